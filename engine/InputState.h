@@ -1,0 +1,73 @@
+// Input as the drivers hand it over (presses, moves and releases of fingers,
+// keys, sensors) and as the frame sees it once sampled. Finger 0 is the
+// primary pointer: the mouse, or the first touch.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Math.h"
+
+struct PointerAction {
+    enum class Kind { Press, Move, Release };
+    Kind kind = Kind::Press;
+    int finger = 0;
+    Vector2 position;
+};
+
+class InputState {
+public:
+    // Driver side: queued until the next frame samples them.
+    void Press(int finger, Vector2 position) { queued_.push_back({PointerAction::Kind::Press, finger, position}); }
+    void Move(int finger, Vector2 position) { queued_.push_back({PointerAction::Kind::Move, finger, position}); }
+    void Release(int finger, Vector2 position) { queued_.push_back({PointerAction::Kind::Release, finger, position}); }
+    void PressBackKey() { backQueued_ = true; }
+    void PressEnter() { enterQueued_ = true; }
+    void PressBackspace() { ++backspacesQueued_; }
+    void TypeText(const std::string& text) { typedQueued_ += text; }
+    void SetAcceleration(Vector3 acceleration) { acceleration_ = acceleration; }
+    void SetOrientation(DeviceOrientation orientation) { orientation_ = orientation; }
+
+    // Frame side.
+    void Sample();
+    bool PointerWentDown() const { return pointerWentDown_; }
+    bool PointerWentUp() const { return pointerWentUp_; }
+    bool PointerHeld() const { return FingerHeld(0); }
+    Vector2 PointerPosition() const { return fingers_.empty() ? Vector2{} : fingers_[0].position; }
+    bool FingerHeld(int finger) const;
+    Vector2 FingerPosition(int finger) const;
+    const std::vector<Touch>& Touches() const { return touches_; }
+    const std::vector<PointerAction>& FrameActions() const { return frameActions_; }
+    bool BackKeyWentDown() const { return backWentDown_; }
+    bool EnterWentDown() const { return enterWentDown_; }
+    int Backspaces() const { return backspaces_; }
+    const std::string& TypedText() const { return typed_; }
+    Vector3 Acceleration() const { return acceleration_; }
+    DeviceOrientation Orientation() const { return orientation_; }
+
+private:
+    struct Finger {
+        bool held = false;
+        Vector2 position;
+    };
+    Finger& FingerAt(int finger);
+
+    std::vector<PointerAction> queued_;
+    bool backQueued_ = false;
+    bool enterQueued_ = false;
+    int backspacesQueued_ = 0;
+    std::string typedQueued_;
+
+    std::vector<Finger> fingers_;
+    std::vector<PointerAction> frameActions_;
+    std::vector<Touch> touches_;
+    bool pointerWentDown_ = false;
+    bool pointerWentUp_ = false;
+    bool backWentDown_ = false;
+    bool enterWentDown_ = false;
+    int backspaces_ = 0;
+    std::string typed_;
+    Vector3 acceleration_{0, -1, 0};
+    DeviceOrientation orientation_ = DeviceOrientation::Portrait;
+};

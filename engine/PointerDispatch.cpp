@@ -1,0 +1,308 @@
+#include "engine/PointerDispatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/World.h"
+#include "platform/Collider2D.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/PanelGroup.h"
+#include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
+
+namespace {
+bool InsideRect(const SceneObject& object, Vector2 point, Vector2* fraction)
+{
+    Vector2 local = object.ScreenToLocal(point);
+    Vector2 size = object.Size();
+    if (size.x <= 0 || size.y <= 0)
+        return false;
+    float u = local.x / size.x + object.Pivot().x;
+    float v = local.y / size.y + object.Pivot().y;
+    if (fraction)
+        *fraction = {u, v};
+    return u >= 0 && u <= 1 && v >= 0 && v <= 1;
+}
+
+bool CatchesHit(const SceneObject& object, Vector2 point)
+{
+    bool catches = false;
+    float minimumAlpha = 0;
+    const Image* image = nullptr;
+    for (auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled())
+            continue;
+        if (auto* found = dynamic_cast<const Image*>(component.get()); found && found->catchesHits) {
+            catches = true;
+            image = found;
+            minimumAlpha = found->minimumHitAlpha;
+        } else if (auto* label = dynamic_cast<const TextLabel*>(component.get()); label && label->catchesHits) {
+            catches = true;
+        }
+    }
+    if (!catches)
+        return false;
+    Vector2 fraction;
+    if (!InsideRect(object, point, &fraction))
+        return false;
+    if (image && minimumAlpha > 0 && image->picture.IsSet())
+        return image->picture.AlphaAt(fraction.x, fraction.y) >= minimumAlpha;
+    return true;
+}
+
+void CollectHits(SceneObject& object, Vector2 point, std::vector<UiHit>& hits, int& depth)
+{
+    if (!object.ActiveInHierarchy() || object.IsDestroyed())
+        return;
+    // A group that does not block the pointer hides its whole subtree from hits.
+    if (auto* group = object.GetComponent<PanelGroup>(); group && group->IsActiveAndEnabled() && !group->blocksPointer)
+        return;
+    ++depth;
+    if (CatchesHit(object, point))
+        hits.push_back({&object, depth});
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        CollectHits(*object.Child(i), point, hits, depth);
+}
+
+template<typename Handler>
+std::vector<Handler*> HandlersOn(SceneObject& object)
+{
+    std::vector<Handler*> handlers;
+    for (auto& component : object.Components())
+        if (component->IsActiveAndEnabled())
+            if (auto* handler = dynamic_cast<Handler*>(component.get()))
+                handlers.push_back(handler);
+    return handlers;
+}
+
+// The first object, from the given one up through its parents, that handles the moment.
+template<typename Handler>
+SceneObject* HandlerObject(SceneObject* object)
+{
+    for (; object; object = object->Parent())
+        if (!HandlersOn<Handler>(*object).empty())
+            return object;
+    return nullptr;
+}
+
+template<typename Handler, typename Call>
+void Deliver(SceneObject* object, Call call)
+{
+    if (!object || object->IsDestroyed() || !object->ActiveInHierarchy())
+        return;
+    for (Handler* handler : HandlersOn<Handler>(*object))
+        call(*handler);
+}
+}
+
+void PointerDispatch::Query(Vector2 point, std::vector<UiHit>& hits) const
+{
+    hits.clear();
+    int depth = 0;
+    for (SceneObject* root : world_.RootsInDrawOrder())
+        CollectHits(*root, point, hits, depth);
+    std::reverse(hits.begin(), hits.end());
+}
+
+SceneObject* PointerDispatch::FrontMost(Vector2 position) const
+{
+    std::vector<UiHit> hits;
+    Query(position, hits);
+    return hits.empty() ? nullptr : hits.front().object;
+}
+
+void PointerDispatch::Dispatch()
+{
+    for (auto& action : world_.Input().FrameActions()) {
+        if (action.finger != 0)
+            continue;
+        switch (action.kind) {
+        case PointerAction::Kind::Press:
+            Press(action.position);
+            break;
+        case PointerAction::Kind::Move:
+            Move(action.position);
+            break;
+        case PointerAction::Kind::Release:
+            Release(action.position);
+            break;
+        }
+    }
+    if (InputField* field = FocusedField()) {
+        auto& input = world_.Input();
+        if (!input.TypedText().empty())
+            field->Type(input.TypedText());
+        for (int i = 0; i < input.Backspaces(); ++i)
+            field->Backspace();
+        if (input.EnterWentDown())
+            field->EndEdit();
+    }
+}
+
+void PointerDispatch::Press(Vector2 position)
+{
+    if (held_)
+        Release(event_.position);
+    held_ = true;
+    event_ = {};
+    event_.position = position;
+    event_.pressPosition = position;
+    SceneObject* over = FrontMost(position);
+
+    // A press elsewhere ends the editing of a focused field.
+    if (InputField* field = FocusedField(); field && (!over || &field->Object() != over))
+        field->EndEdit();
+
+    SceneObject* pressed = HandlerObject<PointerPressHandler>(over);
+    if (!pressed)
+        pressed = HandlerObject<PointerClickHandler>(over);
+    event_.pressed = pressed;
+    pressObject_ = pressed ? pressed->Id() : 0;
+    eligibleForClick_ = true;
+    Deliver<PointerPressHandler>(pressed, [&](auto& handler) { handler.PointerPressed(event_); });
+    SceneObject* dragged = HandlerObject<DragHandler>(over);
+    if (!dragged)
+        dragged = HandlerObject<DragBeginHandler>(over);
+    dragObject_ = dragged ? dragged->Id() : 0;
+}
+
+namespace {
+SceneObject* ObjectById(World& world, std::uint64_t id)
+{
+    if (id == 0)
+        return nullptr;
+    SceneObject* found = nullptr;
+    auto visit = [&](SceneObject& object, auto& self) -> void {
+        if (found)
+            return;
+        if (object.Id() == id && !object.IsDestroyed()) {
+            found = &object;
+            return;
+        }
+        for (std::size_t i = 0; i < object.ChildCount(); ++i)
+            self(*object.Child(i), self);
+    };
+    for (SceneObject* root : world.Roots())
+        visit(*root, visit);
+    return found;
+}
+}
+
+void PointerDispatch::Move(Vector2 position)
+{
+    if (!held_)
+        return;
+    event_.delta = position - event_.position;
+    event_.position = position;
+    SceneObject* dragged = ObjectById(world_, dragObject_);
+    if (!event_.dragging && dragged
+        && (position - event_.pressPosition).Length() >= world_.Settings().dragThreshold) {
+        event_.dragging = true;
+        SceneObject* pressed = ObjectById(world_, pressObject_);
+        // When another object took the press, the drag takes the pointer
+        // from it: it sees the release now and no click follows.
+        if (pressed != dragged) {
+            Deliver<PointerReleaseHandler>(pressed, [&](auto& handler) { handler.PointerReleased(event_); });
+            eligibleForClick_ = false;
+            pressObject_ = 0;
+            event_.pressed = nullptr;
+        }
+        Deliver<DragBeginHandler>(dragged, [&](auto& handler) { handler.DragBegan(event_); });
+    }
+    if (event_.dragging)
+        Deliver<DragHandler>(dragged, [&](auto& handler) { handler.Dragged(event_); });
+}
+
+void PointerDispatch::Release(Vector2 position)
+{
+    if (!held_)
+        return;
+    if (!(position == event_.position))
+        Move(position);
+    held_ = false;
+    event_.position = position;
+    SceneObject* over = FrontMost(position);
+    SceneObject* pressed = ObjectById(world_, pressObject_);
+    // The order of a release: up, click, drop, end drag.
+    Deliver<PointerReleaseHandler>(pressed, [&](auto& handler) { handler.PointerReleased(event_); });
+    if (pressed && eligibleForClick_ && HandlerObject<PointerClickHandler>(over) == pressed)
+        Deliver<PointerClickHandler>(pressed, [&](auto& handler) { handler.PointerClicked(event_); });
+    if (event_.dragging) {
+        Deliver<DropHandler>(HandlerObject<DropHandler>(over), [&](auto& handler) { handler.Dropped(event_); });
+        Deliver<DragEndHandler>(ObjectById(world_, dragObject_), [&](auto& handler) { handler.DragEnded(event_); });
+    }
+    event_.dragging = false;
+    pressObject_ = 0;
+    dragObject_ = 0;
+}
+
+InputField* PointerDispatch::FocusedField() const
+{
+    return focusedField_ ? dynamic_cast<InputField*>(world_.FindComponent(focusedField_)) : nullptr;
+}
+
+void PointerDispatch::SetFocusedField(InputField* field) { focusedField_ = field ? field->Id() : 0; }
+
+void PointerDispatch::CheckTriggers()
+{
+    std::vector<Collider2D*> colliders;
+    auto collect = [&](SceneObject& object, auto& self) -> void {
+        if (!object.ActiveInHierarchy() || object.IsDestroyed())
+            return;
+        for (auto& component : object.Components())
+            if (auto* collider = dynamic_cast<Collider2D*>(component.get()); collider && collider->IsActiveAndEnabled())
+                colliders.push_back(collider);
+        for (std::size_t i = 0; i < object.ChildCount(); ++i)
+            self(*object.Child(i), self);
+    };
+    for (SceneObject* root : world_.Roots())
+        collect(*root, collect);
+
+    auto corners = [](const SceneObject& object) {
+        Vector2 size = object.Size();
+        Vector2 pivot = object.Pivot();
+        float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
+        return std::array<Vector2, 4>{object.LocalToScreen({left, bottom}), object.LocalToScreen({left + size.x, bottom}),
+            object.LocalToScreen({left + size.x, bottom + size.y}), object.LocalToScreen({left, bottom + size.y})};
+    };
+    // Axis-aligned bounds of the rotated boxes are close enough for trigger areas.
+    auto bounds = [&](const SceneObject& object) {
+        auto points = corners(object);
+        Vector2 low = points[0], high = points[0];
+        for (auto& p : points) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        return std::pair{low, high};
+    };
+
+    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    std::vector<std::pair<Collider2D*, Collider2D*>> entries;
+    for (Collider2D* trigger : colliders) {
+        if (!trigger->isTrigger)
+            continue;
+        auto [triggerLow, triggerHigh] = bounds(trigger->Object());
+        for (Collider2D* other : colliders) {
+            if (other == trigger || &other->Object() == &trigger->Object())
+                continue;
+            auto [low, high] = bounds(other->Object());
+            bool overlap = low.x <= triggerHigh.x && high.x >= triggerLow.x && low.y <= triggerHigh.y && high.y >= triggerLow.y;
+            if (!overlap)
+                continue;
+            auto key = std::pair{trigger->Id(), other->Id()};
+            now.insert(key);
+            if (!touching_.contains(key))
+                entries.push_back({trigger, other});
+        }
+    }
+    touching_ = std::move(now);
+    for (auto [trigger, other] : entries) {
+        SceneObject& otherObject = other->Object();
+        for (std::size_t i = 0; i < trigger->Object().Components().size(); ++i) {
+            Component& component = *trigger->Object().Components()[i];
+            if (component.IsActiveAndEnabled())
+                component.TriggerEntered(otherObject);
+        }
+    }
+}

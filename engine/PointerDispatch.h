@@ -1,0 +1,45 @@
+// The UI's pointer handling: the hit query over everything drawn, and the
+// delivery of press, release, click, drag and drop to objects, as a phone
+// game's UI does it. Also reports 2D trigger entries at fixed steps.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/PointerEvent.h"
+#include "platform/UiHits.h"
+
+class World;
+class SceneObject;
+class InputField;
+
+class PointerDispatch {
+public:
+    explicit PointerDispatch(World& world) : world_(world) { }
+
+    void Query(Vector2 point, std::vector<UiHit>& hits) const;
+    // Step 4 of the frame: the primary pointer's actions of this frame.
+    void Dispatch();
+    void CheckTriggers();
+
+    InputField* FocusedField() const;
+    void SetFocusedField(InputField* field);
+
+private:
+    void Press(Vector2 position);
+    void Move(Vector2 position);
+    void Release(Vector2 position);
+    SceneObject* FrontMost(Vector2 position) const;
+
+    World& world_;
+    PointerEvent event_;
+    bool held_ = false;
+    bool eligibleForClick_ = false;
+    std::uint64_t pressObject_ = 0;
+    std::uint64_t dragObject_ = 0;
+    std::uint64_t focusedField_ = 0;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;
+};

@@ -1,0 +1,207 @@
+#include "engine/ResourceStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Application.h"
+
+std::optional<std::string> InvalidResourceName(std::string_view name)
+{
+    if (name.empty())
+        return "the name is empty";
+    if (name.front() == '/' || name.front() == '~')
+        return "the name is an absolute path";
+    for (char c : name)
+        if (c == '\\' || c == '\0' || c == ':')
+            return "the name holds a character that is not allowed";
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        auto slash = name.find('/', start);
+        std::string_view segment = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (segment == ".." || segment == ".")
+            return "the name leaves the assets folder";
+        if (segment.empty())
+            return "the name has an empty segment";
+        if (slash == std::string_view::npos)
+            break;
+        start = slash + 1;
+    }
+    return std::nullopt;
+}
+
+ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)) { }
+
+Result<std::filesystem::path> ResourceStore::Resolve(std::string_view name, std::string_view extension) const
+{
+    if (auto reason = InvalidResourceName(name))
+        return DataError{std::string(name), "", "refused resource name: " + *reason};
+    std::filesystem::path file = root_ / (std::string(name) + std::string(extension));
+    // A symbolic link inside the folder must not lead out of it either.
+    std::error_code error;
+    auto canonicalRoot = std::filesystem::weakly_canonical(root_, error);
+    auto canonicalFile = std::filesystem::weakly_canonical(file, error);
+    auto rootText = canonicalRoot.string();
+    if (!error && canonicalFile.string().compare(0, rootText.size(), rootText) != 0)
+        return DataError{std::string(name), "", "refused resource name: the name leaves the assets folder"};
+    return file;
+}
+
+Result<std::string> ResourceStore::LoadText(std::string_view name) const
+{
+    auto file = Resolve(name, ".json");
+    if (!file)
+        return file.Error();
+    std::ifstream in(file.Value(), std::ios::binary);
+    if (!in)
+        return DataError{file.Value().string(), "", "no such resource \"" + std::string(name) + "\""};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<std::filesystem::path> ResourceStore::FindWithExtensions(std::string_view name, std::initializer_list<const char*> extensions) const
+{
+    for (const char* extension : extensions) {
+        auto file = Resolve(name, extension);
+        if (file && std::filesystem::is_regular_file(file.Value()))
+            return file.Value();
+    }
+    return std::nullopt;
+}
+
+Picture ResourceStore::LoadPicture(std::string_view name)
+{
+    if (auto found = pictures_.find(name); found != pictures_.end())
+        return Picture(found->second->name, found->second);
+    auto data = std::make_shared<PictureData>();
+    data->name = std::string(name);
+    if (auto file = FindWithExtensions(name, {".png", ".svg"}))
+        data->file = *file;
+    else {
+        data->missing = true;
+        if (missing_.insert(data->name).second)
+            Log::Error("Missing picture \"" + data->name + "\"");
+    }
+    pictures_.emplace(data->name, data);
+    return Picture(data->name, data);
+}
+
+SoundClip ResourceStore::LoadSound(std::string_view name)
+{
+    if (auto found = sounds_.find(name); found != sounds_.end())
+        return SoundClip(found->second->name, found->second);
+    auto data = std::make_shared<SoundData>();
+    data->name = std::string(name);
+    if (auto file = FindWithExtensions(name, {".wav"}))
+        data->file = *file;
+    else {
+        data->missing = true;
+        if (missing_.insert(data->name).second)
+            Log::Error("Missing sound \"" + data->name + "\"");
+    }
+    sounds_.emplace(data->name, data);
+    return SoundClip(data->name, data);
+}
+
+void ResourceStore::Decode(PictureData& picture)
+{
+    if (picture.decoded)
+        return;
+    picture.decoded = true;
+    if (picture.missing || picture.file.empty())
+        return;
+    SDL_Surface* loaded = IMG_Load(picture.file.c_str());
+    if (!loaded) {
+        picture.missing = true;
+        Log::Error("Picture \"" + picture.name + "\" cannot be read: " + IMG_GetError());
+        return;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        picture.missing = true;
+        return;
+    }
+    picture.width = rgba->w;
+    picture.height = rgba->h;
+    picture.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&picture.rgba[static_cast<std::size_t>(y) * rgba->w * 4], static_cast<unsigned char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+}
+
+void ResourceStore::Decode(SoundData& sound)
+{
+    if (sound.decoded)
+        return;
+    sound.decoded = true;
+    if (sound.missing || sound.file.empty())
+        return;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(sound.file.c_str(), &spec, &buffer, &length)) {
+        sound.missing = true;
+        Log::Error("Sound \"" + sound.name + "\" cannot be read: " + SDL_GetError());
+        return;
+    }
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, 44100) < 0) {
+        SDL_FreeWAV(buffer);
+        sound.missing = true;
+        return;
+    }
+    std::vector<Uint8> work(static_cast<std::size_t>(length) * std::max(convert.len_mult, 1));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    convert.buf = work.data();
+    convert.len = static_cast<int>(length);
+    if (convert.needed)
+        SDL_ConvertAudio(&convert);
+    std::size_t bytes = convert.needed ? static_cast<std::size_t>(convert.len_cvt) : length;
+    sound.samples.resize(bytes / sizeof(float));
+    std::memcpy(sound.samples.data(), work.data(), sound.samples.size() * sizeof(float));
+    sound.sampleRate = 44100;
+}
+
+int Picture::Width() const
+{
+    if (!data_)
+        return 0;
+    ResourceStore::Decode(*data_);
+    return data_->width;
+}
+
+int Picture::Height() const
+{
+    if (!data_)
+        return 0;
+    ResourceStore::Decode(*data_);
+    return data_->height;
+}
+
+float Picture::AlphaAt(float u, float v) const
+{
+    if (!data_)
+        return 1;
+    ResourceStore::Decode(*data_);
+    if (data_->rgba.empty())
+        return 1;
+    int x = std::clamp(static_cast<int>(u * data_->width), 0, data_->width - 1);
+    int y = std::clamp(static_cast<int>((1 - v) * data_->height), 0, data_->height - 1);
+    return data_->rgba[(static_cast<std::size_t>(y) * data_->width + x) * 4 + 3] / 255.0f;
+}
+
+double SoundClip::Duration() const
+{
+    if (!data_)
+        return 0;
+    ResourceStore::Decode(*data_);
+    return data_->samples.empty() ? 0 : static_cast<double>(data_->samples.size()) / data_->sampleRate;
+}

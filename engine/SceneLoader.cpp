@@ -1,0 +1,460 @@
+#include "engine/SceneLoader.h"
+
+#include <functional>
+
+#include "engine/ResourceStore.h"
+#include "engine/World.h"
+#include "platform/ComponentTypes.h"
+
+namespace {
+constexpr int maximumIncludeDepth = 8;
+
+const std::set<std::string, std::less<>> objectMembers{"name", "active", "position", "rotation", "scale", "size", "pivot", "components", "children", "include"};
+
+// A component waiting for its settings until every object exists.
+struct PendingComponent {
+    Component* component;
+    const ComponentType* type;
+    SceneObject* object;
+    JsonView spec;
+    std::shared_ptr<JsonDocument> document;  // keeps the view alive
+};
+
+struct Builder {
+    World& world;
+    ResourceStore& resources;
+    const ComponentTypes& types;
+    SceneLoadResult& result;
+    std::vector<PendingComponent> pending;
+    std::vector<std::string> includeStack;
+
+    void Fail(const std::string& file, const JsonView& where, std::string message)
+    {
+        result.errors.push_back({file, where.Pointer(), std::move(message)});
+    }
+
+    std::shared_ptr<JsonDocument> Open(const std::string& resourceName, const std::string& requestingFile, const JsonView* where)
+    {
+        auto text = resources.LoadText(resourceName);
+        if (!text) {
+            if (where)
+                Fail(requestingFile, *where, "cannot include \"" + resourceName + "\": " + text.Error().message);
+            else
+                result.errors.push_back(text.Error());
+            return nullptr;
+        }
+        std::string file = resources.Resolve(resourceName, ".json").Value().string();
+        auto document = JsonDocument::Parse(text.Value(), file);
+        if (!document) {
+            result.errors.push_back(document.Error());
+            return nullptr;
+        }
+        return document.Value();
+    }
+
+    // Builds the entries of an "objects" or "children" array under a parent
+    // (nullptr: scene roots).
+    void BuildList(const JsonView& list, SceneObject* parent, const std::shared_ptr<JsonDocument>& document)
+    {
+        const std::string& file = document->FileName();
+        if (!list.IsArray()) {
+            Fail(file, list, "expected an array of objects, found " + list.KindName());
+            return;
+        }
+        for (std::size_t i = 0; i < list.Size(); ++i) {
+            JsonView entry = list.At(i);
+            if (!entry.IsObject()) {
+                Fail(file, entry, "expected an object, found " + entry.KindName());
+                continue;
+            }
+            if (auto include = entry.Member("include")) {
+                Include(*include, parent, document);
+                continue;
+            }
+            BuildObject(entry, parent, document);
+        }
+    }
+
+    void Include(const JsonView& include, SceneObject* parent, const std::shared_ptr<JsonDocument>& document)
+    {
+        const std::string& file = document->FileName();
+        if (!include.IsString()) {
+            Fail(file, include, "expected the resource name of a scene file, found " + include.KindName());
+            return;
+        }
+        std::string name = include.AsString();
+        if (std::find(includeStack.begin(), includeStack.end(), name) != includeStack.end() || includeStack.size() >= maximumIncludeDepth) {
+            Fail(file, include, "\"" + name + "\" includes itself");
+            return;
+        }
+        auto included = Open(name, file, &include);
+        if (!included)
+            return;
+        auto objects = included->Root().Member("objects");
+        if (!objects) {
+            Fail(included->FileName(), included->Root(), "missing member \"objects\"");
+            return;
+        }
+        includeStack.push_back(name);
+        BuildList(*objects, parent, included);
+        includeStack.pop_back();
+    }
+
+    template<typename T>
+    void ReadTransform(const JsonView& spec, const char* member, T& value, ReadContext& context)
+    {
+        if (auto json = spec.Member(member))
+            ReadValue(*json, value, context);
+    }
+
+    void BuildObject(const JsonView& spec, SceneObject* parent, const std::shared_ptr<JsonDocument>& document)
+    {
+        const std::string& file = document->FileName();
+        ReadContext context(file);
+        std::string name;
+        if (auto json = spec.Member("name"))
+            ReadValue(*json, name, context);
+        else
+            Fail(file, spec, "missing member \"name\"");
+        for (auto& member : spec.MemberNames())
+            if (!objectMembers.contains(member))
+                Fail(file, *spec.Member(member), "unknown member \"" + member + "\" of an object");
+
+        auto owned = world.NewDetachedObject(name);
+        SceneObject& object = *owned;
+        bool active = true;
+        Vector3 position;
+        float rotation = 0;
+        Vector3 scale{1, 1, 1};
+        Vector2 size = object.Size();
+        Vector2 pivot = object.Pivot();
+        ReadTransform(spec, "active", active, context);
+        ReadTransform(spec, "position", position, context);
+        ReadTransform(spec, "rotation", rotation, context);
+        if (auto json = spec.Member("scale")) {
+            ReadValue(*json, scale, context);
+            if (json->IsArray() && json->Size() == 2)
+                scale.z = 1;
+        }
+        ReadTransform(spec, "size", size, context);
+        ReadTransform(spec, "pivot", pivot, context);
+        for (auto& error : context.Errors())
+            result.errors.push_back(error);
+        object.SetActive(active);
+        object.SetLocalPosition(position);
+        object.SetLocalRotation(rotation);
+        object.SetLocalScale(scale);
+        object.SetSize(size);
+        object.SetPivot(pivot);
+
+        if (auto components = spec.Member("components")) {
+            if (!components->IsArray())
+                Fail(file, *components, "expected an array of components, found " + components->KindName());
+            else
+                for (std::size_t i = 0; i < components->Size(); ++i)
+                    BuildComponent(components->At(i), object, document);
+        }
+
+        SceneObject* built = &object;
+        if (parent)
+            world.AddDetachedChild(*parent, std::move(owned));
+        else
+            result.roots.push_back(std::move(owned));
+        if (auto children = spec.Member("children"))
+            BuildList(*children, built, document);
+    }
+
+    void BuildComponent(const JsonView& spec, SceneObject& object, const std::shared_ptr<JsonDocument>& document)
+    {
+        const std::string& file = document->FileName();
+        if (!spec.IsObject()) {
+            Fail(file, spec, "expected a component object, found " + spec.KindName());
+            return;
+        }
+        auto typeName = spec.Member("type");
+        if (!typeName || !typeName->IsString()) {
+            Fail(file, spec, "a component needs a \"type\" string");
+            return;
+        }
+        const ComponentType* type = types.Find(typeName->AsString());
+        if (!type) {
+            Fail(file, *typeName, "unknown component type \"" + typeName->AsString() + "\"");
+            return;
+        }
+        Component& component = type->create(object);
+        pending.push_back({&component, type, &object, spec, document});
+    }
+
+    void Configure(SceneReadContext& context)
+    {
+        for (auto& item : pending) {
+            context.self = item.object;
+            for (auto& member : item.spec.MemberNames()) {
+                if (member == "type")
+                    continue;
+                JsonView value = *item.spec.Member(member);
+                if (member == "enabled") {
+                    bool enabled = true;
+                    ReadValue(value, enabled, context);
+                    item.component->SetEnabled(enabled);
+                } else if (auto* setting = item.type->FindSetting(member)) {
+                    setting->read(*item.component, value, context);
+                } else if (auto* event = item.type->FindEvent(member)) {
+                    Bind(*item.component, *event, value, context);
+                } else {
+                    context.Fail(value, "unknown setting \"" + member + "\" of " + item.type->name);
+                }
+            }
+        }
+    }
+
+    // One entry of an event's list: {"target": path, "component": type,
+    // "operation": name, "argument": literal | {"object": path}} or
+    // "useEventArgument": true to pass the event's own argument on.
+    void Bind(Component& source, const EventInfo& event, const JsonView& bindings, SceneReadContext& context)
+    {
+        if (!bindings.IsArray()) {
+            context.Fail(bindings, "expected an array of bindings, found " + bindings.KindName());
+            return;
+        }
+        for (std::size_t i = 0; i < bindings.Size(); ++i) {
+            JsonView binding = bindings.At(i);
+            if (!binding.IsObject()) {
+                context.Fail(binding, "expected a binding object, found " + binding.KindName());
+                continue;
+            }
+            auto target = binding.Member("target");
+            auto componentName = binding.Member("component");
+            auto operationName = binding.Member("operation");
+            if (!target || !componentName || !operationName || !target->IsString() || !componentName->IsString() || !operationName->IsString()) {
+                context.Fail(binding, "a binding needs \"target\", \"component\" and \"operation\" strings");
+                continue;
+            }
+            for (auto& member : binding.MemberNames())
+                if (member != "target" && member != "component" && member != "operation" && member != "argument" && member != "useEventArgument")
+                    context.Fail(*binding.Member(member), "unknown member \"" + member + "\" of a binding");
+            SceneObject* targetObject = context.FindObject(target->AsString());
+            if (!targetObject) {
+                context.Fail(*target, "no object at \"" + target->AsString() + "\"");
+                continue;
+            }
+            const ComponentType* type = types.Find(componentName->AsString());
+            if (!type) {
+                context.Fail(*componentName, "unknown component type \"" + componentName->AsString() + "\"");
+                continue;
+            }
+            Component* targetComponent = nullptr;
+            for (auto& component : targetObject->Components())
+                if (std::type_index(typeid(*component)) == type->type) {
+                    targetComponent = component.get();
+                    break;
+                }
+            if (!targetComponent) {
+                context.Fail(*target, "the object at \"" + target->AsString() + "\" has no " + type->name);
+                continue;
+            }
+            const OperationInfo* operation = type->FindOperation(operationName->AsString());
+            if (!operation) {
+                context.Fail(*operationName, "unknown operation \"" + operationName->AsString() + "\" of " + type->name);
+                continue;
+            }
+            bool passOn = false;
+            if (auto use = binding.Member("useEventArgument"))
+                ReadValue(*use, passOn, context);
+            CallArgument literal;
+            if (passOn) {
+                if (event.argument != operation->parameter) {
+                    context.Fail(binding, std::string("the event hands on ") + KindName(event.argument) + " but " + operation->name + " takes " + KindName(operation->parameter));
+                    continue;
+                }
+            } else if (!ReadLiteral(binding, *operation, literal, context)) {
+                continue;
+            }
+            World* owner = &world;
+            std::uint64_t targetId = targetComponent->Id();
+            auto call = operation->call;
+            event.addListener(source, [owner, targetId, call, literal, passOn](const CallArgument& argument) {
+                // A listener whose target has gone does nothing.
+                if (Component* live = owner->FindComponent(targetId))
+                    call(*live, passOn ? argument : literal);
+            });
+        }
+    }
+
+    bool ReadLiteral(const JsonView& binding, const OperationInfo& operation, CallArgument& literal, SceneReadContext& context)
+    {
+        auto argument = binding.Member("argument");
+        literal.kind = operation.parameter;
+        if (operation.parameter == CallArgument::Kind::None) {
+            if (argument) {
+                context.Fail(*argument, operation.name + " takes no argument");
+                return false;
+            }
+            return true;
+        }
+        if (!argument) {
+            context.Fail(binding, operation.name + " takes " + KindName(operation.parameter) + ": give \"argument\" or \"useEventArgument\"");
+            return false;
+        }
+        std::size_t before = context.Errors().size();
+        switch (operation.parameter) {
+        case CallArgument::Kind::Bool:
+            ReadValue(*argument, literal.boolean, context);
+            break;
+        case CallArgument::Kind::Int: {
+            int value = 0;
+            ReadValue(*argument, value, context);
+            literal.integer = value;
+            break;
+        }
+        case CallArgument::Kind::Float:
+            ReadValue(*argument, literal.number, context);
+            break;
+        case CallArgument::Kind::String:
+            ReadValue(*argument, literal.text, context);
+            break;
+        case CallArgument::Kind::Object: {
+            auto path = argument->Member("object");
+            if (!argument->IsObject() || !path) {
+                context.Fail(*argument, operation.name + " takes an object: give {\"object\": \"path\"}");
+                break;
+            }
+            ReadValue(*path, literal.object, context);
+            break;
+        }
+        case CallArgument::Kind::Pointer:
+            context.Fail(*argument, operation.name + " takes a pointer event: bind it with \"useEventArgument\"");
+            break;
+        case CallArgument::Kind::None:
+            break;
+        }
+        return context.Errors().size() == before;
+    }
+};
+}
+
+SceneObject* SceneReadContext::FindObject(std::string_view path) const
+{
+    if (path == "." && self)
+        return self;
+    if (path.starts_with("./") && self)
+        return self->Find(path.substr(2));
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (auto& root : roots) {
+        if (root->Name() != first)
+            continue;
+        if (rest.empty())
+            return root.get();
+        if (auto* found = root->Find(rest))
+            return found;
+    }
+    return world.FindByPath(path);
+}
+
+void ReadValue(const JsonView& json, SceneObject*& object, ReadContext& context)
+{
+    object = nullptr;
+    if (json.IsNull())
+        return;
+    auto* scene = dynamic_cast<SceneReadContext*>(&context);
+    if (!json.IsString()) {
+        context.Fail(json, "expected the path of an object, found " + json.KindName());
+        return;
+    }
+    if (!scene) {
+        context.Fail(json, "object references are only known in scenes");
+        return;
+    }
+    object = scene->FindObject(json.AsString());
+    if (!object)
+        context.Fail(json, "no object at \"" + json.AsString() + "\"");
+}
+
+void ReadValue(const JsonView& json, Picture& picture, ReadContext& context)
+{
+    picture = {};
+    if (json.IsNull())
+        return;
+    auto* scene = dynamic_cast<SceneReadContext*>(&context);
+    if (!json.IsString() || !scene) {
+        context.Fail(json, "expected the resource name of a picture, found " + json.KindName());
+        return;
+    }
+    std::string name = json.AsString();
+    if (auto reason = InvalidResourceName(name)) {
+        context.Fail(json, "refused resource name \"" + name + "\": " + *reason);
+        return;
+    }
+    picture = scene->resources.LoadPicture(name);
+    if (picture.Data() && picture.Data()->missing && scene->warnings)
+        scene->warnings->push_back({context.File(), json.Pointer(), "no picture \"" + name + "\""});
+}
+
+void ReadValue(const JsonView& json, SoundClip& clip, ReadContext& context)
+{
+    clip = {};
+    if (json.IsNull())
+        return;
+    auto* scene = dynamic_cast<SceneReadContext*>(&context);
+    if (!json.IsString() || !scene) {
+        context.Fail(json, "expected the resource name of a sound, found " + json.KindName());
+        return;
+    }
+    std::string name = json.AsString();
+    if (auto reason = InvalidResourceName(name)) {
+        context.Fail(json, "refused resource name \"" + name + "\": " + *reason);
+        return;
+    }
+    clip = scene->resources.LoadSound(name);
+    if (clip.Data() && clip.Data()->missing && scene->warnings)
+        scene->warnings->push_back({context.File(), json.Pointer(), "no sound \"" + name + "\""});
+}
+
+void FailMissingComponent(const JsonView& json, std::type_index type, ReadContext& context)
+{
+    auto* scene = dynamic_cast<SceneReadContext*>(&context);
+    std::string name = scene ? scene->types.NameOf(type) : "the expected component";
+    context.Fail(json, "the object at \"" + (json.IsString() ? json.AsString() : std::string()) + "\" has no " + name);
+}
+
+SceneLoadResult SceneLoader::LoadScene(const std::string& sceneName)
+{
+    if (auto reason = InvalidResourceName(sceneName)) {
+        SceneLoadResult result;
+        result.errors.push_back({sceneName, "", "refused scene name: " + *reason});
+        return result;
+    }
+    return LoadFile("Scenes/" + sceneName);
+}
+
+SceneLoadResult SceneLoader::LoadFile(const std::string& resourceName)
+{
+    SceneLoadResult result;
+    Builder builder{world_, resources_, types_, result, {}, {resourceName}};
+    auto document = builder.Open(resourceName, resourceName, nullptr);
+    if (!document)
+        return result;
+    auto objects = document->Root().Member("objects");
+    if (!objects) {
+        result.errors.push_back({document->FileName(), "", "missing member \"objects\""});
+        return result;
+    }
+    builder.BuildList(*objects, nullptr, document);
+    // The file a pending component came from names its errors; group by it.
+    std::map<std::string, std::vector<PendingComponent>> byFile;
+    for (auto& item : builder.pending)
+        byFile[item.document->FileName()].push_back(item);
+    for (auto& [file, items] : byFile) {
+        SceneReadContext context(file, world_, resources_, types_, result.roots);
+        context.warnings = &result.warnings;
+        builder.pending = items;
+        builder.Configure(context);
+        for (auto& error : context.Errors())
+            result.errors.push_back(error);
+    }
+    return result;
+}

@@ -1,0 +1,60 @@
+// Builds scenes from their JSON files ("Scenes/<name>.json" under the
+// assets). A file holds a tree of objects with their components; component
+// settings are set by name, references resolved once every object exists,
+// and events bound to a target object's component operation. An entry
+// {"include": "Scenes/Hud/LevelHud"} splices the objects of another file in
+// its place, so a shared sub-tree lives in one file.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Json.h"
+#include "platform/Result.h"
+#include "platform/SceneObject.h"
+
+class World;
+class ResourceStore;
+class ComponentTypes;
+
+struct SceneLoadResult {
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    // Anything wrong with the data; the scene is not used when there is one.
+    DataErrors errors;
+    // Resources that are missing: the scene still loads, with placeholders.
+    DataErrors warnings;
+};
+
+class SceneLoader {
+public:
+    SceneLoader(World& world, ResourceStore& resources, const ComponentTypes& types)
+        : world_(world), resources_(resources), types_(types) { }
+
+    SceneLoadResult LoadScene(const std::string& sceneName);
+    // The same, from a file's resource name ("Scenes/Main").
+    SceneLoadResult LoadFile(const std::string& resourceName);
+
+private:
+    World& world_;
+    ResourceStore& resources_;
+    const ComponentTypes& types_;
+};
+
+// Scene lookups for references: objects being built, then the persistent ones.
+class SceneReadContext : public ReadContext {
+public:
+    SceneReadContext(std::string file, World& inWorld, ResourceStore& inResources, const ComponentTypes& inTypes,
+        const std::vector<std::unique_ptr<SceneObject>>& inRoots)
+        : ReadContext(std::move(file)), world(inWorld), resources(inResources), types(inTypes), roots(inRoots) { }
+
+    SceneObject* FindObject(std::string_view path) const;
+
+    World& world;
+    ResourceStore& resources;
+    const ComponentTypes& types;
+    const std::vector<std::unique_ptr<SceneObject>>& roots;
+    SceneObject* self = nullptr;
+    DataErrors* warnings = nullptr;
+    std::string currentFile;
+};

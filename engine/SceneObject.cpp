@@ -1,0 +1,194 @@
+#include "platform/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/World.h"
+
+namespace {
+Vector2 RotateBy(Vector2 point, float degrees)
+{
+    if (degrees == 0)
+        return point;
+    double radians = degrees * std::numbers::pi / 180.0;
+    double c = std::cos(radians);
+    double s = std::sin(radians);
+    return {static_cast<float>(point.x * c - point.y * s), static_cast<float>(point.x * s + point.y * c)};
+}
+}
+
+SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) { }
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::ActiveInHierarchy() const
+{
+    for (const SceneObject* object = this; object; object = object->parent_)
+        if (!object->activeSelf_)
+            return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active)
+{
+    if (activeSelf_ == active)
+        return;
+    bool wasActive = ActiveInHierarchy();
+    activeSelf_ = active;
+    if (world_->IsLiving(*this))
+        world_->OnActiveChanged(*this, wasActive);
+}
+
+Vector3 SceneObject::WorldScale() const
+{
+    Vector3 scale = localScale_;
+    for (const SceneObject* up = parent_; up; up = up->parent_)
+        scale = {scale.x * up->localScale_.x, scale.y * up->localScale_.y, scale.z * up->localScale_.z};
+    return scale;
+}
+
+float SceneObject::Rotation() const
+{
+    float rotation = localRotation_;
+    for (const SceneObject* up = parent_; up; up = up->parent_)
+        rotation += up->localRotation_;
+    return rotation;
+}
+
+Vector2 SceneObject::LocalToScreen(Vector2 local) const
+{
+    Vector3 scale = WorldScale();
+    Vector2 scaled{local.x * scale.x, local.y * scale.y};
+    return Position().XY() + RotateBy(scaled, Rotation());
+}
+
+Vector2 SceneObject::ScreenToLocal(Vector2 screen) const
+{
+    Vector3 scale = WorldScale();
+    Vector2 offset = RotateBy(screen - Position().XY(), -Rotation());
+    return {scale.x == 0 ? 0 : offset.x / scale.x, scale.y == 0 ? 0 : offset.y / scale.y};
+}
+
+Vector3 SceneObject::Position() const
+{
+    if (!parent_)
+        return localPosition_;
+    Vector2 xy = parent_->LocalToScreen(localPosition_.XY());
+    return {xy.x, xy.y, parent_->Position().z + localPosition_.z};
+}
+
+void SceneObject::SetPosition(Vector3 position)
+{
+    if (!parent_) {
+        localPosition_ = position;
+        return;
+    }
+    Vector2 local = parent_->ScreenToLocal(position.XY());
+    localPosition_ = {local.x, local.y, position.z - parent_->Position().z};
+}
+
+void SceneObject::SetParent(SceneObject* parent)
+{
+    if (parent == parent_)
+        return;
+    for (SceneObject* up = parent; up; up = up->parent_)
+        if (up == this)
+            return;  // a cycle would lose the subtree
+    Vector3 world = Position();
+    bool wasActive = ActiveInHierarchy();
+    bool persistentRoot = !parent_ && world_->IsPersistentRoot(*this);
+    auto owned = world_->Detach(*this);
+    if (!owned)
+        return;
+    parent_ = parent;
+    if (parent)
+        parent->children_.push_back(std::move(owned));
+    else
+        world_->AttachRoot(std::move(owned), persistentRoot);
+    SetPosition(world);
+    world_->OnActiveChanged(*this, wasActive);
+}
+
+SceneObject* SceneObject::Child(std::size_t index) const
+{
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const
+{
+    const SceneObject* current = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view segment = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (segment.empty())
+            continue;
+        const SceneObject* next = nullptr;
+        for (auto& child : current->children_)
+            if (!child->destroyed_ && child->name_ == segment) {
+                next = child.get();
+                break;
+            }
+        if (!next)
+            return nullptr;
+        current = next;
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+int SceneObject::SiblingIndex() const
+{
+    if (!parent_)
+        return 0;
+    auto& siblings = parent_->children_;
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this)
+            return static_cast<int>(i);
+    return 0;
+}
+
+void SceneObject::SetSiblingIndex(int index)
+{
+    if (!parent_)
+        return;
+    auto& siblings = parent_->children_;
+    int current = SiblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (index == current)
+        return;
+    auto owned = std::move(siblings[current]);
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + index, std::move(owned));
+}
+
+void SceneObject::SetAsLastSibling()
+{
+    if (parent_)
+        SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component)
+{
+    component->object_ = this;
+    Component& attached = *component;
+    components_.push_back(std::move(component));
+    world_->OnAttached(attached);
+}
+
+void SceneObject::MarkPersistent() { world_->MovePersistent(*this); }
+
+bool SceneObject::IsPersistent() const
+{
+    const SceneObject* root = this;
+    while (root->parent_)
+        root = root->parent_;
+    return world_->IsPersistentRoot(*root);
+}
+
+void SceneObject::Destroy()
+{
+    if (destroyed_)
+        return;
+    world_->OnDestroyRequested(*this);
+}

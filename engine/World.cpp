@@ -1,0 +1,494 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/MicrophoneSystem.h"
+#include "engine/PointerDispatch.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+
+namespace {
+World* currentWorld = nullptr;
+
+template<typename F>
+void ForEachInTree(SceneObject& object, F&& visit)
+{
+    visit(object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        ForEachInTree(*object.Child(i), visit);
+}
+}
+
+World::World(WorldSettings settings)
+    : settings_(settings)
+    , scheduler_(*this)
+    , pointers_(std::make_unique<PointerDispatch>(*this))
+    , microphone_(std::make_unique<MicrophoneSystem>())
+{
+    if (!currentWorld)
+        currentWorld = this;
+}
+
+World::~World()
+{
+    // Tear the scene down in the same order as a scene change, so that the
+    // components see their Disabled and Destroyed moments.
+    for (auto& root : sceneRoots_)
+        TearDown(*root);
+    for (auto& root : persistentRoots_)
+        TearDown(*root);
+    sceneRoots_.clear();
+    persistentRoots_.clear();
+    if (currentWorld == this)
+        currentWorld = nullptr;
+}
+
+World* World::Current() { return currentWorld; }
+void World::MakeCurrent() { currentWorld = this; }
+
+SceneObject& World::CreateObject(std::string name, SceneObject* parent)
+{
+    auto object = NewDetachedObject(std::move(name));
+    SceneObject& created = *object;
+    if (parent) {
+        object->parent_ = parent;
+        parent->children_.push_back(std::move(object));
+        if (parent->ActiveInHierarchy())
+            BringToLife(created);
+    } else {
+        sceneRoots_.push_back(std::move(object));
+        BringToLife(created);
+    }
+    return created;
+}
+
+std::unique_ptr<SceneObject> World::NewDetachedObject(std::string name)
+{
+    std::unique_ptr<SceneObject> object(new SceneObject(*this, std::move(name)));
+    object->id_ = nextId_++;
+    return object;
+}
+
+void World::AddDetachedChild(SceneObject& parent, std::unique_ptr<SceneObject> child)
+{
+    child->parent_ = &parent;
+    parent.children_.push_back(std::move(child));
+}
+
+void World::AdoptRoots(std::vector<std::unique_ptr<SceneObject>> roots)
+{
+    std::vector<SceneObject*> adopted;
+    for (auto& root : roots) {
+        adopted.push_back(root.get());
+        sceneRoots_.push_back(std::move(root));
+    }
+    LayoutCanvases();
+    for (SceneObject* root : adopted)
+        if (!root->IsDestroyed())
+            BringToLife(*root);
+}
+
+void World::AttachRoot(std::unique_ptr<SceneObject> object, bool persistent)
+{
+    object->parent_ = nullptr;
+    (persistent ? persistentRoots_ : sceneRoots_).push_back(std::move(object));
+}
+
+std::unique_ptr<SceneObject> World::Detach(SceneObject& object)
+{
+    auto take = [&](std::vector<std::unique_ptr<SceneObject>>& list) -> std::unique_ptr<SceneObject> {
+        auto found = std::find_if(list.begin(), list.end(), [&](auto& item) { return item.get() == &object; });
+        if (found == list.end())
+            return nullptr;
+        auto owned = std::move(*found);
+        list.erase(found);
+        return owned;
+    };
+    if (object.parent_)
+        return take(object.parent_->children_);
+    if (auto owned = take(sceneRoots_))
+        return owned;
+    return take(persistentRoots_);
+}
+
+Component* World::FindComponent(std::uint64_t id) const
+{
+    auto found = components_.find(id);
+    if (found == components_.end() || found->second->IsDestroyed())
+        return nullptr;
+    return found->second;
+}
+
+std::vector<SceneObject*> World::Roots() const
+{
+    std::vector<SceneObject*> roots;
+    for (auto& root : persistentRoots_)
+        roots.push_back(root.get());
+    for (auto& root : sceneRoots_)
+        roots.push_back(root.get());
+    return roots;
+}
+
+std::vector<SceneObject*> World::RootsInDrawOrder() const
+{
+    auto roots = Roots();
+    std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) {
+        auto* canvasA = a->GetComponent<Canvas>();
+        auto* canvasB = b->GetComponent<Canvas>();
+        return (canvasA ? canvasA->sortOrder : 0) < (canvasB ? canvasB->sortOrder : 0);
+    });
+    return roots;
+}
+
+SceneObject* World::FindByPath(std::string_view path) const
+{
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (SceneObject* root : Roots()) {
+        if (root->IsDestroyed() || root->Name() != first)
+            continue;
+        if (rest.empty())
+            return root;
+        if (auto* found = root->Find(rest))
+            return found;
+    }
+    return nullptr;
+}
+
+bool World::IsPersistentRoot(const SceneObject& object) const
+{
+    return std::any_of(persistentRoots_.begin(), persistentRoots_.end(), [&](auto& root) { return root.get() == &object; });
+}
+
+void World::MovePersistent(SceneObject& object)
+{
+    SceneObject* root = &object;
+    if (object.parent_) {
+        // Only whole roots survive a scene change; a child is lifted out first.
+        auto owned = Detach(object);
+        owned->parent_ = nullptr;
+        persistentRoots_.push_back(std::move(owned));
+        return;
+    }
+    if (IsPersistentRoot(*root))
+        return;
+    auto owned = Detach(*root);
+    if (owned)
+        persistentRoots_.push_back(std::move(owned));
+}
+
+// --- lifecycle -----------------------------------------------------------
+
+void World::OnAttached(Component& component)
+{
+    component.id_ = nextId_++;
+    components_[component.id_] = &component;
+    SceneObject& object = component.Object();
+    // An object already living gives a new component its moments now;
+    // objects still being built get them when they are adopted.
+    if (object.ActiveInHierarchy() && !object.IsDestroyed() && IsLiving(object)) {
+        if (!component.created_) {
+            component.created_ = true;
+            component.Created();
+        }
+        if (component.enabled_ && !component.enabledNotified_ && !component.destroyed_) {
+            component.enabledNotified_ = true;
+            component.Enabled();
+        }
+    }
+}
+
+bool World::IsLiving(const SceneObject& object) const
+{
+    const SceneObject* root = &object;
+    while (root->parent_)
+        root = root->parent_;
+    auto holds = [&](auto& list) { return std::any_of(list.begin(), list.end(), [&](auto& item) { return item.get() == root; }); };
+    return holds(sceneRoots_) || holds(persistentRoots_);
+}
+
+void World::BringToLife(SceneObject& object)
+{
+    if (!object.activeSelf_ || object.destroyed_)
+        return;
+    // A component's Created may add components or children; index loops see them.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        if (component.destroyed_)
+            continue;
+        if (!component.created_) {
+            component.created_ = true;
+            component.Created();
+        }
+        if (component.enabled_ && !component.enabledNotified_ && !component.destroyed_ && object.ActiveInHierarchy()) {
+            component.enabledNotified_ = true;
+            component.Enabled();
+        }
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        BringToLife(*object.children_[i]);
+}
+
+void World::PutToSleep(SceneObject& object)
+{
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        scheduler_.StopAll(component);
+        if (component.enabledNotified_) {
+            component.enabledNotified_ = false;
+            component.Disabled();
+        }
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        PutToSleep(*object.children_[i]);
+}
+
+void World::OnActiveChanged(SceneObject& object, bool wasActive)
+{
+    bool isActive = object.ActiveInHierarchy();
+    if (wasActive == isActive)
+        return;
+    if (isActive)
+        BringToLife(object);
+    else
+        PutToSleep(object);
+}
+
+void World::OnComponentEnabledChanged(Component& component)
+{
+    if (!component.Object().ActiveInHierarchy() || component.destroyed_)
+        return;
+    if (component.enabled_ && !component.enabledNotified_) {
+        if (!component.created_) {
+            component.created_ = true;
+            component.Created();
+        }
+        component.enabledNotified_ = true;
+        component.Enabled();
+    } else if (!component.enabled_ && component.enabledNotified_) {
+        component.enabledNotified_ = false;
+        component.Disabled();
+    }
+}
+
+void World::OnDestroyRequested(SceneObject& object)
+{
+    // The object is gone for the game at once; its memory goes at the end of the frame.
+    ForEachInTree(object, [&](SceneObject& each) {
+        each.destroyed_ = true;
+        for (auto& component : each.components_)
+            scheduler_.StopAll(*component);
+    });
+    pendingDestroy_.push_back(&object);
+}
+
+void World::TearDown(SceneObject& object)
+{
+    for (auto& child : object.children_)
+        TearDown(*child);
+    for (auto& component : object.components_) {
+        scheduler_.StopAll(*component);
+        scheduler_.CancelAllCalls(*component);
+        if (component->enabledNotified_) {
+            component->enabledNotified_ = false;
+            component->Disabled();
+        }
+        if (component->created_ && !component->destroyed_) {
+            component->destroyed_ = true;
+            component->Destroyed();
+        }
+        component->destroyed_ = true;
+    }
+    object.destroyed_ = true;
+}
+
+void World::ForgetIds(SceneObject& object)
+{
+    for (auto& child : object.children_)
+        ForgetIds(*child);
+    for (auto& component : object.components_)
+        components_.erase(component->id_);
+}
+
+// --- the frame -----------------------------------------------------------
+
+template<typename F>
+void World::ForEachLiveComponent(F&& visit)
+{
+    // A snapshot, because callbacks may add, remove or move objects. Nothing
+    // is freed before the end of the frame, so the pointers stay valid.
+    std::vector<Component*> snapshot;
+    snapshot.reserve(components_.size());
+    for (SceneObject* root : RootsInDrawOrder())
+        ForEachInTree(*root, [&](SceneObject& object) {
+            if (!object.destroyed_)
+                for (auto& component : object.components_)
+                    snapshot.push_back(component.get());
+        });
+    for (Component* component : snapshot)
+        if (!component->destroyed_ && component->enabledNotified_ && component->IsActiveAndEnabled())
+            visit(*component);
+}
+
+void World::Step(double frameSeconds)
+{
+    ++frame_;
+    if (frame_ > 0) {
+        realTime_ += frameSeconds;
+        gameTime_ += frameSeconds * timeScale_;
+    }
+    frameTime_ = frameSeconds * timeScale_;
+
+    // 1. Platform notices, and work that services queued for the main thread.
+    DeliverNotices();
+    // 2. Input of this frame.
+    input_.Sample();
+    microphone_->Advance(frameSeconds);
+    LayoutCanvases();
+    // 3. Fixed steps.
+    RunFixedSteps();
+    // 4. UI pointer dispatch.
+    pointers_->Dispatch();
+    // 5. Started, then Update, for every active and enabled component.
+    UpdateComponents();
+    // 6. Routines whose wait is over, and delayed calls.
+    scheduler_.ResumeTimed();
+    // 7. Drawing.
+    if (draw_)
+        draw_();
+    // 8. End-of-frame routines.
+    scheduler_.ResumeEndOfFrame();
+    // 9. Teardown and scene changes. This comes last so that anything that
+    // destroyed an object earlier in the frame still found it until now.
+    FinishFrame();
+}
+
+void World::DeliverNotices()
+{
+    auto posted = std::exchange(posted_, {});
+    for (auto& work : posted)
+        work();
+    for (auto& notice : device_.TakeNotices()) {
+        ForEachLiveComponent([&](Component& component) {
+            if (notice.kind == DeviceState::Notice::Kind::Pause)
+                component.AppPaused(notice.value);
+            else
+                component.AppFocused(notice.value);
+        });
+    }
+}
+
+void World::RunFixedSteps()
+{
+    int steps = 0;
+    while (fixedTime_ + settings_.fixedStep <= gameTime_ + 1e-7 && steps < settings_.maximumFixedStepsPerFrame) {
+        fixedTime_ += settings_.fixedStep;
+        inFixedStep_ = true;
+        ForEachLiveComponent([](Component& component) {
+            if (component.started_)
+                component.FixedUpdate();
+        });
+        pointers_->CheckTriggers();
+        inFixedStep_ = false;
+        ++steps;
+    }
+    // A long stall drops the steps it cannot catch up with.
+    if (steps == settings_.maximumFixedStepsPerFrame && fixedTime_ + settings_.fixedStep <= gameTime_)
+        fixedTime_ = gameTime_;
+}
+
+void World::UpdateComponents()
+{
+    std::vector<Component*> toUpdate;
+    ForEachLiveComponent([&](Component& component) { toUpdate.push_back(&component); });
+    for (Component* component : toUpdate) {
+        if (!component->started_ && !component->destroyed_ && component->IsActiveAndEnabled()) {
+            component->started_ = true;
+            component->Started();
+        }
+    }
+    for (Component* component : toUpdate)
+        if (component->started_ && !component->destroyed_ && component->enabledNotified_ && component->IsActiveAndEnabled())
+            component->Update();
+}
+
+void World::FinishFrame()
+{
+    if (quitRequested_)
+        DeliverQuit();
+
+    auto pending = std::exchange(pendingDestroy_, {});
+    for (SceneObject* object : pending) {
+        // A parent destroyed in the same frame takes it along.
+        bool underDestroyedParent = false;
+        for (SceneObject* up = object->parent_; up; up = up->parent_)
+            if (std::find(pending.begin(), pending.end(), up) != pending.end())
+                underDestroyedParent = true;
+        if (underDestroyedParent)
+            continue;
+        TearDown(*object);
+        ForgetIds(*object);
+        auto owned = Detach(*object);
+        owned.reset();
+    }
+
+    if (!pendingScene_.empty()) {
+        auto name = std::exchange(pendingScene_, {});
+        LoadSceneNow(name);
+    }
+}
+
+void World::DeliverQuit()
+{
+    if (quitDelivered_)
+        return;
+    quitDelivered_ = true;
+    quitRequested_ = true;
+    ForEachLiveComponent([](Component& component) { component.AppQuitting(); });
+    trace_.Add({frame_ < 0 ? 0 : frame_, gameTime_, "quit", "", ""});
+}
+
+void World::RequestSceneLoad(std::string name) { pendingScene_ = std::move(name); }
+
+bool World::LoadSceneNow(const std::string& name)
+{
+    if (!sceneBuilder_) {
+        Log::Error("No scene builder: cannot load \"" + name + "\"");
+        return false;
+    }
+    auto built = sceneBuilder_(*this, name);
+    if (!built) {
+        // Bad scene data never takes the player down: the current scene stays.
+        Log::Error("Scene \"" + name + "\" cannot be loaded: " + built.Error().Describe());
+        return false;
+    }
+    auto old = std::exchange(sceneRoots_, {});
+    for (auto& root : old)
+        TearDown(*root);
+    for (auto& root : old)
+        ForgetIds(*root);
+    old.clear();
+    activeSceneName_ = name;
+    trace_.Add({frame_ < 0 ? 0 : frame_, gameTime_, "scene", name, ""});
+    AdoptRoots(std::move(built.Value()));
+    return true;
+}
+
+void World::LayoutCanvases()
+{
+    for (SceneObject* root : Roots()) {
+        auto* canvas = root->GetComponent<Canvas>();
+        if (!canvas)
+            continue;
+        root->SetPivot({0, 0});
+        root->SetLocalPosition({canvas->offsetMin.x, canvas->offsetMin.y, 0});
+        root->SetLocalRotation(0);
+        root->SetLocalScale({1, 1, 1});
+        root->SetSize({settings_.screenSize.x - canvas->offsetMin.x + canvas->offsetMax.x,
+            settings_.screenSize.y - canvas->offsetMin.y + canvas->offsetMax.y});
+    }
+}

@@ -1,0 +1,180 @@
+// The running game: the loaded scene and the persistent objects, the clocks,
+// the input of the frame, the routine scheduler, the services, and the frame
+// loop that ties them together. Both drivers (the desktop window and the
+// headless runner) feed it input and call Step once per frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/DeviceState.h"
+#include "engine/InputState.h"
+#include "engine/Scheduler.h"
+#include "engine/Trace.h"
+#include "platform/ComponentTypes.h"
+#include "platform/Result.h"
+#include "platform/SceneObject.h"
+
+class StoredSettings;
+class AdsService;
+class AnalyticsService;
+class StepCounterService;
+class TouchGestureService;
+class PointerDispatch;
+class ResourceStore;
+class MicrophoneSystem;
+
+struct WorldSettings {
+    double fixedStep = 0.02;
+    int maximumFixedStepsPerFrame = 8;
+    Vector2 screenSize{1080, 1920};
+    float dragThreshold = 10;
+};
+
+// Builds the objects of a scene by name under the given parent list.
+using SceneBuilder = std::function<Result<std::vector<std::unique_ptr<SceneObject>>>(World&, const std::string& name)>;
+
+class World {
+public:
+    explicit World(WorldSettings settings = {});
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // The world that the game's facades (Time, Input, Scenes...) reach.
+    static World* Current();
+    void MakeCurrent();
+
+    // --- objects ---------------------------------------------------------
+    // A new root object of the active scene (or under a parent).
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // For scene builders: an object that no scene owns yet.
+    std::unique_ptr<SceneObject> NewDetachedObject(std::string name);
+    void AddDetachedChild(SceneObject& parent, std::unique_ptr<SceneObject> child);
+    // Adds built roots to the active scene and brings them to life.
+    void AdoptRoots(std::vector<std::unique_ptr<SceneObject>> roots);
+    Component* FindComponent(std::uint64_t id) const;
+    // Persistent roots first, then the scene's; in each, root order.
+    std::vector<SceneObject*> RootsInDrawOrder() const;
+    std::vector<SceneObject*> Roots() const;
+    SceneObject* FindByPath(std::string_view path) const;
+
+    // --- scenes ----------------------------------------------------------
+    void SetSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
+    void RequestSceneLoad(std::string name);
+    // Loads at once, outside the frame (start-up and tests).
+    bool LoadSceneNow(const std::string& name);
+    const std::string& ActiveSceneName() const { return activeSceneName_; }
+    const ComponentTypes& Types() const { return *types_; }
+    void SetTypes(const ComponentTypes* types) { types_ = types; }
+
+    // --- the frame -------------------------------------------------------
+    void Step(double frameSeconds);
+    void SetDrawCallback(std::function<void()> draw) { draw_ = std::move(draw); }
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    // Delivers the quit notice now (end of a run); idempotent.
+    void DeliverQuit();
+
+    double GameTime() const { return inFixedStep_ ? fixedTime_ : gameTime_; }
+    double FrameTime() const { return inFixedStep_ ? settings_.fixedStep : frameTime_; }
+    double RealTime() const { return realTime_; }
+    double FixedStep() const { return settings_.fixedStep; }
+    double TimeScale() const { return timeScale_; }
+    void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    long FrameCount() const { return frame_; }
+    const WorldSettings& Settings() const { return settings_; }
+    void SetScreenSize(Vector2 size) { settings_.screenSize = size; }
+
+    // --- parts -----------------------------------------------------------
+    InputState& Input() { return input_; }
+    const InputState& Input() const { return input_; }
+    DeviceState& Device() { return device_; }
+    Scheduler& Routines() { return scheduler_; }
+    Trace& TraceLog() { return trace_; }
+    PointerDispatch& Pointers() { return *pointers_; }
+
+    StoredSettings& Store() { return *store_; }
+    void SetStore(StoredSettings* store) { store_ = store; }
+    ResourceStore& Resources() { return *resources_; }
+    void SetResources(ResourceStore* resources) { resources_ = resources; }
+    AdsService& Ads() { return *ads_; }
+    void SetAds(AdsService* ads) { ads_ = ads; }
+    AnalyticsService& Analytics() { return *analytics_; }
+    void SetAnalytics(AnalyticsService* analytics) { analytics_ = analytics; }
+    StepCounterService& Steps() { return *steps_; }
+    void SetSteps(StepCounterService* steps) { steps_ = steps; }
+    TouchGestureService& Gestures() { return *gestures_; }
+    void SetGestures(TouchGestureService* gestures) { gestures_ = gestures; }
+    MicrophoneSystem& Microphone() { return *microphone_; }
+
+    // Runs work on the main thread at the start of the next frame: service
+    // events queued from elsewhere come in through here.
+    void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
+
+    // --- used by SceneObject and Component ------------------------------
+    void OnAttached(Component& component);
+    void OnActiveChanged(SceneObject& object, bool wasActive);
+    void OnComponentEnabledChanged(Component& component);
+    void OnDestroyRequested(SceneObject& object);
+    void MovePersistent(SceneObject& object);
+    bool IsPersistentRoot(const SceneObject& object) const;
+    // Part of the loaded scene or the persistent objects, not still being built.
+    bool IsLiving(const SceneObject& object) const;
+    std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    void AttachRoot(std::unique_ptr<SceneObject> object, bool persistent);
+
+private:
+    void BringToLife(SceneObject& object);
+    void PutToSleep(SceneObject& object);
+    void TearDown(SceneObject& object);
+    void ForgetIds(SceneObject& object);
+    void DeliverNotices();
+    void RunFixedSteps();
+    void UpdateComponents();
+    void FinishFrame();
+    void LayoutCanvases();
+    template<typename F>
+    void ForEachLiveComponent(F&& visit);
+
+    WorldSettings settings_;
+    const ComponentTypes* types_ = nullptr;
+    SceneBuilder sceneBuilder_;
+    std::vector<std::unique_ptr<SceneObject>> persistentRoots_;
+    std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
+    std::unordered_map<std::uint64_t, Component*> components_;
+    std::vector<SceneObject*> pendingDestroy_;
+    std::string activeSceneName_;
+    std::string pendingScene_;
+    std::uint64_t nextId_ = 1;
+
+    long frame_ = -1;
+    double gameTime_ = 0;
+    double frameTime_ = 0;
+    double realTime_ = 0;
+    double fixedTime_ = 0;
+    double timeScale_ = 1;
+    bool inFixedStep_ = false;
+    bool quitRequested_ = false;
+    bool quitDelivered_ = false;
+
+    InputState input_;
+    DeviceState device_;
+    Scheduler scheduler_;
+    Trace trace_;
+    std::unique_ptr<PointerDispatch> pointers_;
+    std::unique_ptr<MicrophoneSystem> microphone_;
+    std::vector<std::function<void()>> posted_;
+    std::function<void()> draw_;
+
+    StoredSettings* store_ = nullptr;
+    ResourceStore* resources_ = nullptr;
+    AdsService* ads_ = nullptr;
+    AnalyticsService* analytics_ = nullptr;
+    StepCounterService* steps_ = nullptr;
+    TouchGestureService* gestures_ = nullptr;
+};

@@ -1,0 +1,76 @@
+// The base of every behaviour. The engine calls the hooks below at fixed
+// moments (docs/architecture.md gives the frame order):
+//
+//   Created    once, when the object is first active in a loaded scene
+//              (at scene load, or when it is added or first activated)
+//   Enabled    after Created, and whenever component and object become
+//              active and enabled again
+//   Started    once, before the first Update, after the first Enabled
+//   Update     every frame while active and enabled
+//   FixedUpdate every fixed step while active and enabled
+//   Disabled   when the component or its object stops being active/enabled
+//   Destroyed  once, when the object or component is torn down (after Disabled)
+//   AppPaused / AppFocused / AppQuitting   platform notices, to every active
+//              and enabled component, at the start of the frame
+//   TriggerEntered  a 2D collider entered a trigger area on this object
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/TimedRoutine.h"
+
+class SceneObject;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& Object() const { return *object_; }
+    std::uint64_t Id() const { return id_; }
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+    // Runs the routine's first step now; the scheduler resumes it later.
+    // Starting a routine never stops another.
+    void StartRoutine(TimedRoutine routine);
+    void StopAllRoutines();
+
+    // Delayed calls by name, run at the routine moment of a later frame.
+    void CallLater(std::string name, double gameSeconds, std::function<void()> call);
+    void CancelCall(std::string_view name);
+    bool IsCallPending(std::string_view name) const;
+
+    virtual void Created() { }
+    virtual void Enabled() { }
+    virtual void Started() { }
+    virtual void Update() { }
+    virtual void FixedUpdate() { }
+    virtual void Disabled() { }
+    virtual void Destroyed() { }
+    virtual void AppPaused(bool /*paused*/) { }
+    virtual void AppFocused(bool /*focused*/) { }
+    virtual void AppQuitting() { }
+    virtual void TriggerEntered(SceneObject& /*other*/) { }
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    SceneObject* object_ = nullptr;
+    std::uint64_t id_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool enabledNotified_ = false;  // Enabled was called and Disabled not yet
+    bool destroyed_ = false;
+};

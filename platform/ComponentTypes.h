@@ -1,0 +1,258 @@
+// What scene data may do with each component type: its settings (by the
+// names used in code), its events and the operations that events and
+// buttons may be bound to. Each type registers once, from member pointers:
+//
+//   types.Add<TapDetection>("TapDetection")
+//       .Setting("isAnswer", &TapDetection::isAnswer)
+//       .Event("OnComplete", &TapDetection::OnComplete)
+//       .Operation("SetIsAnswer", &TapDetection::SetIsAnswer);
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Json.h"
+#include "platform/Picture.h"
+#include "platform/PointerEvent.h"
+#include "platform/SceneEvent.h"
+#include "platform/SceneObject.h"
+
+// References in scene data: objects by path (from the scene root, or "./A"
+// from the object being set up), components by the type a setting expects,
+// pictures and sounds by resource name.
+void ReadValue(const JsonView& json, SceneObject*& object, ReadContext& context);
+void ReadValue(const JsonView& json, Picture& picture, ReadContext& context);
+void ReadValue(const JsonView& json, SoundClip& clip, ReadContext& context);
+// Reports that a referenced object lacks the component a setting expects.
+void FailMissingComponent(const JsonView& json, std::type_index type, ReadContext& context);
+
+template<typename T>
+    requires std::is_base_of_v<Component, T>
+void ReadValue(const JsonView& json, T*& component, ReadContext& context)
+{
+    SceneObject* object = nullptr;
+    ReadValue(json, object, context);
+    component = object ? object->GetComponent<T>() : nullptr;
+    if (object && !component)
+        FailMissingComponent(json, typeid(T), context);
+}
+
+// The one value an event hands to a listener, or a literal from scene data.
+struct CallArgument {
+    enum class Kind { None, Bool, Int, Float, String, Object, Pointer };
+    Kind kind = Kind::None;
+    bool boolean = false;
+    long long integer = 0;
+    double number = 0;
+    std::string text;
+    SceneObject* object = nullptr;
+    const PointerEvent* pointer = nullptr;
+};
+
+const char* KindName(CallArgument::Kind kind);
+
+template<typename P>
+struct ParameterTraits;
+template<>
+struct ParameterTraits<bool> {
+    static constexpr auto kind = CallArgument::Kind::Bool;
+    static bool Extract(const CallArgument& a) { return a.boolean; }
+};
+template<>
+struct ParameterTraits<int> {
+    static constexpr auto kind = CallArgument::Kind::Int;
+    static int Extract(const CallArgument& a) { return static_cast<int>(a.integer); }
+};
+template<>
+struct ParameterTraits<float> {
+    static constexpr auto kind = CallArgument::Kind::Float;
+    static float Extract(const CallArgument& a) { return static_cast<float>(a.number); }
+};
+template<>
+struct ParameterTraits<std::string> {
+    static constexpr auto kind = CallArgument::Kind::String;
+    static const std::string& Extract(const CallArgument& a) { return a.text; }
+};
+template<>
+struct ParameterTraits<const std::string&> : ParameterTraits<std::string> { };
+template<>
+struct ParameterTraits<SceneObject*> {
+    static constexpr auto kind = CallArgument::Kind::Object;
+    static SceneObject* Extract(const CallArgument& a) { return a.object; }
+};
+template<>
+struct ParameterTraits<const PointerEvent&> {
+    static constexpr auto kind = CallArgument::Kind::Pointer;
+    static const PointerEvent& Extract(const CallArgument& a) { return *a.pointer; }
+};
+// A component parameter is bound to an object; the call finds the component on it.
+template<typename T>
+    requires std::is_base_of_v<Component, T>
+struct ParameterTraits<T*> {
+    static constexpr auto kind = CallArgument::Kind::Object;
+    static T* Extract(const CallArgument& a) { return a.object ? a.object->GetComponent<T>() : nullptr; }
+};
+
+struct SettingInfo {
+    std::string name;
+    std::function<void(Component&, const JsonView&, ReadContext&)> read;
+};
+
+struct EventInfo {
+    std::string name;
+    CallArgument::Kind argument = CallArgument::Kind::None;
+    std::function<void(Component&, std::function<void(const CallArgument&)>)> addListener;
+};
+
+struct OperationInfo {
+    std::string name;
+    CallArgument::Kind parameter = CallArgument::Kind::None;
+    std::function<void(Component&, const CallArgument&)> call;
+};
+
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<Component&(SceneObject&)> create;
+    std::vector<SettingInfo> settings;
+    std::vector<EventInfo> events;
+    std::vector<OperationInfo> operations;
+
+    const SettingInfo* FindSetting(std::string_view setting) const;
+    const EventInfo* FindEvent(std::string_view event) const;
+    const OperationInfo* FindOperation(std::string_view operation) const;
+};
+
+namespace detail {
+template<typename... A>
+EventOf<A...> EventBase(const EventOf<A...>*);
+
+template<typename... A>
+constexpr CallArgument::Kind EventArgumentKind(const EventOf<A...>*)
+{
+    if constexpr (sizeof...(A) == 0)
+        return CallArgument::Kind::None;
+    else
+        return ParameterTraits<A...>::kind;
+}
+
+inline CallArgument ToArgument() { return {}; }
+inline CallArgument ToArgument(SceneObject* object)
+{
+    CallArgument argument;
+    argument.kind = CallArgument::Kind::Object;
+    argument.object = object;
+    return argument;
+}
+inline CallArgument ToArgument(const PointerEvent& pointer)
+{
+    CallArgument argument;
+    argument.kind = CallArgument::Kind::Pointer;
+    argument.pointer = &pointer;
+    return argument;
+}
+}
+
+template<typename C>
+class ComponentTypeBuilder {
+public:
+    explicit ComponentTypeBuilder(ComponentType& type) : type_(type) { }
+
+    template<typename M>
+    ComponentTypeBuilder& Setting(std::string name, M C::*member)
+    {
+        type_.settings.push_back({std::move(name), [member](Component& component, const JsonView& json, ReadContext& context) {
+            ReadValue(json, static_cast<C&>(component).*member, context);
+        }});
+        return *this;
+    }
+
+    template<typename B, typename M>
+        requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C>)
+    ComponentTypeBuilder& Setting(std::string name, M B::*member)
+    {
+        return Setting(std::move(name), static_cast<M C::*>(member));
+    }
+
+    template<typename B, typename E>
+        requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C> && requires { detail::EventBase(static_cast<const E*>(nullptr)); })
+    ComponentTypeBuilder& Event(std::string name, E B::*member)
+    {
+        return Event(std::move(name), static_cast<E C::*>(member));
+    }
+
+    template<typename E>
+    ComponentTypeBuilder& Event(std::string name, E C::*member)
+    {
+        using Base = decltype(detail::EventBase(static_cast<const E*>(nullptr)));
+        EventInfo info;
+        info.name = std::move(name);
+        info.argument = detail::EventArgumentKind(static_cast<const Base*>(nullptr));
+        info.addListener = [member](Component& component, std::function<void(const CallArgument&)> listener) {
+            Base& event = static_cast<C&>(component).*member;
+            event.AddListener([listener = std::move(listener)](auto&&... args) { listener(detail::ToArgument(args...)); });
+        };
+        type_.events.push_back(std::move(info));
+        return *this;
+    }
+
+    ComponentTypeBuilder& Operation(std::string name, void (C::*operation)())
+    {
+        type_.operations.push_back({std::move(name), CallArgument::Kind::None,
+            [operation](Component& component, const CallArgument&) { (static_cast<C&>(component).*operation)(); }});
+        return *this;
+    }
+
+    template<typename P>
+    ComponentTypeBuilder& Operation(std::string name, void (C::*operation)(P))
+    {
+        type_.operations.push_back({std::move(name), ParameterTraits<P>::kind,
+            [operation](Component& component, const CallArgument& argument) {
+                (static_cast<C&>(component).*operation)(ParameterTraits<P>::Extract(argument));
+            }});
+        return *this;
+    }
+
+    // Operations inherited from a base class register through the base's type.
+    template<typename B, typename... P>
+        requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C>)
+    ComponentTypeBuilder& Operation(std::string name, void (B::*operation)(P...))
+    {
+        return Operation(std::move(name), static_cast<void (C::*)(P...)>(operation));
+    }
+
+private:
+    ComponentType& type_;
+};
+
+class ComponentTypes {
+public:
+    template<typename C>
+    ComponentTypeBuilder<C> Add(std::string name)
+    {
+        auto type = std::make_unique<ComponentType>();
+        type->name = name;
+        type->type = typeid(C);
+        type->create = [](SceneObject& object) -> Component& { return object.AddComponent<C>(); };
+        auto& added = *type;
+        byType_[typeid(C)] = &added;
+        byName_[std::move(name)] = std::move(type);
+        return ComponentTypeBuilder<C>(added);
+    }
+
+    const ComponentType* Find(std::string_view name) const;
+    // The registered name of a type, for messages; "a component" when unknown.
+    std::string NameOf(std::type_index type) const;
+    std::vector<std::string> Names() const;
+
+private:
+    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
+    std::map<std::type_index, const ComponentType*> byType_;
+};

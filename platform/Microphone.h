@@ -1,0 +1,20 @@
+// Recording from a microphone into a looping buffer of float samples.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct RecordingBuffer;
+
+namespace Microphone {
+std::vector<std::string> Devices();
+// Starts a looping recording; nullptr when the device cannot record.
+RecordingBuffer* Start(std::string_view device, bool loop, int lengthSeconds, int sampleRate);
+void End(std::string_view device);
+bool IsRecording(std::string_view device);
+// Write position of the recording of the device ("" for the default one), in samples.
+int Position(std::string_view device);
+// Copies samples from an offset (wrapping around the loop); false if there is no such buffer.
+bool GetData(const RecordingBuffer* buffer, std::vector<float>& samples, int offset);
+}

@@ -1,0 +1,27 @@
+// A group that fades and gates everything beneath it: popups always exist in
+// the scene and are shown (alpha 1, interactable, blocks pointer) or hidden
+// (alpha 0, both off).
+#pragma once
+
+#include "platform/Component.h"
+
+class PanelGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksPointer = true;
+
+    void Show()
+    {
+        alpha = 1;
+        interactable = true;
+        blocksPointer = true;
+    }
+    void Hide()
+    {
+        alpha = 0;
+        interactable = false;
+        blocksPointer = false;
+    }
+    bool IsShown() const { return alpha > 0 && blocksPointer; }
+};

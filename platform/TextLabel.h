@@ -1,0 +1,19 @@
+// Text drawn inside the object's rectangle.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
+
+class TextLabel : public Component {
+public:
+    std::string text;
+    float fontSize = 48;
+    Color color{0.15f, 0.15f, 0.2f, 1};
+    TextAlignment alignment = TextAlignment::Center;
+    bool bold = false;
+    bool catchesHits = false;
+};
