@@ -32,16 +32,25 @@ World::World(WorldSettings settings)
 
 World::~World()
 {
-    // Tear the scene down in the same order as a scene change, so that the
-    // components see their Disabled and Destroyed moments.
+    Clear();
+    if (currentWorld == this)
+        currentWorld = nullptr;
+}
+
+void World::Clear()
+{
+    // Tear the scene down as a scene change does, so that the components see
+    // their Disabled and Destroyed moments.
     for (auto& root : sceneRoots_)
         TearDown(*root);
     for (auto& root : persistentRoots_)
         TearDown(*root);
+    for (auto& root : sceneRoots_)
+        ForgetIds(*root);
+    for (auto& root : persistentRoots_)
+        ForgetIds(*root);
     sceneRoots_.clear();
     persistentRoots_.clear();
-    if (currentWorld == this)
-        currentWorld = nullptr;
 }
 
 World* World::Current() { return currentWorld; }
@@ -344,6 +353,8 @@ void World::Step(double frameSeconds)
     frameTime_ = frameSeconds * timeScale_;
 
     // 1. Platform notices, and work that services queued for the main thread.
+    for (auto& hook : frameHooks_)
+        hook(frame_ > 0 ? frameSeconds : 0);
     DeliverNotices();
     // 2. Input of this frame.
     input_.Sample();

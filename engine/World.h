@@ -112,6 +112,12 @@ public:
     void SetGestures(TouchGestureService* gestures) { gestures_ = gestures; }
     MicrophoneSystem& Microphone() { return *microphone_; }
 
+    // Called at the start of every frame with the real seconds of the frame,
+    // before the notices: the local services advance their clocks here.
+    void AddFrameHook(std::function<void(double)> hook) { frameHooks_.push_back(std::move(hook)); }
+    // Tears every object down (the end of a session).
+    void Clear();
+
     // Runs work on the main thread at the start of the next frame: service
     // events queued from elsewhere come in through here.
     void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
@@ -169,6 +175,7 @@ private:
     std::unique_ptr<PointerDispatch> pointers_;
     std::unique_ptr<MicrophoneSystem> microphone_;
     std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void(double)>> frameHooks_;
     std::function<void()> draw_;
 
     StoredSettings* store_ = nullptr;

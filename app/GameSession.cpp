@@ -1,0 +1,70 @@
+#include "app/GameSession.h"
+
+#include "app/GameTypes.h"
+#include "app/LocalServices.h"
+#include "engine/FileSettings.h"
+#include "engine/MemorySettings.h"
+#include "engine/SceneLoader.h"
+#include "platform/Application.h"
+
+struct GameSession::Services {
+    LocalServices local;
+    explicit Services(World& world, StoredSettings& settings, const std::filesystem::path& profile) : local(world, settings, profile) { }
+};
+
+GameSession::GameSession(SessionOptions options) : options_(std::move(options)), resources_(options_.assets)
+{
+    RegisterAllComponents(types_);
+    if (options_.memorySettings) {
+        settings_ = std::make_unique<MemorySettings>();
+    } else {
+        if (options_.profile.empty())
+            options_.profile = FileSettings::DefaultProfileFolder();
+        settingsFile_ = options_.profile / FileSettings::fileName;
+        settings_ = FileSettings::Open(settingsFile_, &settingsReport_);
+    }
+    world_.MakeCurrent();
+    world_.SetTypes(&types_);
+    world_.SetStore(settings_.get());
+    world_.SetResources(&resources_);
+    services_ = std::make_unique<Services>(world_, *settings_, options_.memorySettings ? std::filesystem::path{} : options_.profile);
+    world_.SetSceneBuilder([this](World& world, const std::string& name) -> Result<std::vector<std::unique_ptr<SceneObject>>> {
+        SceneLoader loader(world, resources_, types_);
+        auto loaded = loader.LoadScene(name);
+        for (auto& warning : loaded.warnings)
+            Log::Error(warning.Describe());
+        if (!loaded.errors.empty()) {
+            for (std::size_t i = 1; i < loaded.errors.size(); ++i)
+                Log::Error(loaded.errors[i].Describe());
+            return loaded.errors.front();
+        }
+        return std::move(loaded.roots);
+    });
+    if (!settingsReport_.empty())
+        Log::Error(settingsReport_);
+}
+
+GameSession::~GameSession()
+{
+    // The components go before the services they may still call.
+    world_.Clear();
+    services_.reset();
+}
+
+bool GameSession::Start()
+{
+    if (!settingsReport_.empty())
+        world_.TraceLog().Add({0, 0, "error", settingsReport_, ""});
+    // Any scene but the start-up one first gets the persistent objects that
+    // the start-up scene creates, once; its own start-up sequence never runs
+    // because the scene is replaced before its first frame.
+    if (options_.startScene != "Splash" && !world_.LoadSceneNow("Splash"))
+        return false;
+    return world_.LoadSceneNow(options_.startScene);
+}
+
+void GameSession::RunFor(double gameSeconds)
+{
+    while (world_.GameTime() + 1e-9 < gameSeconds && !world_.QuitRequested())
+        Frame();
+}

@@ -1,0 +1,60 @@
+// One run of the game, shared by the desktop window, the headless runner and
+// the tests: the component types, the resources, the player's stored
+// settings, the local services and the world, wired together.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/ResourceStore.h"
+#include "engine/World.h"
+#include "platform/ComponentTypes.h"
+#include "platform/StoredSettings.h"
+
+struct SessionOptions {
+    std::filesystem::path assets = OUTWIT_SOURCE_ASSETS;
+    // The profile folder; empty means the user's data folder.
+    std::filesystem::path profile;
+    // Keep settings in memory only (tests that need no files).
+    bool memorySettings = false;
+    std::string startScene = "Splash";
+    double frameTime = 1.0 / 60;
+};
+
+class GameSession {
+public:
+    explicit GameSession(SessionOptions options);
+    ~GameSession();
+
+    // Loads the start scene; false (with the reason on the log) when it cannot be built.
+    bool Start();
+    void Frame() { world_.Step(options_.frameTime); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    // Runs frames until the game time reaches the given seconds or the game quits.
+    void RunFor(double gameSeconds);
+    // Ends the run as closing the app does: the quit notice, then no more frames.
+    void Quit() { world_.DeliverQuit(); }
+
+    World& GetWorld() { return world_; }
+    StoredSettings& Settings() { return *settings_; }
+    ResourceStore& Resources() { return resources_; }
+    const ComponentTypes& Types() const { return types_; }
+    const SessionOptions& Options() const { return options_; }
+    const std::filesystem::path& SettingsFile() const { return settingsFile_; }
+
+private:
+    SessionOptions options_;
+    ComponentTypes types_;
+    ResourceStore resources_;
+    std::filesystem::path settingsFile_;
+    std::unique_ptr<StoredSettings> settings_;
+    std::string settingsReport_;
+    World world_;
+    struct Services;
+    std::unique_ptr<Services> services_;
+};

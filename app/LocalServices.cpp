@@ -1,0 +1,18 @@
+#include "app/LocalServices.h"
+
+#include "engine/LocalAnalytics.h"
+#include "engine/LocalGestures.h"
+#include "engine/LocalSteps.h"
+#include "engine/World.h"
+
+LocalServices::LocalServices(World& world, StoredSettings&, std::filesystem::path profile)
+    : analytics_(std::make_unique<LocalAnalytics>(world, profile.empty() ? std::filesystem::path{} : profile / "analytics.jsonl"))
+    , steps_(std::make_unique<LocalSteps>(world))
+    , gestures_(std::make_unique<LocalGestures>(world))
+{
+    world.SetAnalytics(analytics_.get());
+    world.SetSteps(steps_.get());
+    world.SetGestures(gestures_.get());
+}
+
+LocalServices::~LocalServices() = default;

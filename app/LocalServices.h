@@ -1,0 +1,27 @@
+// This machine's stand-ins for the phone's outside services.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+class World;
+class StoredSettings;
+class LocalAnalytics;
+class LocalSteps;
+class LocalGestures;
+
+class LocalServices {
+public:
+    // The profile folder holds the analytics log; empty keeps it in memory only.
+    LocalServices(World& world, StoredSettings& settings, std::filesystem::path profile);
+    ~LocalServices();
+
+    LocalAnalytics& Analytics() { return *analytics_; }
+    LocalSteps& Steps() { return *steps_; }
+    LocalGestures& Gestures() { return *gestures_; }
+
+private:
+    std::unique_ptr<LocalAnalytics> analytics_;
+    std::unique_ptr<LocalSteps> steps_;
+    std::unique_ptr<LocalGestures> gestures_;
+};

@@ -1,0 +1,21 @@
+// The options of the outwit executable, parsed once and handed to the
+// driver that runs (the desktop window or the headless runner).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    std::filesystem::path assets = OUTWIT_SOURCE_ASSETS;
+    std::filesystem::path profile;  // empty: the user's data folder
+    std::string scene = "Splash";
+    std::filesystem::path script;   // timed input for the headless runner
+    std::optional<double> seconds;  // game seconds to run
+    double frameTime = 1.0 / 60;
+    bool trace = false;
+    std::filesystem::path screenshot;  // PNG written at the end of the run
+    std::filesystem::path font;        // overrides the system font
+    bool mute = false;
+};

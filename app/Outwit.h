@@ -1,0 +1,4 @@
+// The command line of the outwit executable.
+#pragma once
+
+int RunOutwit(int argc, char** argv);
