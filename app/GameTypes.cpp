@@ -1,9 +1,13 @@
 #include "app/GameTypes.h"
 
+#include "ads/AdsTypes.h"
+#include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "platform/ComponentTypes.h"
 
 void RegisterAllComponents(ComponentTypes& types)
 {
     RegisterEngineComponents(types);
+    RegisterCoreComponents(types);
+    RegisterAdsComponents(types);
 }

@@ -115,17 +115,17 @@ SceneObject* PointerDispatch::FrontMost(Vector2 position) const
 void PointerDispatch::Dispatch()
 {
     for (auto& action : world_.Input().FrameActions()) {
-        if (action.finger != 0)
-            continue;
+        Finger& finger = fingers_[action.finger];
+        finger.event.pointerId = action.finger;
         switch (action.kind) {
         case PointerAction::Kind::Press:
-            Press(action.position);
+            Press(finger, action.position);
             break;
         case PointerAction::Kind::Move:
-            Move(action.position);
+            Move(finger, action.position);
             break;
         case PointerAction::Kind::Release:
-            Release(action.position);
+            Release(finger, action.position);
             break;
         }
     }
@@ -140,14 +140,16 @@ void PointerDispatch::Dispatch()
     }
 }
 
-void PointerDispatch::Press(Vector2 position)
+void PointerDispatch::Press(Finger& finger, Vector2 position)
 {
-    if (held_)
-        Release(event_.position);
-    held_ = true;
-    event_ = {};
-    event_.position = position;
-    event_.pressPosition = position;
+    if (finger.held)
+        Release(finger, finger.event.position);
+    int pointerId = finger.event.pointerId;
+    finger.held = true;
+    finger.event = {};
+    finger.event.pointerId = pointerId;
+    finger.event.position = position;
+    finger.event.pressPosition = position;
     SceneObject* over = FrontMost(position);
 
     // A press elsewhere ends the editing of a focused field.
@@ -157,84 +159,67 @@ void PointerDispatch::Press(Vector2 position)
     SceneObject* pressed = HandlerObject<PointerPressHandler>(over);
     if (!pressed)
         pressed = HandlerObject<PointerClickHandler>(over);
-    event_.pressed = pressed;
-    pressObject_ = pressed ? pressed->Id() : 0;
-    eligibleForClick_ = true;
-    Deliver<PointerPressHandler>(pressed, [&](auto& handler) { handler.PointerPressed(event_); });
+    finger.event.pressed = pressed;
+    finger.pressObject = pressed ? pressed->Id() : 0;
+    finger.eligibleForClick = true;
+    Deliver<PointerPressHandler>(pressed, [&](auto& handler) { handler.PointerPressed(finger.event); });
     SceneObject* dragged = HandlerObject<DragHandler>(over);
     if (!dragged)
         dragged = HandlerObject<DragBeginHandler>(over);
-    dragObject_ = dragged ? dragged->Id() : 0;
+    finger.dragObject = dragged ? dragged->Id() : 0;
 }
 
 namespace {
-SceneObject* ObjectById(World& world, std::uint64_t id)
-{
-    if (id == 0)
-        return nullptr;
-    SceneObject* found = nullptr;
-    auto visit = [&](SceneObject& object, auto& self) -> void {
-        if (found)
-            return;
-        if (object.Id() == id && !object.IsDestroyed()) {
-            found = &object;
-            return;
-        }
-        for (std::size_t i = 0; i < object.ChildCount(); ++i)
-            self(*object.Child(i), self);
-    };
-    for (SceneObject* root : world.Roots())
-        visit(*root, visit);
-    return found;
-}
+SceneObject* ObjectById(World& world, std::uint64_t id) { return id == 0 ? nullptr : world.FindObject(id); }
 }
 
-void PointerDispatch::Move(Vector2 position)
+void PointerDispatch::Move(Finger& finger, Vector2 position)
 {
-    if (!held_)
+    if (!finger.held)
         return;
-    event_.delta = position - event_.position;
-    event_.position = position;
-    SceneObject* dragged = ObjectById(world_, dragObject_);
-    if (!event_.dragging && dragged
-        && (position - event_.pressPosition).Length() >= world_.Settings().dragThreshold) {
-        event_.dragging = true;
-        SceneObject* pressed = ObjectById(world_, pressObject_);
+    PointerEvent& event = finger.event;
+    event.delta = position - event.position;
+    event.position = position;
+    SceneObject* dragged = ObjectById(world_, finger.dragObject);
+    if (!event.dragging && dragged && (position - event.pressPosition).Length() >= world_.Settings().dragThreshold) {
+        event.dragging = true;
+        SceneObject* pressed = ObjectById(world_, finger.pressObject);
         // When another object took the press, the drag takes the pointer
         // from it: it sees the release now and no click follows.
         if (pressed != dragged) {
-            Deliver<PointerReleaseHandler>(pressed, [&](auto& handler) { handler.PointerReleased(event_); });
-            eligibleForClick_ = false;
-            pressObject_ = 0;
-            event_.pressed = nullptr;
+            Deliver<PointerReleaseHandler>(pressed, [&](auto& handler) { handler.PointerReleased(event); });
+            finger.eligibleForClick = false;
+            finger.pressObject = 0;
+            event.pressed = nullptr;
         }
-        Deliver<DragBeginHandler>(dragged, [&](auto& handler) { handler.DragBegan(event_); });
+        Deliver<DragBeginHandler>(dragged, [&](auto& handler) { handler.DragBegan(event); });
     }
-    if (event_.dragging)
-        Deliver<DragHandler>(dragged, [&](auto& handler) { handler.Dragged(event_); });
+    if (event.dragging)
+        Deliver<DragHandler>(dragged, [&](auto& handler) { handler.Dragged(event); });
 }
 
-void PointerDispatch::Release(Vector2 position)
+void PointerDispatch::Release(Finger& finger, Vector2 position)
 {
-    if (!held_)
+    if (!finger.held)
         return;
-    if (!(position == event_.position))
-        Move(position);
-    held_ = false;
-    event_.position = position;
+    PointerEvent& event = finger.event;
+    if (!(position == event.position))
+        Move(finger, position);
+    finger.held = false;
+    event.position = position;
     SceneObject* over = FrontMost(position);
-    SceneObject* pressed = ObjectById(world_, pressObject_);
+    SceneObject* pressed = ObjectById(world_, finger.pressObject);
     // The order of a release: up, click, drop, end drag.
-    Deliver<PointerReleaseHandler>(pressed, [&](auto& handler) { handler.PointerReleased(event_); });
-    if (pressed && eligibleForClick_ && HandlerObject<PointerClickHandler>(over) == pressed)
-        Deliver<PointerClickHandler>(pressed, [&](auto& handler) { handler.PointerClicked(event_); });
-    if (event_.dragging) {
-        Deliver<DropHandler>(HandlerObject<DropHandler>(over), [&](auto& handler) { handler.Dropped(event_); });
-        Deliver<DragEndHandler>(ObjectById(world_, dragObject_), [&](auto& handler) { handler.DragEnded(event_); });
+    Deliver<PointerReleaseHandler>(pressed, [&](auto& handler) { handler.PointerReleased(event); });
+    if (pressed && finger.eligibleForClick && HandlerObject<PointerClickHandler>(over) == pressed)
+        Deliver<PointerClickHandler>(pressed, [&](auto& handler) { handler.PointerClicked(event); });
+    if (event.dragging) {
+        Deliver<DropHandler>(HandlerObject<DropHandler>(over), [&](auto& handler) { handler.Dropped(event); });
+        Deliver<DragEndHandler>(ObjectById(world_, finger.dragObject), [&](auto& handler) { handler.DragEnded(event); });
     }
-    event_.dragging = false;
-    pressObject_ = 0;
-    dragObject_ = 0;
+    event.dragging = false;
+    finger.pressObject = 0;
+    finger.dragObject = 0;
 }
 
 InputField* PointerDispatch::FocusedField() const

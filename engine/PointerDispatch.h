@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -29,17 +30,21 @@ public:
     void SetFocusedField(InputField* field);
 
 private:
-    void Press(Vector2 position);
-    void Move(Vector2 position);
-    void Release(Vector2 position);
+    // Each finger is a pointer of its own, as on a touch screen.
+    struct Finger {
+        PointerEvent event;
+        bool held = false;
+        bool eligibleForClick = false;
+        std::uint64_t pressObject = 0;
+        std::uint64_t dragObject = 0;
+    };
+    void Press(Finger& finger, Vector2 position);
+    void Move(Finger& finger, Vector2 position);
+    void Release(Finger& finger, Vector2 position);
     SceneObject* FrontMost(Vector2 position) const;
 
     World& world_;
-    PointerEvent event_;
-    bool held_ = false;
-    bool eligibleForClick_ = false;
-    std::uint64_t pressObject_ = 0;
-    std::uint64_t dragObject_ = 0;
+    std::map<int, Finger> fingers_;
     std::uint64_t focusedField_ = 0;
     std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;
 };

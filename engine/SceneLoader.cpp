@@ -8,6 +8,7 @@
 
 namespace {
 constexpr int maximumIncludeDepth = 8;
+constexpr const char* objectPseudoType = "SceneObject";
 
 const std::set<std::string, std::less<>> objectMembers{"name", "active", "position", "rotation", "scale", "size", "pivot", "components", "children", "include"};
 
@@ -213,6 +214,7 @@ struct Builder {
     // "useEventArgument": true to pass the event's own argument on.
     void Bind(Component& source, const EventInfo& event, const JsonView& bindings, SceneReadContext& context)
     {
+        context.source = &source;
         if (!bindings.IsArray()) {
             context.Fail(bindings, "expected an array of bindings, found " + bindings.KindName());
             return;
@@ -236,6 +238,10 @@ struct Builder {
             SceneObject* targetObject = context.FindObject(target->AsString());
             if (!targetObject) {
                 context.Fail(*target, "no object at \"" + target->AsString() + "\"");
+                continue;
+            }
+            if (componentName->AsString() == objectPseudoType) {
+                BindObjectOperation(event, *targetObject, binding, *operationName, context);
                 continue;
             }
             const ComponentType* type = types.Find(componentName->AsString());
@@ -279,6 +285,45 @@ struct Builder {
                     call(*live, passOn ? argument : literal);
             });
         }
+    }
+
+    // Operations of the object itself, bound with "component": "SceneObject".
+    void BindObjectOperation(const EventInfo& event, SceneObject& target, const JsonView& binding, const JsonView& operationName, SceneReadContext& context)
+    {
+        static const std::vector<OperationInfo> operations = {
+            {"SetActive", CallArgument::Kind::Bool, [](Component&, const CallArgument&) { }},
+            {"SetAsLastSibling", CallArgument::Kind::None, [](Component&, const CallArgument&) { }},
+            {"Destroy", CallArgument::Kind::None, [](Component&, const CallArgument&) { }},
+        };
+        const OperationInfo* operation = nullptr;
+        for (auto& info : operations)
+            if (info.name == operationName.AsString())
+                operation = &info;
+        if (!operation) {
+            context.Fail(operationName, "unknown operation \"" + operationName.AsString() + "\" of SceneObject (SetActive, SetAsLastSibling, Destroy)");
+            return;
+        }
+        CallArgument literal;
+        if (binding.Member("useEventArgument")) {
+            context.Fail(*binding.Member("useEventArgument"), operation->name + " of an object takes no event argument");
+            return;
+        }
+        if (!ReadLiteral(binding, *operation, literal, context))
+            return;
+        World* owner = &world;
+        std::uint64_t targetId = target.Id();
+        std::string name = operation->name;
+        event.addListener(*context.source, [owner, targetId, name, literal](const CallArgument&) {
+            SceneObject* live = owner->FindObject(targetId);
+            if (!live)
+                return;
+            if (name == "SetActive")
+                live->SetActive(literal.boolean);
+            else if (name == "SetAsLastSibling")
+                live->SetAsLastSibling();
+            else
+                live->Destroy();
+        });
     }
 
     bool ReadLiteral(const JsonView& binding, const OperationInfo& operation, CallArgument& literal, SceneReadContext& context)

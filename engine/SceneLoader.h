@@ -55,6 +55,7 @@ public:
     const ComponentTypes& types;
     const std::vector<std::unique_ptr<SceneObject>>& roots;
     SceneObject* self = nullptr;
+    Component* source = nullptr;  // the component whose event is being bound
     DataErrors* warnings = nullptr;
     std::string currentFile;
 };

@@ -20,7 +20,12 @@ Vector2 RotateBy(Vector2 point, float degrees)
 
 SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) { }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject()
+{
+    // Lookups by id must never reach freed memory, also for objects of a
+    // scene that failed to load and was never adopted.
+    world_->ForgetObject(*this);
+}
 
 bool SceneObject::ActiveInHierarchy() const
 {

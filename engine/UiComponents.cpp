@@ -131,7 +131,8 @@ void AudioPlayer::Update()
 {
     if (!playing_)
         return;
-    playbackTime_ += Object().OwnerWorld().RealTime() > 0 ? Object().OwnerWorld().FrameTime() : 0;
+    // Sound runs on real time: a paused game (time scale 0) still plays it.
+    playbackTime_ += Object().OwnerWorld().RealFrameTime();
     double duration = clip.Duration();
     if (duration <= 0)
         return;

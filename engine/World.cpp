@@ -76,6 +76,7 @@ std::unique_ptr<SceneObject> World::NewDetachedObject(std::string name)
 {
     std::unique_ptr<SceneObject> object(new SceneObject(*this, std::move(name)));
     object->id_ = nextId_++;
+    objects_[object->id_] = object.get();
     return object;
 }
 
@@ -119,6 +120,14 @@ std::unique_ptr<SceneObject> World::Detach(SceneObject& object)
     if (auto owned = take(sceneRoots_))
         return owned;
     return take(persistentRoots_);
+}
+
+SceneObject* World::FindObject(std::uint64_t id) const
+{
+    auto found = objects_.find(id);
+    if (found == objects_.end() || found->second->IsDestroyed())
+        return nullptr;
+    return found->second;
 }
 
 Component* World::FindComponent(std::uint64_t id) const
@@ -315,12 +324,20 @@ void World::TearDown(SceneObject& object)
     object.destroyed_ = true;
 }
 
+void World::ForgetObject(const SceneObject& object)
+{
+    for (auto& component : object.components_)
+        components_.erase(component->id_);
+    objects_.erase(object.id_);
+}
+
 void World::ForgetIds(SceneObject& object)
 {
     for (auto& child : object.children_)
         ForgetIds(*child);
     for (auto& component : object.components_)
         components_.erase(component->id_);
+    objects_.erase(object.id_);
 }
 
 // --- the frame -----------------------------------------------------------
@@ -350,7 +367,10 @@ void World::Step(double frameSeconds)
         realTime_ += frameSeconds;
         gameTime_ += frameSeconds * timeScale_;
     }
-    frameTime_ = frameSeconds * timeScale_;
+    // Frame 0 starts the clocks, so it has no duration: game time is always
+    // the sum of the frame times.
+    frameTime_ = frame_ > 0 ? frameSeconds * timeScale_ : 0;
+    realFrameTime_ = frame_ > 0 ? frameSeconds : 0;
 
     // 1. Platform notices, and work that services queued for the main thread.
     for (auto& hook : frameHooks_)
@@ -358,7 +378,7 @@ void World::Step(double frameSeconds)
     DeliverNotices();
     // 2. Input of this frame.
     input_.Sample();
-    microphone_->Advance(frameSeconds);
+    microphone_->Advance(realFrameTime_);
     LayoutCanvases();
     // 3. Fixed steps.
     RunFixedSteps();

@@ -58,6 +58,8 @@ public:
     // Adds built roots to the active scene and brings them to life.
     void AdoptRoots(std::vector<std::unique_ptr<SceneObject>> roots);
     Component* FindComponent(std::uint64_t id) const;
+    // A live object by id; nullptr once it is destroyed.
+    SceneObject* FindObject(std::uint64_t id) const;
     // Persistent roots first, then the scene's; in each, root order.
     std::vector<SceneObject*> RootsInDrawOrder() const;
     std::vector<SceneObject*> Roots() const;
@@ -83,6 +85,7 @@ public:
     double GameTime() const { return inFixedStep_ ? fixedTime_ : gameTime_; }
     double FrameTime() const { return inFixedStep_ ? settings_.fixedStep : frameTime_; }
     double RealTime() const { return realTime_; }
+    double RealFrameTime() const { return realFrameTime_; }
     double FixedStep() const { return settings_.fixedStep; }
     double TimeScale() const { return timeScale_; }
     void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -96,6 +99,7 @@ public:
     DeviceState& Device() { return device_; }
     Scheduler& Routines() { return scheduler_; }
     Trace& TraceLog() { return trace_; }
+    const Trace& TraceLog() const { return trace_; }
     PointerDispatch& Pointers() { return *pointers_; }
 
     StoredSettings& Store() { return *store_; }
@@ -133,6 +137,8 @@ public:
     bool IsLiving(const SceneObject& object) const;
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
     void AttachRoot(std::unique_ptr<SceneObject> object, bool persistent);
+    // An object being freed, whether or not it was ever part of a scene.
+    void ForgetObject(const SceneObject& object);
 
 private:
     void BringToLife(SceneObject& object);
@@ -153,6 +159,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> persistentRoots_;
     std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
     std::unordered_map<std::uint64_t, Component*> components_;
+    std::unordered_map<std::uint64_t, SceneObject*> objects_;
     std::vector<SceneObject*> pendingDestroy_;
     std::string activeSceneName_;
     std::string pendingScene_;
@@ -161,6 +168,7 @@ private:
     long frame_ = -1;
     double gameTime_ = 0;
     double frameTime_ = 0;
+    double realFrameTime_ = 0;
     double realTime_ = 0;
     double fixedTime_ = 0;
     double timeScale_ = 1;

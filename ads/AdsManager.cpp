@@ -1,0 +1,380 @@
+#include "ads/AdsManager.h"
+
+#include <sstream>
+
+#include "core/GlobalVariables.h"
+#include "platform/Analytics.h"
+#include "platform/Application.h"
+#include "platform/PanelGroup.h"
+#include "platform/Scenes.h"
+#include "platform/SceneObject.h"
+
+AdsManager* AdsManager::instance = nullptr;
+
+AdsManager* AdsManager::Instance()
+{
+    if (!instance)
+        instance = Scenes::FindFirst<AdsManager>();
+    return instance;
+}
+
+void AdsManager::Created()
+{
+    Object().SetName("AdsManager");
+    Object().MarkPersistent();
+}
+
+void AdsManager::Started()
+{
+    globalVariables = Scenes::FindFirst<GlobalVariables>();
+    if (AdsManager* ads = Instance())
+        ads->RequestStartInterstitial();
+}
+
+void AdsManager::Disabled()
+{
+    if (banner) {
+        banner->Destroy();
+        banner.reset();
+    }
+}
+
+void AdsManager::Destroyed()
+{
+    *self_ = nullptr;
+    if (instance == this)
+        instance = nullptr;
+}
+
+void AdsManager::Initialize() { StartRoutine(InitializeAds()); }
+
+TimedRoutine AdsManager::InitializeAds()
+{
+    co_await EndOfFrame();
+    rewardedVideo = &Services::Ads().SharedRewardedVideo();
+    RequestRewardedVideo();
+    co_await EndOfFrame();
+    RequestInterstitial();
+    co_await EndOfFrame();
+    RequestBanner();
+    co_await EndOfFrame();
+    LoadBanner();
+}
+
+// An event that arrives after the manager has gone finds nothing to call.
+namespace {
+template<typename F>
+auto Guarded(const std::shared_ptr<AdsManager*>& self, F handler)
+{
+    return [self, handler](const AdEvent& event) {
+        if (*self)
+            handler(event);
+    };
+}
+}
+
+void AdsManager::RequestRewardedVideo()
+{
+    if (!rewardedVideo)
+        rewardedVideo = &Services::Ads().SharedRewardedVideo();
+    // The video object is shared for the whole run: its handlers are added once.
+    if (!videoHandlersRegistered_) {
+        videoHandlersRegistered_ = true;
+        rewardedVideo->events.AddListener(Guarded(self_, [this](const AdEvent& event) {
+            switch (event.kind) {
+            case AdEventKind::Loaded:
+                HandleVideoLoaded();
+                break;
+            case AdEventKind::FailedToLoad:
+                HandleVideoFailedToLoad(event.message);
+                break;
+            case AdEventKind::Opening:
+                HandleVideoOpened();
+                break;
+            case AdEventKind::Started:
+                HandleVideoStarted();
+                break;
+            case AdEventKind::Rewarded:
+                HandleVideoRewarded(event);
+                break;
+            case AdEventKind::Closed:
+                HandleVideoClosed();
+                break;
+            case AdEventKind::LeftApplication:
+                HandleVideoLeftApplication();
+                break;
+            }
+        }));
+    }
+    videoRequest = AdRequest{};
+    rewardedVideo->Load(videoRequest, videoUnitId);
+}
+
+void AdsManager::RegisterInterstitialHandlers(InterstitialAd& ad, bool isStartInterstitial)
+{
+    ad.events.AddListener(Guarded(self_, [this, isStartInterstitial](const AdEvent& event) {
+        switch (event.kind) {
+        case AdEventKind::Loaded:
+            HandleOnAdLoaded();
+            break;
+        case AdEventKind::FailedToLoad:
+            HandleOnAdFailedToLoad(event.message);
+            break;
+        case AdEventKind::Opening:
+            HandleOnAdOpened();
+            break;
+        case AdEventKind::Closed:
+            if (isStartInterstitial)
+                HandleOnStartAdClosed();
+            else
+                HandleOnAdClosed();
+            break;
+        case AdEventKind::LeftApplication:
+            HandleOnAdLeavingApplication();
+            break;
+        case AdEventKind::Started:
+        case AdEventKind::Rewarded:
+            break;
+        }
+    }));
+}
+
+void AdsManager::RequestInterstitial()
+{
+    interstitial = Services::Ads().CreateInterstitial(interstitialUnitId);
+    RegisterInterstitialHandlers(*interstitial, false);
+    interstitialRequest = AdRequest{};
+    interstitial->Load(interstitialRequest);
+}
+
+void AdsManager::RequestStartInterstitial()
+{
+    startInterstitial = Services::Ads().CreateInterstitial(startInterstitialUnitId);
+    RegisterInterstitialHandlers(*startInterstitial, true);
+    startInterstitialRequest = AdRequest{};
+    startInterstitial->Load(startInterstitialRequest);
+}
+
+void AdsManager::RequestBanner()
+{
+    banner = Services::Ads().CreateBanner(bannerUnitId, BannerPosition::Bottom);
+    banner->events.AddListener(Guarded(self_, [this](const AdEvent& event) {
+        switch (event.kind) {
+        case AdEventKind::Loaded:
+            HandleOnAdLoadedBanner();
+            break;
+        case AdEventKind::FailedToLoad:
+            HandleOnAdFailedToLoadBanner(event.message);
+            break;
+        case AdEventKind::Opening:
+            HandleOnAdOpenedBanner();
+            break;
+        case AdEventKind::Closed:
+            HandleOnAdClosedBanner();
+            break;
+        case AdEventKind::LeftApplication:
+            HandleOnAdLeavingApplicationBanner();
+            break;
+        case AdEventKind::Started:
+        case AdEventKind::Rewarded:
+            break;
+        }
+    }));
+    bannerRequest = AdRequest{};
+}
+
+void AdsManager::LoadBanner()
+{
+    if (banner)
+        banner->Load(bannerRequest);
+}
+
+void AdsManager::ShowStartInterstitial()
+{
+    if (!startInterstitial)
+        return;
+    if (startInterstitial->IsLoaded())
+        startInterstitial->Show();
+    else
+        startInterstitial->Load(startInterstitialRequest);
+}
+
+void AdsManager::ShowInterstitailOnLevelFinished()
+{
+    clickCount_LevelFinish += 1;
+    if (clickCount_LevelFinish == clickCount_MAX_LevelFinish) {
+        clickCount_LevelFinish = 0;
+        ShowInterstitial();
+    } else {
+        Log::Info("DONT ShowInterstial : clickCount : " + std::to_string(clickCount_LevelFinish));
+    }
+}
+
+void AdsManager::ShowInterstitial()
+{
+    Log::Info("ShowInterstial");
+    ShowInterstitialAd();
+}
+
+void AdsManager::ShowInterstitialAd()
+{
+    if (!interstitial)
+        return;
+    if (interstitial->IsLoaded())
+        interstitial->Show();
+    else
+        interstitial->Load(interstitialRequest);
+}
+
+void AdsManager::IsVideoRewardAvailable(const std::string& rewardName)
+{
+    rewardType = rewardName;
+    if (rewardName == "hint")
+        Services::Analytics().LogEvent("video_hint_called");
+    else if (rewardName == "life")
+        Services::Analytics().LogEvent("video_life_called");
+    if (isVideoAvaiable()) {
+        Log::Info("Video reward is available!");
+        ShowRewardedVideo();
+    } else {
+        Log::Info("Video reward is not available!");
+        VideoRewardNotReady();
+    }
+}
+
+bool AdsManager::isVideoAvaiable()
+{
+    Log::Info("isVideoAvailable");
+    return rewardedVideo && rewardedVideo->IsLoaded();
+}
+
+void AdsManager::ShowRewardedVideo()
+{
+    if (rewardedVideo)
+        rewardedVideo->Show();
+}
+
+void AdsManager::VideoRewardNotReady()
+{
+    // The menu's small popup and the level's panel both show the panel the
+    // same way: alpha 1, interactable, blocking the pointer.
+    const char* path = Scenes::ActiveName() == "Main" ? "Canvas/WatchVideoErrorPopUp" : "CanvasMenu/WatchVideoErrorPopUp";
+    SceneObject* popup = Scenes::Find(path);
+    PanelGroup* group = popup ? popup->GetComponent<PanelGroup>() : nullptr;
+    if (group)
+        group->Show();
+    else
+        Log::Error(std::string("No video error popup at \"") + path + "\"");
+}
+
+void AdsManager::VideoRewarded()
+{
+    GlobalVariables* state = globalVariables ? globalVariables : GlobalVariables::Instance();
+    if (rewardType == "hint") {
+        if (state)
+            state->hintAmount += 1;
+        Services::Analytics().LogEvent("video_hint_rewarded");
+    } else if (rewardType == "life") {
+        if (state)
+            state->livesAmount += 1;
+        Services::Analytics().LogEvent("video_life_rewarded");
+    }
+    // FIXME: refreshing the menu's or the level's counters and closing their
+    // offer popups comes with the main menu and level screens.
+}
+
+void AdsManager::HideBanner()
+{
+    if (banner)
+        banner->Hide();
+}
+
+void AdsManager::ShowBanner()
+{
+    isBannerShown = true;
+    // FIXME: lifting the main menu above the banner comes with the banner layout component.
+    if (banner)
+        banner->Show();
+}
+
+void AdsManager::HandleOnAdLoaded() { Log::Info("HandleAdLoaded event received"); }
+
+void AdsManager::HandleOnAdFailedToLoad(const std::string& message)
+{
+    Log::Info("HandleFailedToReceiveAd event received with message: " + message);
+}
+
+void AdsManager::HandleOnAdOpened()
+{
+    Log::Info("HandleAdOpened event received");
+    if (banner)
+        banner->Hide();
+}
+
+void AdsManager::HandleOnAdClosed()
+{
+    Log::Info("HandleAdClosed event received");
+    if (interstitial)
+        interstitial->Load(interstitialRequest);
+    ShowBanner();
+}
+
+void AdsManager::HandleOnStartAdClosed()
+{
+    Log::Info("HandleStartAdClosed event received");
+    if (startInterstitial)
+        startInterstitial->Load(startInterstitialRequest);
+    ShowBanner();
+}
+
+void AdsManager::HandleOnAdLeavingApplication() { Log::Info("HandleAdLeftApplication event received"); }
+
+void AdsManager::HandleOnAdLoadedBanner()
+{
+    Log::Info("HandleAdLoaded event received");
+    ShowBanner();
+}
+
+void AdsManager::HandleOnAdFailedToLoadBanner(const std::string& message)
+{
+    Log::Info("HandleFailedToReceiveAd event received with message: " + message);
+    isBannerShown = false;
+}
+
+void AdsManager::HandleOnAdOpenedBanner() { Log::Info("HandleAdOpened event received"); }
+
+void AdsManager::HandleOnAdClosedBanner()
+{
+    Log::Info("HandleAdClosed event received");
+    isBannerShown = false;
+}
+
+void AdsManager::HandleOnAdLeavingApplicationBanner() { Log::Info("HandleAdLeavingApplication event received"); }
+
+void AdsManager::HandleVideoLoaded() { Log::Info("HandleRewardBasedVideoLoaded event received"); }
+
+void AdsManager::HandleVideoFailedToLoad(const std::string& message)
+{
+    Log::Info("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+}
+
+void AdsManager::HandleVideoOpened() { Log::Info("HandleRewardBasedVideoOpened event received"); }
+void AdsManager::HandleVideoStarted() { Log::Info("HandleRewardBasedVideoStarted event received"); }
+
+void AdsManager::HandleVideoRewarded(const AdEvent& event)
+{
+    std::ostringstream amount;
+    amount << event.rewardAmount;
+    Log::Info("HandleRewardBasedVideoRewarded event received for " + amount.str() + " " + event.rewardType);
+    VideoRewarded();
+}
+
+void AdsManager::HandleVideoClosed()
+{
+    Log::Info("HandleRewardBasedVideoClosed event received");
+    // Reloaded so that the next offer finds a video ready.
+    if (rewardedVideo)
+        rewardedVideo->Load(videoRequest, videoUnitId);
+}
+
+void AdsManager::HandleVideoLeftApplication() { Log::Info("HandleRewardBasedVideoLeftApplication event received"); }

@@ -1,0 +1,57 @@
+#include "core/GlobalVariables.h"
+
+#include "platform/Scenes.h"
+#include "platform/StoredSettings.h"
+
+GlobalVariables* GlobalVariables::instance_ = nullptr;
+
+GlobalVariables* GlobalVariables::Instance()
+{
+    if (!instance_)
+        instance_ = Scenes::FindFirst<GlobalVariables>();
+    return instance_;
+}
+
+void GlobalVariables::LoadData()
+{
+    hintAmount = Settings().GetInt("HintAmount", 10);
+    livesAmount = Settings().GetInt("LivesAmount", 30);
+    lastLevelUnclocked = Settings().GetInt("LastLevelUnclocked", 1);
+}
+
+void GlobalVariables::SaveData()
+{
+    Settings().SetInt("HintAmount", hintAmount);
+    Settings().SetInt("LivesAmount", livesAmount);
+    Settings().SetInt("LastLevelUnclocked", lastLevelUnclocked);
+}
+
+void GlobalVariables::SetCurrentCharacter()
+{
+    const std::vector<Picture>* pictures = charactersSprites.PicturesOf(Settings().GetString("Character", "Zeke"));
+    // A set with fewer than three poses is bad scene data; it leaves the
+    // pictures as they were rather than reading past its end.
+    if (!pictures || pictures->size() < 3)
+        return;
+    currentCharacterHappy = (*pictures)[0];
+    currentCharacterNormalCutted = (*pictures)[1];
+    currentCharacterNormal = (*pictures)[2];
+}
+
+void GlobalVariables::Created()
+{
+    Object().SetName("GlobalVariables");
+    Object().MarkPersistent();
+    LoadData();
+    SetCurrentCharacter();
+    currentLevel = lastLevelUnclocked;
+}
+
+void GlobalVariables::AppQuitting() { SaveData(); }
+
+void GlobalVariables::Destroyed()
+{
+    // Only the end of a run destroys it; a later run must not find this one.
+    if (instance_ == this)
+        instance_ = nullptr;
+}

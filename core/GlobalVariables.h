@@ -1,0 +1,36 @@
+// The state every scene shares: hints, lives, level progress, the level being
+// played and the chosen character's pictures. One per run, created with the
+// start-up scene and kept alive across every scene load.
+#pragma once
+
+#include "core/Characters.h"
+#include "platform/Component.h"
+#include "platform/Picture.h"
+
+class GlobalVariables : public Component {
+public:
+    int maxLivesAmount = 5;
+    int hintAmount = 0;
+    int livesAmount = 0;
+    int numerOfLevels = 0;
+    int currentLevel = 0;
+    int lastLevelUnclocked = 0;
+    Picture currentCharacterHappy;
+    Picture currentCharacterNormalCutted;
+    Picture currentCharacterNormal;
+    Characters charactersSprites;
+
+    // The cached instance, or else the first one in the loaded scenes.
+    static GlobalVariables* Instance();
+
+    void LoadData();
+    void SaveData();
+    void SetCurrentCharacter();
+
+    void Created() override;
+    void AppQuitting() override;
+    void Destroyed() override;
+
+private:
+    static GlobalVariables* instance_;
+};
