@@ -2,6 +2,8 @@
 
 #include "ads/AdsTypes.h"
 #include "core/CoreTypes.h"
+#include "detection/DetectionTypes.h"
+#include "level/LevelTypes.h"
 #include "engine/EngineTypes.h"
 #include "platform/ComponentTypes.h"
 
@@ -10,4 +12,6 @@ void RegisterAllComponents(ComponentTypes& types)
     RegisterEngineComponents(types);
     RegisterCoreComponents(types);
     RegisterAdsComponents(types);
+    RegisterLevelComponents(types);
+    RegisterDetectionComponents(types);
 }

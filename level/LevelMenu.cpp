@@ -1,0 +1,307 @@
+#include "level/LevelMenu.h"
+
+#include "ads/AdsManager.h"
+#include "core/AudioManager.h"
+#include "core/GlobalVariables.h"
+#include "core/LocalizationManager.h"
+#include "platform/Analytics.h"
+#include "platform/Animator.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/PanelGroup.h"
+#include "platform/Scenes.h"
+#include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
+
+namespace {
+void SetText(TextLabel* label, const std::string& text)
+{
+    if (label)
+        label->text = text;
+}
+void SetInteractable(Button* button, bool interactable)
+{
+    if (button)
+        button->interactable = interactable;
+}
+void Play(Animator* animator, const char* state)
+{
+    if (animator)
+        animator->Play(state);
+}
+}
+
+template<typename T>
+T* LevelMenu::FindOnPath(const char* path, bool fromSceneRoot)
+{
+    SceneObject* object = fromSceneRoot ? Scenes::Find(path) : Object().Find(path);
+    T* found = object ? object->GetComponent<T>() : nullptr;
+    // Bad level data is reported, never a crash: the flow skips what is missing.
+    if (!found)
+        Log::Error(std::string("LevelMenu in \"") + Scenes::ActiveName() + "\": nothing usable at \"" + path + "\"");
+    return found;
+}
+
+void LevelMenu::Created()
+{
+    globalVariables = Scenes::FindFirst<GlobalVariables>();
+    audioManager = Scenes::FindFirst<AudioManager>();
+    exitPopUp = FindOnPath<PanelGroup>("ExitPopUp");
+    watchVideoHintPopUp = FindOnPath<PanelGroup>("WatchVideoHintPopUp");
+    watchVideoLifePopUp = FindOnPath<PanelGroup>("WatchVideoLifePopUp");
+    noMoreLivesPopUp = FindOnPath<PanelGroup>("NoMoreLivesPopUp");
+    levelComplete = FindOnPath<PanelGroup>("LevelComplete");
+    levelSkipped = FindOnPath<PanelGroup>("LevelSkipped");
+    hintPanel = FindOnPath<PanelGroup>("HintPanel");
+    skipQuestionPopUp = FindOnPath<PanelGroup>("SkipQuestionPopUp");
+    rateUsPopUp = FindOnPath<PanelGroup>("RateUsPopUp");
+    levelNumberText = FindOnPath<TextLabel>("HeaderMenu/LevemNumberHolder/Number");
+    questionText = FindOnPath<TextLabel>("CanvasLevel/QuestionText", true);
+    hintText = FindOnPath<TextLabel>("HintPanel/PopUp/Title");
+    hintNumberText = FindOnPath<TextLabel>("HintPanel/PopUp/HintNumber/Text");
+    punchLineText = FindOnPath<TextLabel>("LevelComplete/PopUp/Title");
+    nextHintButton = FindOnPath<Button>("HintPanel/PopUp/NextHintButton");
+    previousHintButton = FindOnPath<Button>("HintPanel/PopUp/PreviousHintButton");
+    hintHolderAnimation = FindOnPath<Animator>("HeaderMenu/HintHolder");
+    hintIcon = FindOnPath<Image>("HeaderMenu/HintHolder/Icon");
+    lifeIcon = FindOnPath<Image>("HeaderMenu/LifeHolder/IconColored");
+    hintAmountText = FindOnPath<TextLabel>("HeaderMenu/HintHolder/Text");
+    lifeAmountText = FindOnPath<TextLabel>("HeaderMenu/LifeHolder/Text");
+    skipButtonText = FindOnPath<TextLabel>("HeaderMenu/SkipButton/Text");
+    winPanelAnimation = FindOnPath<Animator>("WinPanel/AnimationHolder");
+    hintCharacter = FindOnPath<Image>("HintPanel/Character");
+    levelCompleteCharacter = FindOnPath<Image>("LevelComplete/Character");
+    levelSkippedCharacter = FindOnPath<Image>("LevelSkipped/Character");
+
+    if (LocalizationManager* texts = LocalizationManager::instance) {
+        // With no "key_skip" item the label keeps the text the scene gave it.
+        if (auto skip = texts->FirstItemWithKey("key_skip"))
+            SetText(skipButtonText, *skip);
+    }
+    hintUnlocked = 0;
+    SetCharacterSprites();
+    UpadateHintAndLifeTextValues();
+    SetLevelTexts();
+    if (globalVariables)
+        Services::Analytics().LogEvent("level_begin", "level_id", globalVariables->currentLevel);
+}
+
+void LevelMenu::SetCharacterSprites()
+{
+    if (!globalVariables)
+        return;
+    if (hintCharacter)
+        hintCharacter->picture = globalVariables->currentCharacterNormal;
+    if (levelCompleteCharacter)
+        levelCompleteCharacter->picture = globalVariables->currentCharacterHappy;
+    if (levelSkippedCharacter)
+        levelSkippedCharacter->picture = globalVariables->currentCharacterHappy;
+}
+
+void LevelMenu::SetLevelTexts()
+{
+    if (!globalVariables)
+        return;
+    int level = globalVariables->currentLevel;
+    SetText(levelNumberText, std::to_string(level));
+    LocalizationManager* texts = LocalizationManager::instance;
+    auto* questions = texts ? &texts->loadedQuestionsData.questions : nullptr;
+    if (questions && level >= 1 && static_cast<std::size_t>(level) <= questions->size()) {
+        const auto& record = (*questions)[level - 1];
+        SetText(questionText, record.question);
+        SetText(punchLineText, record.punch_line);
+        firstHint = record.hint_1;
+        secondHint = record.hint_2;
+    } else {
+        // A question file shorter than the levels is a data error (outwit
+        // check finds it); the level still plays, without its texts.
+        Log::Error("No question record for level " + std::to_string(level));
+        std::string missing = texts ? texts->missingTextString : std::string(missingLocalizedText);
+        SetText(questionText, missing);
+        SetText(punchLineText, missing);
+        firstHint = secondHint = missing;
+    }
+    SetText(hintText, firstHint);
+    SetText(hintNumberText, std::to_string(hintUnlocked) + "/2");
+}
+
+void LevelMenu::UpadateHintAndLifeTextValues()
+{
+    if (!globalVariables)
+        return;
+    SetText(hintAmountText, std::to_string(globalVariables->hintAmount));
+    SetText(lifeAmountText, "∞");
+    if (hintIcon)
+        hintIcon->color = globalVariables->hintAmount >= 1 ? Color::FromBytes(255, 213, 105, 255) : Color::FromBytes(255, 255, 255, 255);
+    if (lifeIcon) {
+        float lives = static_cast<float>(globalVariables->livesAmount);
+        float full = static_cast<float>(globalVariables->maxLivesAmount);
+        // A full mark of zero would divide by zero; any life then fills the icon.
+        lifeIcon->fillAmount = full > 0 ? lives / full : (lives > 0 ? 1.0f : 0.0f);
+    }
+}
+
+void LevelMenu::Update()
+{
+    if (Input::BackKeyWentDown())
+        OpenPanelGroup(exitPopUp);
+}
+
+TimedRoutine LevelMenu::LevelCompletedCorutine() { return FinishedCorutine(Outcome::Completed); }
+TimedRoutine LevelMenu::LevelSkippedCorutine() { return FinishedCorutine(Outcome::Skipped); }
+
+TimedRoutine LevelMenu::FinishedCorutine(Outcome outcome)
+{
+    Play(winPanelAnimation, "WinAnimation");
+    // A skip plays the sound regardless: the audio manager mutes it when sound is off.
+    if (audioManager && (outcome == Outcome::Skipped || audioManager->isSoundOn))
+        audioManager->PlayWinSound();
+    co_await WaitForSeconds(2.5);
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowInterstitailOnLevelFinished();
+    co_await NextFrame();
+    OpenPanelGroup(outcome == Outcome::Completed ? levelComplete : levelSkipped);
+    AdvanceAndSave();
+}
+
+void LevelMenu::AdvanceAndSave()
+{
+    if (!globalVariables)
+        return;
+    GlobalVariables& state = *globalVariables;
+    if (state.currentLevel < state.numerOfLevels) {
+        if (state.currentLevel == state.lastLevelUnclocked)
+            state.lastLevelUnclocked += 1;
+        state.currentLevel += 1;
+    }
+    state.SaveData();
+}
+
+TimedRoutine LevelMenu::WrongMoveCorutine()
+{
+    Play(winPanelAnimation, "LoseAnimation");
+    if (audioManager && audioManager->isSoundOn)
+        audioManager->PlayLoseSound();
+    if (audioManager && audioManager->isVibrationOn)
+        Device::Vibrate();
+    Play(hintHolderAnimation, "HintScale");
+    UpadateHintAndLifeTextValues();
+    if (globalVariables && globalVariables->livesAmount <= 0) {
+        co_await WaitForSeconds(0.5);
+        OpenPanelGroup(noMoreLivesPopUp);
+    }
+    if (globalVariables)
+        globalVariables->SaveData();
+}
+
+void LevelMenu::ButtonNext()
+{
+    if (!globalVariables)
+        return;
+    if (globalVariables->currentLevel == 11 && !rateUsDialogShown) {
+        ClosePanelGroup(levelComplete);
+        OpenPanelGroup(rateUsPopUp);
+        rateUsDialogShown = true;
+        return;
+    }
+    Scenes::Load("Level" + std::to_string(globalVariables->currentLevel));
+    rateUsDialogShown = false;
+}
+
+void LevelMenu::ButtonHome()
+{
+    Scenes::Load("Main");
+    if (globalVariables)
+        globalVariables->SaveData();
+}
+
+void LevelMenu::ButtonExitYes() { ButtonHome(); }
+
+void LevelMenu::OpenRateAppPage()
+{
+    Application::OpenUrl(storeAppDetailsAddress + Application::Identifier());
+    ButtonNext();
+}
+
+void LevelMenu::PlayButtonClickSound()
+{
+    if (audioManager)
+        audioManager->PlayClickSound();
+}
+
+void LevelMenu::OpenPanelGroup(PanelGroup* group)
+{
+    if (group)
+        group->Show();
+}
+
+void LevelMenu::ClosePanelGroup(PanelGroup* group)
+{
+    if (group)
+        group->Hide();
+}
+
+void LevelMenu::ShowHint(int number)
+{
+    SetText(hintText, number == 1 ? firstHint : secondHint);
+    SetText(hintNumberText, number == 1 ? "1/2" : "2/2");
+    SetInteractable(nextHintButton, number == 1);
+    SetInteractable(previousHintButton, number == 2);
+}
+
+void LevelMenu::ShowHintButton()
+{
+    if (!globalVariables)
+        return;
+    if (hintUnlocked >= 2) {
+        OpenPanelGroup(hintPanel);
+        return;
+    }
+    if (globalVariables->hintAmount >= 1) {
+        OpenPanelGroup(hintPanel);
+        hintUnlocked += 1;
+        globalVariables->hintAmount -= 1;
+        UpadateHintAndLifeTextValues();
+        if (hintUnlocked == 1) {
+            SetText(hintText, firstHint);
+            SetText(hintNumberText, "1/2");
+        } else {
+            ShowHint(2);
+        }
+        return;
+    }
+    OpenPanelGroup(watchVideoHintPopUp);
+}
+
+void LevelMenu::NextHintButton() { ShowHint(2); }
+void LevelMenu::PreviousHintButton() { ShowHint(1); }
+
+void LevelMenu::SkipButtonYes()
+{
+    if (!globalVariables)
+        return;
+    if (globalVariables->hintAmount < 2) {
+        ClosePanelGroup(skipQuestionPopUp);
+        OpenPanelGroup(watchVideoHintPopUp);
+        return;
+    }
+    globalVariables->hintAmount -= 2;
+    UpadateHintAndLifeTextValues();
+    StartRoutine(LevelSkippedCorutine());
+    Services::Analytics().LogEvent("level_skiped", "level_id", globalVariables->currentLevel);
+    ClosePanelGroup(skipQuestionPopUp);
+}
+
+void LevelMenu::PopUpWatchVideoHintButtonYes()
+{
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->IsVideoRewardAvailable("hint");
+}
+
+void LevelMenu::PopUpWatchVideoLifeButtonYes()
+{
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->IsVideoRewardAvailable("life");
+}

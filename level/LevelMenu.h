@@ -1,0 +1,92 @@
+// The flow of one level scene: its header, question and popups, the three
+// outcomes (completed, wrong move, skipped), the hint panel and the paid
+// skip, and moving on to the next level or back to the menu.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/TimedRoutine.h"
+
+class Animator;
+class AudioManager;
+class Button;
+class GlobalVariables;
+class Image;
+class PanelGroup;
+class TextLabel;
+
+class LevelMenu : public Component {
+public:
+    GlobalVariables* globalVariables = nullptr;
+    AudioManager* audioManager = nullptr;
+    PanelGroup* exitPopUp = nullptr;
+    PanelGroup* watchVideoHintPopUp = nullptr;
+    PanelGroup* watchVideoLifePopUp = nullptr;
+    PanelGroup* noMoreLivesPopUp = nullptr;
+    PanelGroup* levelComplete = nullptr;
+    PanelGroup* levelSkipped = nullptr;
+    PanelGroup* hintPanel = nullptr;
+    PanelGroup* skipQuestionPopUp = nullptr;
+    PanelGroup* rateUsPopUp = nullptr;
+    TextLabel* levelNumberText = nullptr;
+    TextLabel* questionText = nullptr;
+    TextLabel* hintText = nullptr;
+    TextLabel* hintNumberText = nullptr;
+    TextLabel* punchLineText = nullptr;
+    int hintUnlocked = 0;
+    std::string firstHint;
+    std::string secondHint;
+    Button* nextHintButton = nullptr;
+    Button* previousHintButton = nullptr;
+    Animator* hintHolderAnimation = nullptr;
+    Image* hintIcon = nullptr;
+    Image* lifeIcon = nullptr;
+    TextLabel* hintAmountText = nullptr;
+    TextLabel* lifeAmountText = nullptr;
+    TextLabel* skipButtonText = nullptr;
+    Animator* winPanelAnimation = nullptr;
+    Image* hintCharacter = nullptr;
+    Image* levelCompleteCharacter = nullptr;
+    Image* levelSkippedCharacter = nullptr;
+    bool rateUsDialogShown = false;
+
+    // The store's app-details address; the application identifier follows it.
+    std::string storeAppDetailsAddress = "https://store.outwit.example/store/apps/details?id=";
+
+    void LevelCompleted() { StartRoutine(LevelCompletedCorutine()); }
+    void WrongMove() { StartRoutine(WrongMoveCorutine()); }
+    void LevelSkipped() { StartRoutine(LevelSkippedCorutine()); }
+    void ButtonNext();
+    void ButtonHome();
+    void ButtonExitYes();
+    void OpenRateAppPage();
+    void PlayButtonClickSound();
+    void OpenPanelGroup(PanelGroup* group);
+    void ClosePanelGroup(PanelGroup* group);
+    void UpadateHintAndLifeTextValues();
+
+    void ShowHintButton();
+    void NextHintButton();
+    void PreviousHintButton();
+    void SkipButtonYes();
+    void PopUpWatchVideoHintButtonYes();
+    void PopUpWatchVideoLifeButtonYes();
+
+    TimedRoutine LevelCompletedCorutine();
+    TimedRoutine LevelSkippedCorutine();
+    TimedRoutine WrongMoveCorutine();
+
+    void Created() override;
+    void Update() override;
+
+private:
+    enum class Outcome { Completed, Skipped };
+    TimedRoutine FinishedCorutine(Outcome outcome);
+    void SetCharacterSprites();
+    void SetLevelTexts();
+    void ShowHint(int number);
+    void AdvanceAndSave();
+    template<typename T>
+    T* FindOnPath(const char* path, bool fromSceneRoot = false);
+};

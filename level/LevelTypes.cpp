@@ -1,0 +1,28 @@
+#include "level/LevelTypes.h"
+
+#include "level/LevelMenu.h"
+#include "platform/ComponentTypes.h"
+#include "platform/PanelGroup.h"
+
+void RegisterLevelComponents(ComponentTypes& types)
+{
+    types.Add<LevelMenu>("LevelMenu")
+        .Setting("storeAppDetailsAddress", &LevelMenu::storeAppDetailsAddress)
+        .Operation("LevelCompleted", &LevelMenu::LevelCompleted)
+        .Operation("WrongMove", &LevelMenu::WrongMove)
+        .Operation("LevelSkipped", &LevelMenu::LevelSkipped)
+        .Operation("ButtonNext", &LevelMenu::ButtonNext)
+        .Operation("ButtonHome", &LevelMenu::ButtonHome)
+        .Operation("ButtonExitYes", &LevelMenu::ButtonExitYes)
+        .Operation("OpenRateAppPage", &LevelMenu::OpenRateAppPage)
+        .Operation("PlayButtonClickSound", &LevelMenu::PlayButtonClickSound)
+        .Operation("OpenPanelGroup", &LevelMenu::OpenPanelGroup)
+        .Operation("ClosePanelGroup", &LevelMenu::ClosePanelGroup)
+        .Operation("UpadateHintAndLifeTextValues", &LevelMenu::UpadateHintAndLifeTextValues)
+        .Operation("ShowHintButton", &LevelMenu::ShowHintButton)
+        .Operation("NextHintButton", &LevelMenu::NextHintButton)
+        .Operation("PreviousHintButton", &LevelMenu::PreviousHintButton)
+        .Operation("SkipButtonYes", &LevelMenu::SkipButtonYes)
+        .Operation("PopUpWatchVideoHintButtonYes", &LevelMenu::PopUpWatchVideoHintButtonYes)
+        .Operation("PopUpWatchVideoLifeButtonYes", &LevelMenu::PopUpWatchVideoLifeButtonYes);
+}

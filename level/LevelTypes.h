@@ -1,0 +1,6 @@
+// Registers the level folder's component types for scene data.
+#pragma once
+
+class ComponentTypes;
+
+void RegisterLevelComponents(ComponentTypes& types);
