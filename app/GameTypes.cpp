@@ -4,6 +4,7 @@
 #include "core/CoreTypes.h"
 #include "detection/DetectionTypes.h"
 #include "level/LevelTypes.h"
+#include "menu/MenuTypes.h"
 #include "engine/EngineTypes.h"
 #include "platform/ComponentTypes.h"
 
@@ -14,4 +15,5 @@ void RegisterAllComponents(ComponentTypes& types)
     RegisterAdsComponents(types);
     RegisterLevelComponents(types);
     RegisterDetectionComponents(types);
+    RegisterMenuComponents(types);
 }

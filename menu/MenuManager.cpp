@@ -1,0 +1,473 @@
+#include "menu/MenuManager.h"
+
+#include "ads/AdsManager.h"
+#include "core/AudioManager.h"
+#include "core/GlobalVariables.h"
+#include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/PanelGroup.h"
+#include "platform/Scenes.h"
+#include "platform/SceneObject.h"
+#include "platform/StoredSettings.h"
+#include "platform/TextLabel.h"
+
+namespace {
+constexpr const char* recordAudioPermission = "android.permission.RECORD_AUDIO";
+constexpr const char* characterButtons = "Canvas/CharactersMenu/PopUp/ScrollArea/SelectCharactersContainer/CharactersContainer/";
+
+template<typename T>
+T* Bound(const char* path)
+{
+    SceneObject* object = Scenes::Find(path);
+    T* found = object ? object->GetComponent<T>() : nullptr;
+    if (!found)
+        Log::Error(std::string("MenuManager: nothing usable at \"") + path + "\"");
+    return found;
+}
+
+SceneObject* BoundObject(const char* path)
+{
+    SceneObject* object = Scenes::Find(path);
+    if (!object)
+        Log::Error(std::string("MenuManager: no object at \"") + path + "\"");
+    return object;
+}
+
+// A label reached by child indexes below an object; none when the path breaks.
+TextLabel* LabelBelow(SceneObject* object, std::initializer_list<std::size_t> children)
+{
+    for (std::size_t index : children) {
+        if (!object)
+            return nullptr;
+        object = object->Child(index);
+    }
+    return object ? object->GetComponent<TextLabel>() : nullptr;
+}
+
+void SetText(TextLabel* label, const std::optional<std::string>& text)
+{
+    // A label whose key matches no item keeps the text the scene gave it.
+    if (label && text)
+        label->text = *text;
+}
+}
+
+const char* CharacterButtonPath(const std::string& storedName)
+{
+    static const std::pair<const char*, std::string> table[] = {
+        {"Zeke", std::string(characterButtons) + "CharacterButtonZeke"},
+        {"Zoe", std::string(characterButtons) + "CharacterButtonZeke"},
+        {"Ella", std::string(characterButtons) + "CharacterButtonElla"},
+        {"Otto", std::string(characterButtons) + "CharacterButtonOtto"},
+        {"Mei", std::string(characterButtons) + "CharacterButtonMei"},
+        {"Pedro", std::string(characterButtons) + "CharacterButtonPedro"},
+        {"Zora", std::string(characterButtons) + "CharacterButtonZora"},
+        {"Pepe", std::string(characterButtons) + "CharacterButtonPepe"},
+        {"Ali", std::string(characterButtons) + "CharacterButtonAli"},
+    };
+    for (auto& [name, path] : table)
+        if (storedName == name)
+            return path.c_str();
+    return nullptr;
+}
+
+void MenuManager::BindScenePaths()
+{
+    timeRewardTimerText = Bound<TextLabel>("Canvas/MainMenu/TimeRewardTimer/TimerText");
+    dailyRewardTimerText = Bound<TextLabel>("Canvas/MainMenu/DailyRewardTimer/Title");
+    playButtonText = Bound<TextLabel>("Canvas/MainMenu/PlayButton/Text");
+    sidekickButtonText = Bound<TextLabel>("Canvas/MainMenu/CharactersButton/Text");
+    optionsButtonText = Bound<TextLabel>("Canvas/MainMenu/OptionsButton/Text");
+    moreAppsButtonText = Bound<TextLabel>("Canvas/MainMenu/MoreAppsButton/Text");
+    rateUsButtonText = Bound<TextLabel>("Canvas/MainMenu/RateUsButton/Text");
+    playLevelButtonText = Bound<TextLabel>("Canvas/LevelSelectMenu/PopUp/PlayLevelButton/Text");
+    optionsTitle = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/Title");
+    languagesButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/Language/Text");
+    musicButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/MusicButton/Text");
+    soundButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/SoundButton/Text");
+    vibrationButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/VibrationButton/Text");
+    reportAProblemButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/ReportAProblemButton/Text");
+    submitYourTrickButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/SubmitTrickButton/Text");
+    privacyPolicyButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/PrivacyPolicyButton/Text");
+    languagesTitle = Bound<TextLabel>("Canvas/LanguageMenu/PopUp/Title");
+    languagesBackButton = BoundObject("Canvas/LanguageMenu/PopUp/BackButton");
+    if (SceneObject* popup = BoundObject("Canvas/LanguageMenu/PopUp"))
+        for (std::size_t i = 3; i <= 9; ++i)
+            if (SceneObject* button = popup->Child(i))
+                languageButtons.push_back(button);
+    blackOverlay = Bound<Image>("Canvas/MainMenu/BlackOverlay");
+    exitPopUp = Bound<PanelGroup>("Canvas/ExitPopUp");
+    watchVideoHintPopUp = Bound<PanelGroup>("Canvas/WatchVideoHintPopUp");
+    watchVideoLifePopUp = Bound<PanelGroup>("Canvas/WatchVideoLifePopUp");
+    lifeWarningPopUp = Bound<PanelGroup>("Canvas/LifeWarningPopUp");
+    lifeMaximumPopupDialog = BoundObject("Canvas/LifeMaximumPopUp/PopUp");
+    lifeMaximumPopUp = Bound<PanelGroup>("Canvas/LifeMaximumPopUp");
+    lifeWarningPopupDialog = BoundObject("Canvas/LifeWarningPopUp/PopUp");
+    exitPopupDialog = BoundObject("Canvas/ExitPopUp/PopUp");
+    dailyRewardPopup = BoundObject("Canvas/DailyRewardPopUp/PopUp/");
+    if (SceneObject* days = dailyRewardPopup ? dailyRewardPopup->Child(0) : nullptr)
+        for (std::size_t i = 1; i <= 7; ++i)
+            if (SceneObject* day = days->Child(i))
+                dailyRewardDays.push_back(day);
+    levelSelectNextButton = Bound<Button>("Canvas/LevelSelectMenu/PopUp/NextButton");
+    levelSelectPreviousButton = Bound<Button>("Canvas/LevelSelectMenu/PopUp/PreviousButton");
+    currentLevelText = Bound<TextLabel>("Canvas/LevelSelectMenu/PopUp/CurrentLevel");
+    hintAmountValueText = Bound<TextLabel>("Canvas/LevelSelectMenu/PopUp/HintHolder/NotificationBadge/Value");
+    levelSelectCharacter = Bound<Image>("Canvas/LevelSelectMenu/PopUp/Character");
+}
+
+void MenuManager::Created()
+{
+    BindScenePaths();
+    SetActiveLanguageButtonIndicator(Settings().GetString("language", "en"));
+    globalVariables = Scenes::FindFirst<GlobalVariables>();
+    audioManager = Scenes::FindFirst<AudioManager>();
+    UpadateHintAndLifeTextValues();
+    UpdateOptionsIcons();
+    UpdateCurrentLevelText();
+    SetCurrentCharacterOverlay();
+    SetMainMenuText();
+    if (levelSelectCharacter && globalVariables)
+        levelSelectCharacter->picture = globalVariables->currentCharacterNormalCutted;
+}
+
+void MenuManager::Started()
+{
+    // Asked for now so that a microphone level finds it granted; the answer is not awaited.
+    if (!Application::HasPermission(recordAudioPermission))
+        Application::RequestPermission(recordAudioPermission);
+}
+
+void MenuManager::Update()
+{
+    if (Input::BackKeyWentDown())
+        OpenSmallPopUp(exitPopUp);
+}
+
+void MenuManager::SetMainMenuText()
+{
+    LocalizationManager* texts = LocalizationManager::instance;
+    if (!texts)
+        return;
+    auto containing = [&](const char* key) { return texts->FirstItemContainingKey(key); };
+    SetText(timeRewardTimerText, containing("key_click_to_claim_text"));
+    SetText(dailyRewardTimerText, containing("key_daily_reward"));
+    SetText(playButtonText, containing("key_play"));
+    SetText(sidekickButtonText, containing("key_sidekick"));
+    SetText(optionsButtonText, containing("key_options"));
+    SetText(moreAppsButtonText, containing("key_moreapps"));
+    SetText(rateUsButtonText, containing("key_rateus"));
+    SetText(playLevelButtonText, containing("key_play"));
+    SetText(optionsTitle, containing("key_options"));
+    SetText(languagesButtonText, containing("key_languages"));
+    SetText(musicButtonText, containing("key_music"));
+    SetText(soundButtonText, containing("key_sound"));
+    SetText(vibrationButtonText, containing("key_vibration"));
+    SetText(reportAProblemButtonText, containing("key_report_problem"));
+    SetText(submitYourTrickButtonText, containing("key_submit_trick"));
+    SetText(privacyPolicyButtonText, containing("key_privacy_policy"));
+    SetText(languagesTitle, containing("key_languages"));
+    SetText(LabelBelow(lifeMaximumPopupDialog, {0}), containing("key_max_brain_text"));
+    SetText(LabelBelow(lifeMaximumPopupDialog, {1, 0}), containing("key_ok"));
+    SetText(LabelBelow(lifeWarningPopupDialog, {0}), containing("key_no_brain_text"));
+    SetText(LabelBelow(lifeWarningPopupDialog, {1, 0}), containing("key_ok"));
+    SetText(LabelBelow(exitPopupDialog, {0}), containing("key_exit_text"));
+    SetText(LabelBelow(exitPopupDialog, {1, 0}), containing("key_yes"));
+    SetText(LabelBelow(exitPopupDialog, {2, 0}), containing("key_no"));
+    for (SceneObject* day : dailyRewardDays) {
+        SetText(LabelBelow(dailyRewardPopup, {0, 0, 0}), containing("key_daily_reward"));
+        SetText(LabelBelow(day, {0}), containing("key_day"));
+        SetText(LabelBelow(dailyRewardPopup, {2, 0}), containing("key_claim"));
+    }
+    SetText(LabelBelow(newLevelsSoonHolder, {0}), texts->FirstItemWithKey("key_new_levels_coming_soon"));
+}
+
+void MenuManager::OpenPanelGroup(PanelGroup* panel)
+{
+    if (panel)
+        panel->Show();
+    if (blackOverlay)
+        blackOverlay->SetEnabled(true);
+}
+
+void MenuManager::ClosePanelGroup(PanelGroup* panel)
+{
+    if (panel)
+        panel->Hide();
+    if (blackOverlay)
+        blackOverlay->SetEnabled(false);
+}
+
+void MenuManager::OpenSmallPopUp(PanelGroup* panel)
+{
+    if (panel)
+        panel->Show();
+}
+
+void MenuManager::CloseSmallPopUp(PanelGroup* panel)
+{
+    if (panel)
+        panel->Hide();
+}
+
+void MenuManager::PopUpExitButtonYes() { Application::Quit(); }
+
+void MenuManager::ButtonRateApp() { Application::OpenUrl(storeAppDetailsAddress + Application::Identifier()); }
+void MenuManager::ButtonMoreApps() { Application::OpenUrl(links.moreAppsLink); }
+
+void MenuManager::OneTimeSocialHint(const char* storedKey)
+{
+    if (Settings().HasKey(storedKey) || !globalVariables)
+        return;
+    globalVariables->hintAmount += 1;
+    UpadateHintAndLifeTextValues();
+    Settings().SetInt(storedKey, 1);
+}
+
+void MenuManager::ButtonFollowFacebook()
+{
+    Application::OpenUrl(links.facebookLink);
+    OneTimeSocialHint("PlayerVisitedFacebookPage");
+}
+
+void MenuManager::ButtonFollowInstagram()
+{
+    Application::OpenUrl(links.twitterLink);
+    OneTimeSocialHint("PlayerVisitedInstagramPage");
+}
+
+void MenuManager::ButtonReportProblem()
+{
+    Application::OpenUrl("mailto:" + links.emailLink + "?subject=Problem Report&body=Please describe us your problem:");
+}
+
+void MenuManager::ButtonSubmitYourTrick()
+{
+    Application::OpenUrl("mailto:" + links.emailLink
+        + "?subject=Submit your trick&body=Describe your trick in details (the solution too!), and sign it!");
+}
+
+void MenuManager::ButtonPrivacyPolicy() { Application::OpenUrl(links.privacyPolicyLink); }
+
+void MenuManager::PlayButtonClickSound()
+{
+    if (audioManager)
+        audioManager->PlayClickSound();
+}
+
+void MenuManager::SetIconFromFlag(const char* path, bool on)
+{
+    SceneObject* icon = Scenes::Find(path);
+    if (Image* image = icon ? icon->GetComponent<Image>() : nullptr)
+        image->SetEnabled(on);
+}
+
+void MenuManager::ButtonMusic()
+{
+    if (!audioManager)
+        return;
+    audioManager->MusicOn(!audioManager->isMusicOn);
+    SetIconFromFlag("Canvas/OptionsMenu/PopUp/MusicButton/Text/IconOn", audioManager->isMusicOn);
+}
+
+void MenuManager::ButtonSound()
+{
+    if (!audioManager)
+        return;
+    audioManager->SoundOn(!audioManager->isSoundOn);
+    SetIconFromFlag("Canvas/OptionsMenu/PopUp/SoundButton/Text/IconOn", audioManager->isSoundOn);
+}
+
+void MenuManager::ButtonVibration()
+{
+    if (!audioManager)
+        return;
+    audioManager->VibrationOn(!audioManager->isVibrationOn);
+    SetIconFromFlag("Canvas/OptionsMenu/PopUp/VibrationButton/Text/IconOn", audioManager->isVibrationOn);
+}
+
+void MenuManager::UpdateOptionsIcons()
+{
+    if (!audioManager)
+        return;
+    SetIconFromFlag("Canvas/OptionsMenu/PopUp/MusicButton/Text/IconOn", audioManager->isMusicOn);
+    SetIconFromFlag("Canvas/OptionsMenu/PopUp/SoundButton/Text/IconOn", audioManager->isSoundOn);
+    SetIconFromFlag("Canvas/OptionsMenu/PopUp/VibrationButton/Text/IconOn", audioManager->isVibrationOn);
+}
+
+void MenuManager::UpdateCurrentLevelText()
+{
+    if (!globalVariables)
+        return;
+    const GlobalVariables& state = *globalVariables;
+    if (currentLevelText)
+        currentLevelText->text = std::to_string(state.currentLevel);
+    if (levelSelectNextButton)
+        levelSelectNextButton->interactable = state.currentLevel < state.lastLevelUnclocked;
+    if (levelSelectPreviousButton)
+        levelSelectPreviousButton->interactable = state.currentLevel > 1;
+    if (newLevelsSoonHolder)
+        newLevelsSoonHolder->SetActive(state.currentLevel == state.numerOfLevels);
+}
+
+void MenuManager::SetCurrentCharacterOverlay()
+{
+    const char* path = CharacterButtonPath(Settings().GetString("Character", "Zeke"));
+    SceneObject* button = path ? Scenes::Find(path) : nullptr;
+    if (SceneObject* overlay = button ? button->Child(2) : nullptr)
+        overlay->SetActive(false);
+}
+
+void MenuManager::SetActiveLanguageButtonIndicator(const std::string& fileSuffix)
+{
+    for (SceneObject* button : languageButtons) {
+        SceneObject* holder = button->Child(0) ? button->Child(0)->Child(0) : nullptr;
+        if (SceneObject* mark = holder ? holder->Child(1) : nullptr)
+            mark->SetActive(button->Name() == fileSuffix);
+    }
+}
+
+void MenuManager::UpadateHintAndLifeTextValues()
+{
+    if (hintAmountValueText && globalVariables)
+        hintAmountValueText->text = std::to_string(globalVariables->hintAmount);
+}
+
+void MenuManager::GetLifeButton()
+{
+    if (!globalVariables)
+        return;
+    if (globalVariables->livesAmount < globalVariables->maxLivesAmount)
+        OpenSmallPopUp(watchVideoLifePopUp);
+    else
+        OpenSmallPopUp(lifeMaximumPopUp);
+}
+
+void MenuManager::PopUpWatchVideoHintButtonYes()
+{
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->IsVideoRewardAvailable("hint");
+}
+
+void MenuManager::PopUpWatchVideoLifeButtonYes()
+{
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->IsVideoRewardAvailable("life");
+}
+
+// --- level select, characters, languages ---------------------------------
+
+void MenuManager::ButtonNext()
+{
+    if (!globalVariables)
+        return;
+    globalVariables->currentLevel += 1;
+    UpdateCurrentLevelText();
+}
+
+void MenuManager::ButtonPrevious()
+{
+    if (!globalVariables)
+        return;
+    globalVariables->currentLevel -= 1;
+    UpdateCurrentLevelText();
+}
+
+void MenuManager::ButtonPlayLevel()
+{
+    if (!globalVariables)
+        return;
+    if (globalVariables->livesAmount <= 0) {
+        OpenSmallPopUp(lifeWarningPopUp);
+        return;
+    }
+    Scenes::Load("Level" + std::to_string(globalVariables->currentLevel));
+}
+
+void MenuManager::ButtonSetCharacter(const std::string& characterName)
+{
+    if (!globalVariables)
+        return;
+    GlobalVariables& state = *globalVariables;
+    const std::vector<Picture>* pictures = state.charactersSprites.PicturesOf(characterName);
+    if (pictures && pictures->size() >= 3) {
+        state.currentCharacterHappy = (*pictures)[0];
+        state.currentCharacterNormalCutted = (*pictures)[1];
+        state.currentCharacterNormal = (*pictures)[2];
+    }
+    Settings().SetString("Character", characterName);
+    if (levelSelectCharacter)
+        levelSelectCharacter->picture = state.currentCharacterNormalCutted;
+}
+
+void MenuManager::HighlightSelectedCharacter(int index)
+{
+    for (SceneObject* overlay : characterBlackOverlays)
+        if (overlay)
+            overlay->SetActive(true);
+    // An index outside the list is bad scene data: every overlay stays dark.
+    if (index >= 0 && static_cast<std::size_t>(index) < characterBlackOverlays.size() && characterBlackOverlays[index])
+        characterBlackOverlays[index]->SetActive(false);
+}
+
+void MenuManager::SetLanguageIndicatorHolders(bool active)
+{
+    for (SceneObject* button : languageButtons)
+        if (SceneObject* holder = button->Child(0) ? button->Child(0)->Child(0) : nullptr)
+            holder->SetActive(active);
+}
+
+void MenuManager::ShowLanguageButtonIndicators() { SetLanguageIndicatorHolders(true); }
+void MenuManager::HideLanguageButtonIndicators() { SetLanguageIndicatorHolders(false); }
+
+void MenuManager::ShowLanguageMenu()
+{
+    languageMenu = Scenes::Find("Canvas/LanguageMenu");
+    if (PanelGroup* group = languageMenu ? languageMenu->GetComponent<PanelGroup>() : nullptr)
+        group->Show();
+}
+
+void MenuManager::ShowLanguageSelectDialogFromPlay()
+{
+    LocalizationManager* texts = LocalizationManager::instance;
+    if (!texts || !texts->gameStartedFirstTime)
+        return;
+    if (languagesBackButton)
+        languagesBackButton->SetActive(false);
+    HideLanguageButtonIndicators();
+    ShowLanguageMenu();
+}
+
+void MenuManager::ShowLanguageSelectDialogFromOptions()
+{
+    if (languagesBackButton)
+        languagesBackButton->SetActive(true);
+    ShowLanguageButtonIndicators();
+    ShowLanguageMenu();
+    if (LocalizationManager* texts = LocalizationManager::instance)
+        texts->gameStartedFirstTime = false;
+}
+
+void MenuManager::ChangeLocalizationLanguage(const std::string& fileSuffix)
+{
+    LocalizationManager* texts = LocalizationManager::instance;
+    if (!texts)
+        return;
+    if (texts->gameStartedFirstTime) {
+        if (languagesBackButton)
+            languagesBackButton->SetActive(true);
+        ShowLanguageButtonIndicators();
+        if (PanelGroup* group = languageMenu ? languageMenu->GetComponent<PanelGroup>() : nullptr)
+            group->Hide();
+        texts->gameStartedFirstTime = false;
+    }
+    texts->LoadLocalizedText(fileSuffix);
+    for (LocalizedText* text : Scenes::FindAll<LocalizedText>())
+        text->SetText();
+    SetActiveLanguageButtonIndicator(fileSuffix);
+    SetMainMenuText();
+}
