@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "core/GlobalVariables.h"
+#include "level/LevelMenu.h"
+#include "menu/MenuManager.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
 #include "platform/PanelGroup.h"
@@ -256,21 +258,27 @@ void AdsManager::ShowRewardedVideo()
 
 void AdsManager::VideoRewardNotReady()
 {
-    // The menu's small popup and the level's panel both show the panel the
-    // same way: alpha 1, interactable, blocking the pointer.
-    const char* path = Scenes::ActiveName() == "Main" ? "Canvas/WatchVideoErrorPopUp" : "CanvasMenu/WatchVideoErrorPopUp";
+    bool inMenu = Scenes::ActiveName() == "Main";
+    const char* path = inMenu ? "Canvas/WatchVideoErrorPopUp" : "CanvasMenu/WatchVideoErrorPopUp";
     SceneObject* popup = Scenes::Find(path);
     PanelGroup* group = popup ? popup->GetComponent<PanelGroup>() : nullptr;
-    if (group)
-        group->Show();
-    else
+    if (!group) {
         Log::Error(std::string("No video error popup at \"") + path + "\"");
+        return;
+    }
+    if (inMenu) {
+        if (MenuManager* menu = Scenes::FindFirst<MenuManager>())
+            menu->OpenSmallPopUp(group);
+    } else if (LevelMenu* level = Scenes::FindFirst<LevelMenu>()) {
+        level->OpenPanelGroup(group);
+    }
 }
 
 void AdsManager::VideoRewarded()
 {
     GlobalVariables* state = globalVariables ? globalVariables : GlobalVariables::Instance();
-    if (rewardType == "hint") {
+    bool hint = rewardType == "hint";
+    if (hint) {
         if (state)
             state->hintAmount += 1;
         Services::Analytics().LogEvent("video_hint_rewarded");
@@ -279,8 +287,20 @@ void AdsManager::VideoRewarded()
             state->livesAmount += 1;
         Services::Analytics().LogEvent("video_life_rewarded");
     }
-    // FIXME: refreshing the menu's or the level's counters and closing their
-    // offer popups comes with the main menu and level screens.
+    if (Scenes::ActiveName() == "Main") {
+        if (MenuManager* menu = Scenes::FindFirst<MenuManager>()) {
+            menu->UpadateHintAndLifeTextValues();
+            menu->CloseSmallPopUp(hint ? menu->watchVideoHintPopUp : menu->watchVideoLifePopUp);
+        }
+    } else if (LevelMenu* level = Scenes::FindFirst<LevelMenu>()) {
+        level->UpadateHintAndLifeTextValues();
+        if (hint) {
+            level->ClosePanelGroup(level->watchVideoHintPopUp);
+        } else {
+            level->ClosePanelGroup(level->watchVideoLifePopUp);
+            level->ClosePanelGroup(level->noMoreLivesPopUp);
+        }
+    }
 }
 
 void AdsManager::HideBanner()
