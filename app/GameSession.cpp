@@ -7,9 +7,9 @@
 #include "engine/SceneLoader.h"
 #include "platform/Application.h"
 
-struct GameSession::Services {
+struct GameSession::ServiceHolder {
     LocalServices local;
-    explicit Services(World& world, StoredSettings& settings, const std::filesystem::path& profile) : local(world, settings, profile) { }
+    explicit ServiceHolder(World& world, StoredSettings& settings, const std::filesystem::path& profile) : local(world, settings, profile) { }
 };
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)), resources_(options_.assets)
@@ -27,7 +27,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)),
     world_.SetTypes(&types_);
     world_.SetStore(settings_.get());
     world_.SetResources(&resources_);
-    services_ = std::make_unique<Services>(world_, *settings_, options_.memorySettings ? std::filesystem::path{} : options_.profile);
+    services_ = std::make_unique<ServiceHolder>(world_, *settings_, options_.memorySettings ? std::filesystem::path{} : options_.profile);
     world_.SetSceneBuilder([this](World& world, const std::string& name) -> Result<std::vector<std::unique_ptr<SceneObject>>> {
         SceneLoader loader(world, resources_, types_);
         auto loaded = loader.LoadScene(name);
@@ -50,6 +50,8 @@ GameSession::~GameSession()
     world_.Clear();
     services_.reset();
 }
+
+LocalServices& GameSession::Services() { return services_->local; }
 
 bool GameSession::Start()
 {

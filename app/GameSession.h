@@ -12,6 +12,8 @@
 #include "platform/ComponentTypes.h"
 #include "platform/StoredSettings.h"
 
+class LocalServices;
+
 struct SessionOptions {
     std::filesystem::path assets = OUTWIT_SOURCE_ASSETS;
     // The profile folder; empty means the user's data folder.
@@ -46,6 +48,8 @@ public:
     const ComponentTypes& Types() const { return types_; }
     const SessionOptions& Options() const { return options_; }
     const std::filesystem::path& SettingsFile() const { return settingsFile_; }
+    // This machine's stand-ins for the outside services (ads, analytics, steps, gestures).
+    LocalServices& Services();
 
 private:
     SessionOptions options_;
@@ -55,6 +59,6 @@ private:
     std::unique_ptr<StoredSettings> settings_;
     std::string settingsReport_;
     World world_;
-    struct Services;
-    std::unique_ptr<Services> services_;
+    struct ServiceHolder;
+    std::unique_ptr<ServiceHolder> services_;
 };

@@ -1,5 +1,6 @@
 #include "app/LocalServices.h"
 
+#include "engine/LocalAds.h"
 #include "engine/LocalAnalytics.h"
 #include "engine/LocalGestures.h"
 #include "engine/LocalSteps.h"
@@ -9,7 +10,9 @@ LocalServices::LocalServices(World& world, StoredSettings&, std::filesystem::pat
     : analytics_(std::make_unique<LocalAnalytics>(world, profile.empty() ? std::filesystem::path{} : profile / "analytics.jsonl"))
     , steps_(std::make_unique<LocalSteps>(world))
     , gestures_(std::make_unique<LocalGestures>(world))
+    , ads_(std::make_unique<LocalAdsService>(world))
 {
+    world.SetAds(ads_.get());
     world.SetAnalytics(analytics_.get());
     world.SetSteps(steps_.get());
     world.SetGestures(gestures_.get());

@@ -9,6 +9,7 @@ class StoredSettings;
 class LocalAnalytics;
 class LocalSteps;
 class LocalGestures;
+class LocalAdsService;
 
 class LocalServices {
 public:
@@ -19,9 +20,11 @@ public:
     LocalAnalytics& Analytics() { return *analytics_; }
     LocalSteps& Steps() { return *steps_; }
     LocalGestures& Gestures() { return *gestures_; }
+    LocalAdsService& Ads() { return *ads_; }
 
 private:
     std::unique_ptr<LocalAnalytics> analytics_;
     std::unique_ptr<LocalSteps> steps_;
     std::unique_ptr<LocalGestures> gestures_;
+    std::unique_ptr<LocalAdsService> ads_;
 };

@@ -1,9 +1,13 @@
 #include "app/Outwit.h"
 
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int RunOutwit(int, char**)
+#include "app/CommandLine.h"
+
+int RunOutwit(int argc, char** argv)
 {
-    std::puts("outwit: the command line is not wired yet");
-    return 1;
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return RunCommandLine(arguments, std::cout, std::cerr);
 }

@@ -63,6 +63,11 @@ std::unique_ptr<FileSettings> FileSettings::Open(fs::path file, std::string* rep
         auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
         fs::path aside = file;
         aside += ".unreadable-" + std::to_string(stamp);
+        // A second bad file within the same second must not replace the first one kept.
+        for (int extra = 1; fs::exists(aside, error); ++extra) {
+            aside = file;
+            aside += ".unreadable-" + std::to_string(stamp) + "-" + std::to_string(extra);
+        }
         fs::rename(file, aside, error);
         if (report)
             *report = "The settings file " + file.string() + " cannot be read (" + (problem.empty() ? "read error" : problem)

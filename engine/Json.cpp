@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-using nlohmann::json;
+using JsonNode = nlohmann::json;
 
 namespace {
-const json& Node(const void* node) { return *static_cast<const json*>(node); }
+const JsonNode& Node(const void* node) { return *static_cast<const JsonNode*>(node); }
 
 std::string EscapePointerToken(std::string_view token)
 {
@@ -23,7 +23,7 @@ std::string EscapePointerToken(std::string_view token)
 }
 
 struct JsonDocument::Storage {
-    json root;
+    JsonNode root;
 };
 
 JsonDocument::~JsonDocument() = default;
@@ -34,8 +34,8 @@ Result<std::shared_ptr<JsonDocument>> JsonDocument::Parse(std::string_view text,
     document->fileName_ = std::string(fileName);
     document->storage_ = std::make_unique<Storage>();
     try {
-        document->storage_->root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& error) {
+        document->storage_->root = JsonNode::parse(text.begin(), text.end());
+    } catch (const JsonNode::parse_error& error) {
         // The parser's message gives the line and column.
         std::string message = error.what();
         auto at = message.find("parse error");
@@ -51,7 +51,7 @@ bool JsonView::IsBool() const { return Node(node_).is_boolean(); }
 bool JsonView::IsNumber() const { return Node(node_).is_number(); }
 bool JsonView::IsInteger() const
 {
-    const json& node = Node(node_);
+    const JsonNode& node = Node(node_);
     if (node.is_number_integer())
         return true;
     if (node.is_number_float()) {
@@ -67,7 +67,7 @@ bool JsonView::AsBool() const { return Node(node_).get<bool>(); }
 double JsonView::AsNumber() const { return Node(node_).get<double>(); }
 long long JsonView::AsInteger() const
 {
-    const json& node = Node(node_);
+    const JsonNode& node = Node(node_);
     return node.is_number_integer() ? node.get<long long>() : static_cast<long long>(node.get<double>());
 }
 std::string JsonView::AsString() const { return Node(node_).get<std::string>(); }
@@ -80,7 +80,7 @@ JsonView JsonView::At(std::size_t index) const
 
 std::optional<JsonView> JsonView::Member(std::string_view name) const
 {
-    const json& node = Node(node_);
+    const JsonNode& node = Node(node_);
     if (!node.is_object())
         return std::nullopt;
     auto found = node.find(std::string(name));
@@ -92,7 +92,7 @@ std::optional<JsonView> JsonView::Member(std::string_view name) const
 std::vector<std::string> JsonView::MemberNames() const
 {
     std::vector<std::string> names;
-    const json& node = Node(node_);
+    const JsonNode& node = Node(node_);
     if (node.is_object())
         for (auto& item : node.items())
             names.push_back(item.key());
@@ -101,7 +101,7 @@ std::vector<std::string> JsonView::MemberNames() const
 
 std::string JsonView::KindName() const
 {
-    const json& node = Node(node_);
+    const JsonNode& node = Node(node_);
     if (node.is_null())
         return "null";
     if (node.is_boolean())

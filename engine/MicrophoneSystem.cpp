@@ -52,11 +52,18 @@ bool MicrophoneSystem::GetData(const RecordingBuffer* buffer, std::vector<float>
     bool known = std::any_of(recordings_.begin(), recordings_.end(), [&](auto& r) { return r.get() == buffer; });
     if (!known)
         return false;
-    long long position = buffer->loop ? buffer->written % buffer->lengthSamples : buffer->written;
+    long long length = buffer->lengthSamples;
+    long long position = buffer->loop ? buffer->written % length : buffer->written;
     long long base = buffer->written - position;  // samples written before this loop began
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        long long index = base + ((offset + static_cast<long long>(i)) % buffer->lengthSamples);
-        bool kept = index < buffer->written && buffer->written - index <= static_cast<long long>(buffer->recent.size());
+        // Offsets wrap both ways; in a loop, a place at or after the write
+        // position still holds the previous pass.
+        long long place = ((offset + static_cast<long long>(i)) % length + length) % length;
+        long long index = base + place;
+        if (buffer->loop && place >= position)
+            index -= length;
+        bool kept = index >= 0 && index < buffer->written &&
+                    buffer->written - index <= static_cast<long long>(buffer->recent.size());
         samples[i] = kept ? buffer->recent[index % buffer->recent.size()] : 0.0f;
     }
     return true;

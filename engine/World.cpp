@@ -51,6 +51,7 @@ void World::Clear()
         ForgetIds(*root);
     sceneRoots_.clear();
     persistentRoots_.clear();
+    pendingDestroy_.clear();
 }
 
 World* World::Current() { return currentWorld; }
@@ -133,7 +134,8 @@ SceneObject* World::FindObject(std::uint64_t id) const
 Component* World::FindComponent(std::uint64_t id) const
 {
     auto found = components_.find(id);
-    if (found == components_.end() || found->second->IsDestroyed())
+    // A component of a destroyed object is gone with it, though torn down later.
+    if (found == components_.end() || found->second->IsDestroyed() || found->second->Object().IsDestroyed())
         return nullptr;
     return found->second;
 }
@@ -247,8 +249,14 @@ void World::BringToLife(SceneObject& object)
             component.Enabled();
         }
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i)
-        BringToLife(*object.children_[i]);
+    // A child that turns persistent in its Created leaves this list; walk a
+    // copy so that the sibling after it is not skipped.
+    std::vector<SceneObject*> children;
+    children.reserve(object.children_.size());
+    for (auto& child : object.children_)
+        children.push_back(child.get());
+    for (SceneObject* child : children)
+        BringToLife(*child);
 }
 
 void World::PutToSleep(SceneObject& object)
@@ -497,6 +505,8 @@ bool World::LoadSceneNow(const std::string& name)
         Log::Error("Scene \"" + name + "\" cannot be loaded: " + built.Error().Describe());
         return false;
     }
+    // Objects of the old scene waiting for the end of the frame go with it now.
+    std::erase_if(pendingDestroy_, [](SceneObject* object) { return !object->IsPersistent(); });
     auto old = std::exchange(sceneRoots_, {});
     for (auto& root : old)
         TearDown(*root);

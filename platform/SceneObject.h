@@ -62,9 +62,12 @@ public:
     void SetAsLastSibling();
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
 
+    // Nothing is found on a destroyed object, though it lives to the end of the frame.
     template<typename T>
     T* GetComponent() const
     {
+        if (destroyed_)
+            return nullptr;
         for (auto& component : components_)
             if (auto* typed = dynamic_cast<T*>(component.get()); typed && !typed->IsDestroyed())
                 return typed;

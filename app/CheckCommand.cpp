@@ -1,0 +1,241 @@
+#include "app/CheckCommand.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include "app/CommandLine.h"
+#include "app/GameTypes.h"
+#include "engine/MemorySettings.h"
+#include "engine/ResourceStore.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
+#include "platform/ComponentTypes.h"
+#include "platform/Json.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// The shapes of the localization files as the checker demands them. They
+// mirror the game's records but stand alone, so that the check says what
+// the files must hold rather than what one reader happens to accept.
+struct UiItemShape {
+    std::string key;
+    std::string value;
+};
+struct UiFileShape {
+    std::vector<UiItemShape> items;
+};
+struct QuestionShape {
+    std::string id;
+    std::string question;
+    std::string hint_1;
+    std::string hint_2;
+    std::string punch_line;
+};
+struct QuestionsFileShape {
+    std::vector<QuestionShape> questions;
+};
+}
+
+template<>
+struct RecordFields<UiItemShape> {
+    static constexpr auto fields = std::make_tuple(Field("key", &UiItemShape::key), Field("value", &UiItemShape::value));
+};
+template<>
+struct RecordFields<UiFileShape> {
+    static constexpr auto fields = std::make_tuple(Field("items", &UiFileShape::items));
+};
+template<>
+struct RecordFields<QuestionShape> {
+    static constexpr auto fields = std::make_tuple(Field("id", &QuestionShape::id), Field("question", &QuestionShape::question),
+        Field("hint_1", &QuestionShape::hint_1), Field("hint_2", &QuestionShape::hint_2), Field("punch_line", &QuestionShape::punch_line));
+};
+template<>
+struct RecordFields<QuestionsFileShape> {
+    static constexpr auto fields = std::make_tuple(Field("questions", &QuestionsFileShape::questions));
+};
+
+namespace {
+template<typename T>
+struct IsVector : std::false_type { };
+template<typename U>
+struct IsVector<std::vector<U>> : std::true_type {
+    using Element = U;
+};
+
+// The reader fills what it finds and ignores the rest; a data file must
+// also have every member and nothing misspelt. Kinds are ReadValue's to judge.
+template<typename T>
+void CheckMembersOf(const JsonView& json, ReadContext& context)
+{
+    if constexpr (IsVector<T>::value) {
+        if (json.IsArray())
+            for (std::size_t i = 0; i < json.Size(); ++i)
+                CheckMembersOf<typename IsVector<T>::Element>(json.At(i), context);
+    } else if constexpr (IsRecord<T>::value) {
+        if (!json.IsObject())
+            return;
+        std::set<std::string> known;
+        std::apply([&](const auto&... field) {
+            (([&] {
+                using Member = std::remove_reference_t<decltype(std::declval<T&>().*(field.member))>;
+                known.insert(field.name);
+                if (auto member = json.Member(field.name))
+                    CheckMembersOf<Member>(*member, context);
+                else
+                    context.Fail(json, std::string("missing member \"") + field.name + "\"");
+            }()), ...);
+        }, RecordFields<T>::fields);
+        for (auto& name : json.MemberNames())
+            if (!known.contains(name))
+                context.Fail(*json.Member(name), "unknown member \"" + name + "\"");
+    }
+}
+
+template<typename Shape>
+DataErrors CheckRecordFile(const CheckedFile& file)
+{
+    auto document = JsonDocument::Parse(file.text, file.path.string());
+    if (!document)
+        return {document.Error()};
+    ReadContext context(file.path.string());
+    Shape shape;
+    ReadValue(document.Value()->Root(), shape, context);
+    CheckMembersOf<Shape>(document.Value()->Root(), context);
+    return context.Errors();
+}
+
+DataErrors CheckParses(const CheckedFile& file)
+{
+    auto document = JsonDocument::Parse(file.text, file.path.string());
+    if (!document)
+        return {document.Error()};
+    return {};
+}
+
+DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types)
+{
+    World* previous = World::Current();
+    DataErrors errors;
+    {
+        MemorySettings settings;
+        ResourceStore resources(file.assets);
+        World world;
+        world.MakeCurrent();
+        world.SetTypes(&types);
+        world.SetStore(&settings);
+        world.SetResources(&resources);
+        SceneLoader loader(world, resources, types);
+        SceneLoadResult loaded = loader.LoadFile(file.resourceName);
+        errors = std::move(loaded.errors);
+        // A missing picture or sound only costs a placeholder in the game; shipped data must have them all.
+        errors.insert(errors.end(), loaded.warnings.begin(), loaded.warnings.end());
+    }
+    if (previous)
+        previous->MakeCurrent();
+    return errors;
+}
+
+// How many components of the file's path the folder covers; 0 when it does not hold the file.
+std::size_t Coverage(const fs::path& folder, const fs::path& relative)
+{
+    std::size_t depth = 0;
+    auto file = relative.begin();
+    for (auto part = folder.begin(); part != folder.end(); ++part, ++file) {
+        if (part->empty())
+            continue;
+        if (file == relative.end() || *part != *file)
+            return 0;
+        ++depth;
+    }
+    return depth;
+}
+
+const AssetChecker* CheckerFor(const fs::path& relative, const std::vector<AssetChecker>& checkers)
+{
+    const AssetChecker* chosen = nullptr;
+    std::size_t best = 0;
+    for (auto& checker : checkers) {
+        std::size_t depth = Coverage(checker.folder, relative);
+        bool holds = depth > 0 || checker.folder.empty();
+        if (holds && (!chosen || depth > best)) {
+            chosen = &checker;
+            best = depth;
+        }
+    }
+    return chosen;
+}
+}
+
+std::vector<AssetChecker> StandardCheckers()
+{
+    auto types = std::make_shared<ComponentTypes>();
+    RegisterAllComponents(*types);
+    return {
+        {"", CheckParses},
+        {"Scenes", [types](const CheckedFile& file) { return CheckScene(file, *types); }},
+        {"Localization/Ui", CheckRecordFile<UiFileShape>},
+        {"Localization/Questions", CheckRecordFile<QuestionsFileShape>},
+    };
+}
+
+CheckReport CheckAssets(const fs::path& assets, const std::vector<AssetChecker>& checkers)
+{
+    CheckReport report;
+    std::error_code error;
+    if (!fs::is_directory(assets, error)) {
+        report.errors.push_back({assets.string(), "", "there is no assets folder here"});
+        return report;
+    }
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(assets, error); !error && it != fs::recursive_directory_iterator(); it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            files.push_back(it->path());
+    if (error)
+        report.errors.push_back({assets.string(), "", "cannot list the folder: " + error.message()});
+    std::sort(files.begin(), files.end());
+
+    // A file included by several scenes reports its own mistakes once.
+    std::set<std::tuple<std::string, std::string, std::string>> seen;
+    auto add = [&](const DataError& found) {
+        if (seen.insert({found.file, found.pointer, found.message}).second)
+            report.errors.push_back(found);
+    };
+    for (auto& path : files) {
+        fs::path relative = path.lexically_relative(assets);
+        const AssetChecker* checker = CheckerFor(relative, checkers);
+        if (!checker)
+            continue;
+        ++report.filesChecked;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            add({path.string(), "", "cannot read the file"});
+            continue;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        CheckedFile file{assets, path, relative.replace_extension().generic_string(), text.str()};
+        for (auto& found : checker->check(file))
+            add(found);
+    }
+    return report;
+}
+
+int RunCheck(const fs::path& assets, std::ostream& out)
+{
+    CheckReport report = CheckAssets(assets);
+    for (auto& error : report.errors)
+        out << error.Describe() << "\n";
+    auto count = [](std::size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); };
+    if (report.errors.empty()) {
+        out << count(report.filesChecked, "file", "files") << " checked, no errors\n";
+        return ExitCode::success;
+    }
+    out << count(report.errors.size(), "error", "errors") << "\n";
+    return ExitCode::failure;
+}

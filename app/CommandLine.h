@@ -1,0 +1,44 @@
+// The command line of the outwit executable: which command runs (the game,
+// `check` or `settings`) and with what options. Parsing is separate from
+// running, so that every mistake on the command line is found before
+// anything starts.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "platform/Result.h"
+
+// What the process tells its caller.
+namespace ExitCode {
+constexpr int success = 0;
+constexpr int failure = 1;       // the start scene cannot load, check found errors, a profile is unreadable
+constexpr int badInput = 2;      // a bad command line or script, found before anything runs
+constexpr int scriptFailed = 3;  // a script step or expectation failed during the run
+}
+
+enum class CommandKind { Play, Check, Settings, Help };
+
+// One --set KEY=VALUE of `outwit settings`, as typed.
+struct SettingAssignment {
+    std::string key;
+    std::string value;
+};
+
+struct CommandLine {
+    CommandKind command = CommandKind::Play;
+    Options options;
+    std::vector<SettingAssignment> assignments;
+};
+
+// The arguments after the program name. A mistake is an error whose message
+// says what is wrong in one line.
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
+
+// What --help prints: every command and option.
+std::string HelpText();
+
+// Parses and runs; returns the process exit code (2 for a bad command line).
+int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

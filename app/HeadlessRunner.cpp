@@ -1,0 +1,86 @@
+#include "app/HeadlessRunner.h"
+
+#include <optional>
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/Script.h"
+#include "engine/MemorySettings.h"
+
+namespace {
+constexpr double defaultSeconds = 10;
+}
+
+int RunHeadless(const Options& options, std::ostream& out, std::ostream& err)
+{
+    // A broken script is found before the game starts, so a run never does half of one.
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        script = Script::FromFile(options.script);
+        if (!script->IsValid()) {
+            for (auto& error : script->Errors())
+                err << error.Describe() << "\n";
+            return ExitCode::badInput;
+        }
+    }
+
+    // Declared before the session so that it outlives the session's teardown.
+    MemorySettings afterKill;
+    SessionOptions sessionOptions;
+    sessionOptions.assets = options.assets;
+    sessionOptions.profile = options.profile;
+    sessionOptions.startScene = options.scene;
+    sessionOptions.frameTime = options.frameTime;
+    GameSession session(sessionOptions);
+
+    Trace& trace = session.GetWorld().TraceLog();
+    if (options.trace) {
+        auto print = [&out](const TraceRecord& record) { out << Trace::ToJsonLine(record) << '\n' << std::flush; };
+        // Whatever the session reported while it was being built comes first.
+        for (auto& record : trace.Records())
+            print(record);
+        trace.SetSink(print);
+    } else {
+        for (auto& record : trace.Records())
+            if (record.kind == "error")
+                err << "outwit: " << record.text << "\n";
+        trace.SetSink([&err](const TraceRecord& record) {
+            if (record.kind == "error")
+                err << "outwit: " << record.text << "\n";
+        });
+    }
+
+    std::size_t recordsBeforeStart = trace.Records().size();
+    if (!session.Start()) {
+        // Without --trace the reasons are on stderr already.
+        if (options.trace)
+            for (std::size_t i = recordsBeforeStart; i < trace.Records().size(); ++i)
+                if (trace.Records()[i].kind == "error")
+                    err << "outwit: " << trace.Records()[i].text << "\n";
+        err << "outwit: the scene \"" << options.scene << "\" cannot be loaded\n";
+        return ExitCode::failure;
+    }
+
+    ScriptPlayer player(session);
+    ScriptOutcome outcome;
+    if (script)
+        outcome = player.Play(*script);
+    if (outcome && !outcome.killed)
+        session.RunFor(options.seconds ? *options.seconds : script ? 0 : defaultSeconds);
+
+    // FIXME: write options.screenshot here, with WriteScreenshot(session, path, &error)
+    // from app/Screenshot.h once the desktop front end provides it (exit 1 when it fails).
+    if (!options.screenshot.empty())
+        err << "outwit: --screenshot is not written by this build yet\n";
+
+    if (outcome.killed)
+        CutOffStore(session, afterKill);
+    else
+        session.Quit();
+    if (!outcome) {
+        err << "outwit: the script failed: " << outcome.Message() << "\n";
+        return ExitCode::scriptFailed;
+    }
+    return ExitCode::success;
+}

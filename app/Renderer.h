@@ -1,0 +1,111 @@
+// Draws the phone screen of a World into an SDL_Renderer: the window's, or a
+// software one on a surface for screenshots. Drawing has two halves: a walk
+// of the scene that lists what to draw (no SDL involved, comparable from
+// frame to frame so an unchanged screen need not be drawn again), and the
+// execution of that list on a target.
+#pragma once
+
+#include <SDL.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/AnimationClips.h"
+#include "app/TextCache.h"
+#include "platform/Math.h"
+#include "platform/TextLabel.h"
+
+class World;
+struct PictureData;
+
+// Where the logical screen (y up) lands on a target (y down): the target
+// pixel of its top-left corner and the target pixels per logical pixel.
+struct ScreenPlacement {
+    float left = 0;
+    float top = 0;
+    float scale = 1;
+    Vector2 logicalSize{1080, 1920};
+};
+
+Vector2 LogicalToTarget(const ScreenPlacement& placement, Vector2 logical);
+Vector2 TargetToLogical(const ScreenPlacement& placement, Vector2 target);
+
+// One thing to draw, in logical screen pixels. Rectangles are given by
+// their centre and size (negative for a mirrored axis) and turn about the
+// centre, counter-clockwise.
+struct DrawItem {
+    // A picture, the missing-picture checker, a plain rectangle of the
+    // colour, a text label, or an input field's line.
+    enum class Kind { Picture, Placeholder, Plain, Text, Field };
+    Kind kind = Kind::Plain;
+    PictureData* picture = nullptr;
+    Vector2 centre;
+    Vector2 size;
+    float rotation = 0;
+    // The part of the picture shown, as fractions from its bottom-left corner.
+    Vector2 sourceMin{0, 0};
+    Vector2 sourceMax{1, 1};
+    Color color;  // alpha already multiplied by the groups and clips above
+    // A radial fill draws a pie: this share of a full turn, clockwise from the top.
+    bool radial = false;
+    float fill = 1;
+    // Text and fields: the text, its size before any clip's scale, and the
+    // clip's stretch on top; wrapping keeps to the rectangle's width.
+    std::string text;
+    float fontSize = 0;
+    Vector2 stretch{1, 1};
+    bool bold = false;
+    TextAlignment alignment = TextAlignment::Center;
+    bool placeholder = false;  // a field showing its placeholder
+    bool caret = false;        // a focused field with its caret shown now
+
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
+};
+
+// Lists the world's drawing in order: roots in draw order, each tree depth
+// first in child order, skipping inactive and destroyed objects and
+// subtrees whose groups leave no alpha.
+std::vector<DrawItem> CollectDrawItems(World& world, AnimationClips& clips);
+
+class Renderer {
+public:
+    enum class TextureSharing { InPictureData, Private };
+
+    // The window's renderer keeps its textures in each picture's cache
+    // slot; a short-lived one (screenshots) keeps its own, so that two
+    // renderers never use each other's textures.
+    Renderer(SDL_Renderer* target, std::filesystem::path font = {}, TextureSharing sharing = TextureSharing::InPictureData);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Collects and draws in one go; the world's resources give the clips.
+    void Draw(World& world, const ScreenPlacement& placement);
+    // Draws a list (CollectDrawItems) clipped to the screen's rectangle.
+    void Execute(const std::vector<DrawItem>& items, const ScreenPlacement& placement);
+    // A strip across the bottom of the screen, for the banner.
+    void DrawBottomBand(const ScreenPlacement& placement, float logicalHeight, Color color);
+    // Clip sets of a world's resources, kept while the resources stay the same.
+    AnimationClips& ClipsFor(World& world);
+
+    TextCache& Texts() { return texts_; }
+    SDL_Renderer* Target() const { return target_; }
+
+private:
+    struct TextureSlot;
+    SDL_Texture* PictureTexture(const PictureData& picture);
+    void DrawPicture(SDL_Texture* texture, int width, int height, const DrawItem& item, const ScreenPlacement& placement);
+    void DrawPie(SDL_Texture* texture, const DrawItem& item, const ScreenPlacement& placement);
+    void DrawText(const DrawItem& item, const ScreenPlacement& placement);
+
+    SDL_Renderer* target_;
+    TextCache texts_;
+    TextureSharing sharing_;
+    SDL_Texture* white_ = nullptr;
+    SDL_Texture* checker_ = nullptr;
+    std::unordered_map<const PictureData*, SDL_Texture*> privateTextures_;
+    std::vector<std::pair<PictureData*, std::weak_ptr<TextureSlot>>> sharedTextures_;
+    std::unique_ptr<AnimationClips> clips_;
+};

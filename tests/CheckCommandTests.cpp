@@ -1,0 +1,109 @@
+// `outwit check`: the shipped assets pass, and a folder of broken files gets
+// every one of its mistakes listed, each with its file and place.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/CheckCommand.h"
+#include "app/CommandLine.h"
+#include "app/Harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const fs::path brokenAssets = fs::path(OUTWIT_TEST_DATA) / "broken";
+
+struct ExpectedError {
+    const char* file;  // under the assets folder
+    const char* pointer;
+    const char* message;
+};
+}
+
+TEST(CheckCommand, TheShippedAssetsHaveNoErrors)
+{
+    CheckReport report = CheckAssets(OUTWIT_SOURCE_ASSETS);
+    std::string listed;
+    for (auto& error : report.errors)
+        listed += error.Describe() + "\n";
+    EXPECT_TRUE(report.errors.empty()) << listed;
+    EXPECT_GT(report.filesChecked, 0);
+
+    std::ostringstream out;
+    EXPECT_EQ(RunCheck(OUTWIT_SOURCE_ASSETS, out), ExitCode::success);
+    EXPECT_EQ(out.str(), std::to_string(report.filesChecked) + " files checked, no errors\n");
+}
+
+TEST(CheckCommand, EveryMistakeOfABrokenFolderIsListedOnceWithItsFileAndPlace)
+{
+    const ExpectedError expected[] = {
+        {"Scenes/Broken.json", "/objects/0/children/0/components/0/type", "unknown component type \"Sparkle\""},
+        {"Scenes/Broken.json", "/objects/0/children/1/components/0/shine", "unknown setting \"shine\" of Image"},
+        {"Scenes/Broken.json", "/objects/0/children/2/components/0/fontSize", "expected a number, found a string"},
+        {"Scenes/Broken.json", "/objects/0/children/3/components/0/onClick/0/target", "no object at \"Canvas/Nowhere\""},
+        {"Scenes/Broken.json", "/objects/0/children/4/components/0/picture", "no picture \"Pictures/Ui/no_such_picture\""},
+        {"Scenes/Broken.json", "/objects/0/children/5/include", "cannot include \"Scenes/Hud/Missing\""},
+        // Included by Broken.json and checked on its own: still one error.
+        {"Scenes/Hud/Part.json", "/objects/0/rotation", "expected a number, found a string"},
+        {"Scenes/Syntax.json", "", "parse error at line 3"},
+        {"Scenes/NoObjects.json", "", "missing member \"objects\""},
+        {"Localization/Ui/language_xx.json", "/items/0/value", "expected a string, found a number"},
+        {"Localization/Ui/language_xx.json", "/items/1", "missing member \"value\""},
+        {"Localization/Ui/language_xx.json", "/items/2/valeu", "unknown member \"valeu\""},
+        {"Localization/Ui/language_yy.json", "", "expected an object, found an array"},
+        {"Localization/Questions/language_xx.json", "/questions/0", "missing member \"punch_line\""},
+        {"Other/notes.json", "", "parse error"},
+    };
+    CheckReport report = CheckAssets(brokenAssets);
+    // Nine JSON files; the text file is not a data file.
+    EXPECT_EQ(report.filesChecked, 9);
+    std::string listed;
+    for (auto& error : report.errors)
+        listed += error.Describe() + "\n";
+    EXPECT_EQ(report.errors.size(), std::size(expected)) << listed;
+    for (auto& want : expected) {
+        std::string file = (brokenAssets / want.file).string();
+        bool found = std::any_of(report.errors.begin(), report.errors.end(), [&](const DataError& error) {
+            return error.file == file && error.pointer == want.pointer && error.message.find(want.message) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << want.file << ":" << want.pointer << ": " << want.message << "\nnot in:\n" << listed;
+    }
+
+    std::ostringstream out;
+    EXPECT_EQ(RunCheck(brokenAssets, out), ExitCode::failure);
+    EXPECT_EQ(out.str(), listed + std::to_string(std::size(expected)) + " errors\n");
+}
+
+TEST(CheckCommand, AFileGoesToTheCheckerOfTheDeepestFolderThatHoldsIt)
+{
+    TemporaryFolder assets("outwit-check");
+    for (const char* name : {"a.json", "Localization/b.json", "Localization/Ui/c.json", "Localizations/d.json"}) {
+        fs::create_directories((assets.Path() / name).parent_path());
+        std::ofstream(assets.Path() / name) << "{}";
+    }
+    std::map<std::string, std::string> checkedBy;
+    auto recordAs = [&](std::string checker) {
+        return [&checkedBy, checker](const CheckedFile& file) {
+            checkedBy[file.resourceName] = checker;
+            return DataErrors{};
+        };
+    };
+    CheckReport report = CheckAssets(assets.Path(), {{"Localization/Ui", recordAs("ui")}, {"", recordAs("any")}, {"Localization", recordAs("localization")}});
+    EXPECT_EQ(report.filesChecked, 4);
+    EXPECT_EQ(checkedBy, (std::map<std::string, std::string>{{"a", "any"}, {"Localization/b", "localization"}, {"Localization/Ui/c", "ui"}, {"Localizations/d", "any"}}));
+
+    // Without a checker for everything else, other files are left alone.
+    checkedBy.clear();
+    report = CheckAssets(assets.Path(), {{"Localization", recordAs("localization")}});
+    EXPECT_EQ(report.filesChecked, 2);
+    EXPECT_EQ(checkedBy.size(), 2u);
+}
+
+TEST(CheckCommand, AMissingAssetsFolderIsAnError)
+{
+    std::ostringstream out;
+    EXPECT_EQ(RunCheck(brokenAssets / "no_such_folder", out), ExitCode::failure);
+    EXPECT_NE(out.str().find("no_such_folder: there is no assets folder here"), std::string::npos) << out.str();
+}

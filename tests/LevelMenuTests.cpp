@@ -1,0 +1,593 @@
+// The level flow through the real level scenes and their HUD: what the three
+// outcomes play and when their popups open, how a finished level moves the
+// player on, the rate-us detour after level 10, the hint and skip economy,
+// the header display and the way out of a level.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Harness.h"
+#include "core/GlobalVariables.h"
+#include "core/LocalizationManager.h"
+#include "engine/FileSettings.h"
+#include "engine/LocalAds.h"
+#include "engine/SceneLoader.h"
+#include "level/LevelMenu.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/PanelGroup.h"
+#include "platform/TextLabel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// The frames of the 2.5-second wait at 60 frames per second; the popup
+// opens one frame after it ends.
+constexpr int framesOfWinWait = 150;
+constexpr int framesOfNoLivesWait = 30;
+
+struct Profile {
+    int level = 3;
+    int lastUnlocked = 3;
+    int hints = 10;
+    int lives = 30;
+    bool sound = true;
+    bool vibration = true;
+};
+
+// Sound records of one clip, split by whether the player was muted.
+struct Sounds {
+    int audible = 0;
+    int muted = 0;
+};
+
+class LevelMenuTest : public ::testing::Test {
+protected:
+    // Starts the level as the level select would: the profile's progress,
+    // then currentLevel set to the level before its scene loads.
+    void Start(const Profile& profile)
+    {
+        std::string report;
+        auto stored = FileSettings::Open(SettingsFile(), &report);
+        stored->SetInt("LastLevelUnclocked", profile.lastUnlocked);
+        stored->SetInt("HintAmount", profile.hints);
+        stored->SetInt("LivesAmount", profile.lives);
+        stored->SetInt("isSoundOn", profile.sound ? 1 : 0);
+        stored->SetInt("isVibrationOn", profile.vibration ? 1 : 0);
+        harness = std::make_unique<Harness>(HarnessOptions{.profile = folder.Path()});
+        std::string scene = "Level" + std::to_string(profile.level);
+        ASSERT_TRUE(harness->Start(scene)) << harness->StartFailure();
+        if (State().currentLevel != profile.level) {
+            State().currentLevel = profile.level;
+            ASSERT_TRUE(harness->GetWorld().LoadSceneNow(scene));
+        }
+        // The first frame starts the clocks and lasts no time; after it the
+        // level is on the screen and waits count in whole frames.
+        harness->Frames(1);
+        harness->GetWorld().TraceLog().Clear();
+    }
+
+    fs::path SettingsFile() const { return folder.Path() / FileSettings::fileName; }
+    int Stored(const std::string& key)
+    {
+        std::string report;
+        return FileSettings::Open(SettingsFile(), &report)->GetInt(key, -1);
+    }
+
+    GlobalVariables& State() { return *harness->Find("GlobalVariables")->GetComponent<GlobalVariables>(); }
+    LevelMenu& Menu() { return *harness->Find("CanvasMenu")->GetComponent<LevelMenu>(); }
+    template<typename T>
+    T& On(const std::string& path)
+    {
+        SceneObject* object = harness->Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        T* component = object ? object->GetComponent<T>() : nullptr;
+        EXPECT_NE(component, nullptr) << path;
+        return *component;
+    }
+    bool Shown(const std::string& popup) { return On<PanelGroup>("CanvasMenu/" + popup).IsShown(); }
+    std::string Text(const std::string& path) { return On<TextLabel>(path).text; }
+    int Played(const std::string& animatorPath, const std::string& state)
+    {
+        auto& played = On<Animator>(animatorPath).PlayedStates();
+        return static_cast<int>(std::count(played.begin(), played.end(), state));
+    }
+    int PanelPlayed(const std::string& state) { return Played("CanvasMenu/WinPanel/AnimationHolder", state); }
+
+    Sounds SoundsOf(const std::string& clip)
+    {
+        Sounds sounds;
+        for (auto& record : harness->TraceLog().OfKind("sound"))
+            if (record.text == clip)
+                (nlohmann::json::parse(record.detail).at("muted").get<bool>() ? sounds.muted : sounds.audible) += 1;
+        return sounds;
+    }
+    std::vector<nlohmann::json> Analytics(const std::string& event)
+    {
+        std::vector<nlohmann::json> found;
+        for (auto& record : harness->TraceLog().OfKind("analytics"))
+            if (record.text == event)
+                found.push_back(record.detail.empty() ? nlohmann::json::object() : nlohmann::json::parse(record.detail));
+        return found;
+    }
+    void Tap(const std::string& path)
+    {
+        auto tapped = harness->Tap(path);
+        ASSERT_TRUE(tapped) << tapped.Message();
+    }
+    void Frames(int count) { harness->Frames(count); }
+
+    // The question record of a level, as the level menu reads it.
+    const LocalizationItemsQuestions& Question(int level) { return LocalizationManager::instance->loadedQuestionsData.questions.at(level - 1); }
+
+    TemporaryFolder folder{"outwit-levelmenu"};
+    std::unique_ptr<Harness> harness;
+};
+
+// --- the three outcomes ----------------------------------------------------
+
+enum class Outcome { Completed, Skipped, WrongMove };
+
+struct OutcomeCase {
+    const char* name;
+    Outcome outcome;
+    bool sound;
+    bool vibration;
+    // What the routine plays.
+    const char* panelState;
+    int hintScale;
+    Sounds win;
+    Sounds lose;
+    int vibrations;
+    // The popup that opens one frame after the 2.5-second wait, if any.
+    const char* popup;
+};
+
+class LevelOutcomeTest : public LevelMenuTest, public ::testing::WithParamInterface<OutcomeCase> { };
+
+TEST_P(LevelOutcomeTest, PlaysItsSequenceAndOpensItsPopupAfterTheWait)
+{
+    const OutcomeCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start({.sound = c.sound, .vibration = c.vibration}));
+    switch (c.outcome) {
+    case Outcome::Completed: Menu().LevelCompleted(); break;
+    case Outcome::Skipped: Menu().LevelSkipped(); break;
+    case Outcome::WrongMove: Menu().WrongMove(); break;
+    }
+    EXPECT_EQ(PanelPlayed(c.panelState), 1);
+    EXPECT_EQ(PanelPlayed(c.outcome == Outcome::WrongMove ? "WinAnimation" : "LoseAnimation"), 0);
+    EXPECT_EQ(Played("CanvasMenu/HeaderMenu/HintHolder", "HintScale"), c.hintScale);
+    EXPECT_EQ(SoundsOf("Sounds/win").audible, c.win.audible);
+    EXPECT_EQ(SoundsOf("Sounds/win").muted, c.win.muted);
+    EXPECT_EQ(SoundsOf("Sounds/lose").audible, c.lose.audible);
+    EXPECT_EQ(SoundsOf("Sounds/lose").muted, c.lose.muted);
+    EXPECT_EQ(harness->GetWorld().Device().vibrations, c.vibrations);
+
+    Frames(framesOfWinWait);
+    for (const char* popup : {"LevelComplete", "LevelSkipped", "NoMoreLivesPopUp"})
+        EXPECT_FALSE(Shown(popup)) << popup << " before the wait is over";
+    Frames(1);
+    for (const char* popup : {"LevelComplete", "LevelSkipped", "NoMoreLivesPopUp"})
+        EXPECT_EQ(Shown(popup), c.popup && std::string(c.popup) == popup) << popup;
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundAndVibration, LevelOutcomeTest,
+    ::testing::Values(
+        OutcomeCase{"CompletedSoundVibration", Outcome::Completed, true, true, "WinAnimation", 0, {1, 0}, {}, 0, "LevelComplete"},
+        OutcomeCase{"CompletedSound", Outcome::Completed, true, false, "WinAnimation", 0, {1, 0}, {}, 0, "LevelComplete"},
+        OutcomeCase{"CompletedVibration", Outcome::Completed, false, true, "WinAnimation", 0, {}, {}, 0, "LevelComplete"},
+        OutcomeCase{"CompletedSilent", Outcome::Completed, false, false, "WinAnimation", 0, {}, {}, 0, "LevelComplete"},
+        // A skip plays the win sound either way; with sound off the player is muted.
+        OutcomeCase{"SkippedSoundVibration", Outcome::Skipped, true, true, "WinAnimation", 0, {1, 0}, {}, 0, "LevelSkipped"},
+        OutcomeCase{"SkippedSound", Outcome::Skipped, true, false, "WinAnimation", 0, {1, 0}, {}, 0, "LevelSkipped"},
+        OutcomeCase{"SkippedVibration", Outcome::Skipped, false, true, "WinAnimation", 0, {0, 1}, {}, 0, "LevelSkipped"},
+        OutcomeCase{"SkippedSilent", Outcome::Skipped, false, false, "WinAnimation", 0, {0, 1}, {}, 0, "LevelSkipped"},
+        OutcomeCase{"WrongMoveSoundVibration", Outcome::WrongMove, true, true, "LoseAnimation", 1, {}, {1, 0}, 1, nullptr},
+        OutcomeCase{"WrongMoveSound", Outcome::WrongMove, true, false, "LoseAnimation", 1, {}, {1, 0}, 0, nullptr},
+        OutcomeCase{"WrongMoveVibration", Outcome::WrongMove, false, true, "LoseAnimation", 1, {}, {}, 1, nullptr},
+        OutcomeCase{"WrongMoveSilent", Outcome::WrongMove, false, false, "LoseAnimation", 1, {}, {}, 0, nullptr}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(LevelMenuTest, AWrongMoveWithNoLivesLeftOpensTheNoLivesPopUpHalfASecondLater)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({.lives = 0}));
+    Menu().WrongMove();
+    Frames(framesOfNoLivesWait - 1);
+    EXPECT_FALSE(Shown("NoMoreLivesPopUp"));
+    Frames(1);
+    EXPECT_TRUE(Shown("NoMoreLivesPopUp"));
+    EXPECT_EQ(State().livesAmount, 0);
+    EXPECT_EQ(Stored("LivesAmount"), 0);
+
+    // Its offer leads to the video for a life, drawn above it.
+    Tap("CanvasMenu/NoMoreLivesPopUp/PopUp/ButtonGetLife");
+    EXPECT_TRUE(Shown("WatchVideoLifePopUp"));
+    EXPECT_TRUE(Shown("NoMoreLivesPopUp"));
+}
+
+// --- moving on ---------------------------------------------------------------
+
+struct AdvanceCase {
+    const char* name;
+    int level;
+    int lastUnlocked;
+    int currentAfter;
+    int lastUnlockedAfter;
+};
+
+class LevelAdvanceTest : public LevelMenuTest, public ::testing::WithParamInterface<AdvanceCase> { };
+
+TEST_P(LevelAdvanceTest, AFinishedLevelMovesThePlayerOnAndSaves)
+{
+    const AdvanceCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start({.level = c.level, .lastUnlocked = c.lastUnlocked}));
+    ASSERT_EQ(State().numerOfLevels, 10);
+    Menu().LevelCompleted();
+    Frames(framesOfWinWait);
+    // Nothing moves before the popup opens.
+    EXPECT_EQ(State().currentLevel, c.level);
+    Frames(1);
+    EXPECT_EQ(State().currentLevel, c.currentAfter);
+    EXPECT_EQ(State().lastLevelUnclocked, c.lastUnlockedAfter);
+    EXPECT_EQ(Stored("LastLevelUnclocked"), c.lastUnlockedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelAdvanceTest,
+    ::testing::Values(AdvanceCase{"NewestLevel", 3, 3, 4, 4}, AdvanceCase{"ReplayedLevel", 3, 9, 4, 9},
+        AdvanceCase{"LastLevel", 10, 10, 10, 10}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(LevelMenuTest, NextAfterTheLastLevelLoadsItAgainFromTheStart)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({.level = 10, .lastUnlocked = 10, .hints = 5}));
+    Tap("CanvasMenu/HeaderMenu/HintHolder");
+    ASSERT_EQ(Menu().hintUnlocked, 1);
+    Menu().LevelCompleted();
+    Frames(framesOfWinWait + 1);
+    ASSERT_TRUE(Shown("LevelComplete"));
+    Tap("CanvasMenu/LevelComplete/PopUp/ButtonNext");
+    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level10");
+    EXPECT_TRUE(harness->TraceLog().Contains("scene", "Level10"));
+    // A fresh scene: its popup closed and its hints to be bought again.
+    EXPECT_FALSE(Shown("LevelComplete"));
+    EXPECT_EQ(Menu().hintUnlocked, 0);
+    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "0/2");
+}
+
+TEST_F(LevelMenuTest, NextLoadsTheLevelThatWasUnlocked)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({}));
+    Menu().LevelCompleted();
+    Frames(framesOfWinWait + 1);
+    Tap("CanvasMenu/LevelComplete/PopUp/ButtonNext");
+    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level4");
+    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/LevemNumberHolder/Number"), "4");
+    EXPECT_EQ(Text("CanvasLevel/QuestionText"), Question(4).question);
+}
+
+TEST_F(LevelMenuTest, ALevelLeftDuringTheWinWaitIsNeitherAdvancedNorSavedByIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({}));
+    Menu().LevelCompleted();
+    Frames(60);
+    Tap("CanvasMenu/HeaderMenu/HomeButton");
+    ASSERT_TRUE(Shown("ExitPopUp"));
+    Tap("CanvasMenu/ExitPopUp/PopUp/ButtonYes");
+    ASSERT_EQ(harness->GetWorld().ActiveSceneName(), "Main");
+    harness->Wait(3);
+    EXPECT_EQ(State().currentLevel, 3);
+    EXPECT_EQ(State().lastLevelUnclocked, 3);
+    EXPECT_EQ(Stored("LastLevelUnclocked"), 3);
+}
+
+// --- the rate-us detour after level 10 ---------------------------------------
+
+enum class Answer { Later, Rate };
+
+struct RateUsCase {
+    const char* name;
+    Outcome outcome;  // Completed or Skipped
+    Answer answer;
+};
+
+class RateUsTest : public LevelMenuTest, public ::testing::WithParamInterface<RateUsCase> {
+protected:
+    // The game has ten levels; here it has more, and "Level11" is a stand-in
+    // built from level 10's file, so that the detour can lead somewhere.
+    void GiveTheGameAnEleventhLevel()
+    {
+        State().numerOfLevels = 100;
+        GameSession& session = harness->Session();
+        harness->GetWorld().SetSceneBuilder([&session](World& world, const std::string& name) -> Result<std::vector<std::unique_ptr<SceneObject>>> {
+            SceneLoader loader(world, session.Resources(), session.Types());
+            auto loaded = loader.LoadScene(name == "Level11" ? "Level10" : name);
+            if (!loaded.errors.empty())
+                return loaded.errors.front();
+            return std::move(loaded.roots);
+        });
+    }
+};
+
+TEST_P(RateUsTest, NextAfterLevelTenAsksForARatingOnceThenGoesOn)
+{
+    const RateUsCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start({.level = 10, .lastUnlocked = 10}));
+    GiveTheGameAnEleventhLevel();
+    std::string finished = c.outcome == Outcome::Completed ? "LevelComplete" : "LevelSkipped";
+    if (c.outcome == Outcome::Completed)
+        Menu().LevelCompleted();
+    else
+        Menu().LevelSkipped();
+    Frames(framesOfWinWait + 1);
+    ASSERT_TRUE(Shown(finished));
+    ASSERT_EQ(State().currentLevel, 11);
+
+    Tap("CanvasMenu/" + finished + "/PopUp/ButtonNext");
+    EXPECT_TRUE(Shown("RateUsPopUp"));
+    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level10");
+    // Only the complete popup is closed: a skipped popup stays beneath.
+    EXPECT_FALSE(Shown("LevelComplete"));
+    EXPECT_EQ(Shown("LevelSkipped"), c.outcome == Outcome::Skipped);
+
+    std::string address = Menu().storeAppDetailsAddress + harness->GetWorld().Device().applicationIdentifier;
+    if (c.answer == Answer::Later) {
+        Tap("CanvasMenu/RateUsPopUp/PopUp/ButtonLater");
+        EXPECT_TRUE(harness->TraceLog().OfKind("open").empty());
+    } else {
+        Tap("CanvasMenu/RateUsPopUp/PopUp/ButtonRate");
+        auto opened = harness->TraceLog().OfKind("open");
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].text, address);
+    }
+    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level11");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RateUsTest,
+    ::testing::Values(RateUsCase{"CompletedLater", Outcome::Completed, Answer::Later}, RateUsCase{"CompletedRate", Outcome::Completed, Answer::Rate},
+        RateUsCase{"SkippedLater", Outcome::Skipped, Answer::Later}, RateUsCase{"SkippedRate", Outcome::Skipped, Answer::Rate}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// --- hints and skipping --------------------------------------------------------
+
+const Color hintColour = Color::FromBytes(255, 213, 105, 255);
+const Color white = Color::FromBytes(255, 255, 255, 255);
+
+TEST_F(LevelMenuTest, TheLastHintBuysTheFirstHintThenOnlyAVideoIsOffered)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({.hints = 1}));
+    Tap("CanvasMenu/HeaderMenu/HintHolder");
+    EXPECT_TRUE(Shown("HintPanel"));
+    EXPECT_EQ(State().hintAmount, 0);
+    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/HintHolder/Text"), "0");
+    EXPECT_EQ(On<Image>("CanvasMenu/HeaderMenu/HintHolder/Icon").color, white);
+    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
+    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "1/2");
+    // The second hint is not for browsing before it is bought.
+    Tap("CanvasMenu/HintPanel/PopUp/NextHintButton");
+    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
+
+    Tap("CanvasMenu/HintPanel/PopUp/CloseButton");
+    EXPECT_FALSE(Shown("HintPanel"));
+    Tap("CanvasMenu/HeaderMenu/HintHolder");
+    EXPECT_FALSE(Shown("HintPanel"));
+    EXPECT_TRUE(Shown("WatchVideoHintPopUp"));
+    EXPECT_EQ(State().hintAmount, 0);
+    EXPECT_EQ(Menu().hintUnlocked, 1);
+}
+
+TEST_F(LevelMenuTest, BothHintsBoughtReopenThePanelForFreeAndCanBeBrowsed)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({.hints = 5}));
+    Tap("CanvasMenu/HeaderMenu/HintHolder");
+    Tap("CanvasMenu/HintPanel/PopUp/CloseButton");
+    Tap("CanvasMenu/HeaderMenu/HintHolder");
+    EXPECT_EQ(State().hintAmount, 3);
+    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_2);
+    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "2/2");
+    EXPECT_FALSE(On<Button>("CanvasMenu/HintPanel/PopUp/NextHintButton").interactable);
+    EXPECT_TRUE(On<Button>("CanvasMenu/HintPanel/PopUp/PreviousHintButton").interactable);
+
+    Tap("CanvasMenu/HintPanel/PopUp/PreviousHintButton");
+    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
+    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "1/2");
+    EXPECT_TRUE(On<Button>("CanvasMenu/HintPanel/PopUp/NextHintButton").interactable);
+    EXPECT_FALSE(On<Button>("CanvasMenu/HintPanel/PopUp/PreviousHintButton").interactable);
+
+    Tap("CanvasMenu/HintPanel/PopUp/CloseButton");
+    Tap("CanvasMenu/HeaderMenu/HintHolder");
+    EXPECT_TRUE(Shown("HintPanel"));
+    EXPECT_EQ(State().hintAmount, 3);
+    // It shows the hint last displayed.
+    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
+    Tap("CanvasMenu/HintPanel/PopUp/NextHintButton");
+    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_2);
+}
+
+TEST_F(LevelMenuTest, WithoutAReadyVideoTheOfferShowsTheErrorAndStaysOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({.hints = 0}));
+    auto* ads = dynamic_cast<LocalAdsService*>(&harness->GetWorld().Ads());
+    ASSERT_NE(ads, nullptr);
+    ads->Settings().failVideoLoads = true;
+    Tap("CanvasMenu/HeaderMenu/HintHolder");
+    ASSERT_TRUE(Shown("WatchVideoHintPopUp"));
+    Tap("CanvasMenu/WatchVideoHintPopUp/PopUp/ButtonWatch");
+    EXPECT_TRUE(Shown("WatchVideoErrorPopUp"));
+    EXPECT_TRUE(Shown("WatchVideoHintPopUp"));
+    Tap("CanvasMenu/WatchVideoErrorPopUp/PopUp/ButtonOk");
+    EXPECT_FALSE(Shown("WatchVideoErrorPopUp"));
+    EXPECT_TRUE(Shown("WatchVideoHintPopUp"));
+    Tap("CanvasMenu/WatchVideoHintPopUp/PopUp/CloseButton");
+    EXPECT_FALSE(Shown("WatchVideoHintPopUp"));
+    EXPECT_EQ(State().hintAmount, 0);
+}
+
+TEST_F(LevelMenuTest, ASkipWithOneHintOffersAVideoInstead)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({.hints = 1}));
+    Tap("CanvasMenu/HeaderMenu/SkipButton");
+    ASSERT_TRUE(Shown("SkipQuestionPopUp"));
+    Tap("CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes");
+    EXPECT_FALSE(Shown("SkipQuestionPopUp"));
+    EXPECT_TRUE(Shown("WatchVideoHintPopUp"));
+    EXPECT_EQ(State().hintAmount, 1);
+    Frames(framesOfWinWait + 1);
+    EXPECT_EQ(PanelPlayed("WinAnimation"), 0);
+    EXPECT_FALSE(Shown("LevelSkipped"));
+    EXPECT_EQ(State().currentLevel, 3);
+}
+
+TEST_F(LevelMenuTest, ASkipWithTwoHintsSpendsThemAndSkipsTheLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({.hints = 2}));
+    Tap("CanvasMenu/HeaderMenu/SkipButton");
+    Tap("CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes");
+    EXPECT_FALSE(Shown("SkipQuestionPopUp"));
+    EXPECT_EQ(State().hintAmount, 0);
+    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/HintHolder/Text"), "0");
+    auto skipped = Analytics("level_skiped");
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].value("level_id", 0), 3);
+    EXPECT_EQ(PanelPlayed("WinAnimation"), 1);
+
+    Frames(framesOfWinWait);
+    EXPECT_FALSE(Shown("LevelSkipped"));
+    Frames(1);
+    EXPECT_TRUE(Shown("LevelSkipped"));
+    EXPECT_FALSE(Shown("LevelComplete"));
+    EXPECT_EQ(State().currentLevel, 4);
+    EXPECT_EQ(Stored("HintAmount"), 0);
+    EXPECT_EQ(Stored("LastLevelUnclocked"), 4);
+}
+
+TEST_F(LevelMenuTest, TheSkipQuestionCanBeDeclined)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({.hints = 4}));
+    Tap("CanvasMenu/HeaderMenu/SkipButton");
+    Tap("CanvasMenu/SkipQuestionPopUp/PopUp/ButtonNo");
+    EXPECT_FALSE(Shown("SkipQuestionPopUp"));
+    EXPECT_EQ(State().hintAmount, 4);
+    EXPECT_TRUE(Analytics("level_skiped").empty());
+    // Every HUD button clicks.
+    EXPECT_EQ(SoundsOf("Sounds/click").audible, 2);
+}
+
+// --- the header and the level's start ----------------------------------------
+
+struct HeaderCase {
+    const char* name;
+    int hints;
+    int lives;
+    const char* hintText;
+    Color hintIconColour;
+    float lifeFill;  // 5 lives fill the icon; more show it full too
+};
+
+class HeaderTest : public LevelMenuTest, public ::testing::WithParamInterface<HeaderCase> { };
+
+TEST_P(HeaderTest, ShowsTheHintCountAndTheLivesAsAFilledIcon)
+{
+    const HeaderCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start({.hints = c.hints, .lives = c.lives}));
+    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/HintHolder/Text"), c.hintText);
+    EXPECT_EQ(On<Image>("CanvasMenu/HeaderMenu/HintHolder/Icon").color, c.hintIconColour);
+    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/LifeHolder/Text"), "∞");
+    EXPECT_FLOAT_EQ(On<Image>("CanvasMenu/HeaderMenu/LifeHolder/IconColored").fillAmount, c.lifeFill);
+    EXPECT_EQ(On<Image>("CanvasMenu/HeaderMenu/LifeHolder/IconColored").fillMethod, FillMethod::Horizontal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, HeaderTest,
+    ::testing::Values(HeaderCase{"FreshProfile", 10, 30, "10", hintColour, 6.0f}, HeaderCase{"OneHintFullMark", 1, 5, "1", hintColour, 1.0f},
+        HeaderCase{"NoHintsSomeLives", 0, 2, "0", white, 0.4f}, HeaderCase{"NothingLeft", 0, 0, "0", white, 0.0f}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(LevelMenuTest, AFreshLevelShowsItsNumberQuestionAndUnboughtHints)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({.level = 7, .lastUnlocked = 7}));
+    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/LevemNumberHolder/Number"), "7");
+    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/LevemNumberHolder/Label"), "Level");
+    EXPECT_EQ(Text("CanvasLevel/QuestionText"), Question(7).question);
+    EXPECT_EQ(Text("CanvasMenu/LevelComplete/PopUp/Title"), Question(7).punch_line);
+    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "0/2");
+    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/SkipButton/Text"), "Skip");
+    EXPECT_FALSE(On<Button>("CanvasMenu/HintPanel/PopUp/NextHintButton").interactable);
+    EXPECT_FALSE(On<Button>("CanvasMenu/HintPanel/PopUp/PreviousHintButton").interactable);
+}
+
+TEST_F(LevelMenuTest, StartingALevelSendsLevelBeginWithItsNumber)
+{
+    std::string report;
+    FileSettings::Open(SettingsFile(), &report)->SetInt("LastLevelUnclocked", 5);
+    harness = std::make_unique<Harness>(HarnessOptions{.profile = folder.Path()});
+    ASSERT_TRUE(harness->Start("Level5")) << harness->StartFailure();
+    auto begun = Analytics("level_begin");
+    ASSERT_EQ(begun.size(), 1u);
+    EXPECT_EQ(begun[0].value("level_id", 0), 5);
+}
+
+// --- leaving a level and the popups over it -----------------------------------
+
+TEST_F(LevelMenuTest, TheBackKeyAsksBeforeLeavingAndLeavingSaves)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({}));
+    harness->Back();
+    ASSERT_TRUE(Shown("ExitPopUp"));
+    Tap("CanvasMenu/ExitPopUp/PopUp/ButtonNo");
+    EXPECT_FALSE(Shown("ExitPopUp"));
+    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level3");
+
+    harness->Back();
+    ASSERT_TRUE(Shown("ExitPopUp"));
+    State().hintAmount = 7;
+    Tap("CanvasMenu/ExitPopUp/PopUp/ButtonYes");
+    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Main");
+    EXPECT_EQ(Stored("HintAmount"), 7);
+}
+
+TEST_F(LevelMenuTest, HomeFromAFinishedLevelGoesToTheMenuAndSaves)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({}));
+    Menu().LevelCompleted();
+    Frames(framesOfWinWait + 1);
+    State().hintAmount = 6;
+    Tap("CanvasMenu/LevelComplete/PopUp/ButtonHome");
+    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Main");
+    EXPECT_EQ(Stored("HintAmount"), 6);
+}
+
+TEST_F(LevelMenuTest, AnOpenPopUpKeepsTheLevelBeneathFromBeingTouched)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({.level = 1, .lastUnlocked = 1}));
+    // Level 1's aeroplane (the answer, under every panel) and the left edge
+    // of the flapping penguin (a wrong move, outside every panel).
+    const Vector2 answer{560, 1190};
+    const Vector2 wrong{80, 400};
+    auto tap = [&](Vector2 point) {
+        auto tapped = harness->Tap(point);
+        ASSERT_TRUE(tapped) << tapped.Message();
+    };
+    for (const char* popup : {"ExitPopUp", "WatchVideoHintPopUp", "WatchVideoLifePopUp", "NoMoreLivesPopUp", "HintPanel",
+             "SkipQuestionPopUp", "RateUsPopUp", "WatchVideoErrorPopUp", "LevelComplete", "LevelSkipped"}) {
+        PanelGroup* group = &On<PanelGroup>(std::string("CanvasMenu/") + popup);
+        Menu().OpenPanelGroup(group);
+        int before = PanelPlayed("WinAnimation") + PanelPlayed("LoseAnimation");
+        tap(answer);
+        tap(wrong);
+        EXPECT_EQ(PanelPlayed("WinAnimation") + PanelPlayed("LoseAnimation"), before) << "through " << popup;
+        Menu().ClosePanelGroup(group);
+    }
+    ASSERT_FALSE(HasFailure());
+    tap(wrong);
+    tap(answer);
+    EXPECT_EQ(PanelPlayed("LoseAnimation"), 1);
+    EXPECT_EQ(PanelPlayed("WinAnimation"), 1);
+}
+}

@@ -1,0 +1,137 @@
+// A new player's way through the menu, end to end: the first-run language
+// screen, the relabelling it causes, and the script that plays from the
+// start-up screen into the levels and back.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/Harness.h"
+#include "core/GlobalVariables.h"
+#include "core/LocalizationManager.h"
+#include "engine/LocalAds.h" // TEMP-ADS
+#include "platform/Image.h"
+#include "platform/PanelGroup.h"
+#include "platform/TextLabel.h"
+
+namespace {
+const std::filesystem::path firstRunScript = OUTWIT_TEST_DATA "/../scripts/menu_first_run.json";
+const char* const suffixes[] = {"en", "es", "fr", "de", "it", "pt", "ru"};
+
+// The shipped UI texts of a language, by key.
+std::map<std::string, std::string> ShippedTexts(const std::string& language)
+{
+    std::filesystem::path file = std::filesystem::path(OUTWIT_SOURCE_ASSETS) / "Localization/Ui" / ("language_" + language + ".json");
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto parsed = ReadRecord<LocalizationUiData>(text.str(), file.string());
+    EXPECT_TRUE(parsed) << (parsed ? "" : parsed.Error().Describe());
+    std::map<std::string, std::string> texts;
+    if (parsed)
+        for (auto& item : parsed.Value().items)
+            texts.emplace(item.key, item.value);
+    return texts;
+}
+
+struct MenuFlowTest : ::testing::Test {
+    std::unique_ptr<LocalAdsService> tempAds; // TEMP-ADS
+    Harness game;
+
+    void StartOn(const std::string& scene)
+    {
+        ASSERT_TRUE(game.Start(scene)) << game.StartFailure();
+        tempAds = std::make_unique<LocalAdsService>(game.GetWorld()); game.GetWorld().SetAds(tempAds.get()); // TEMP-ADS
+    }
+    SceneObject& At(const std::string& path)
+    {
+        SceneObject* object = game.Find(path);
+        if (!object)
+            throw std::runtime_error("no object at \"" + path + "\"");
+        return *object;
+    }
+    bool Shown(const std::string& path) { return At(path).GetComponent<PanelGroup>()->IsShown(); }
+    std::string TextOf(const std::string& path) { return At(path).GetComponent<TextLabel>()->text; }
+    void Tap(const std::string& path)
+    {
+        auto outcome = game.Tap(path);
+        EXPECT_TRUE(outcome) << outcome.Message();
+    }
+    std::string Language(const char* suffix) { return "Canvas/LanguageMenu/PopUp/" + std::string(suffix); }
+    bool HolderOn(const char* suffix) { return At(Language(suffix) + "/Content/Indicator").ActiveSelf(); }
+    bool MarkOn(const char* suffix) { return At(Language(suffix) + "/Content/Indicator/Mark").ActiveInHierarchy(); }
+};
+}
+
+TEST_F(MenuFlowTest, TheFirstPlayAsksForALanguageAndTheChoiceRelabelsTheMenuAtOnce)
+{
+    StartOn("Main");
+    ASSERT_TRUE(LocalizationManager::instance->gameStartedFirstTime);
+    Tap("Canvas/MainMenu/PlayButton");
+    EXPECT_TRUE(Shown("Canvas/LevelSelectMenu"));
+    ASSERT_TRUE(Shown("Canvas/LanguageMenu"));
+    EXPECT_FALSE(At("Canvas/LanguageMenu/PopUp/BackButton").ActiveSelf());
+    for (const char* suffix : suffixes)
+        EXPECT_FALSE(HolderOn(suffix)) << suffix;
+
+    Tap(Language("fr"));
+    const auto french = ShippedTexts("fr");
+    EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
+    EXPECT_TRUE(Shown("Canvas/LevelSelectMenu")) << "the choice closes only the language screen";
+    EXPECT_FALSE(LocalizationManager::instance->gameStartedFirstTime);
+    EXPECT_EQ(game.Settings().GetString("language", ""), "fr");
+    EXPECT_TRUE(At("Canvas/LanguageMenu/PopUp/BackButton").ActiveSelf());
+    for (const char* suffix : suffixes) {
+        EXPECT_TRUE(HolderOn(suffix)) << suffix;
+        EXPECT_EQ(MarkOn(suffix), std::string(suffix) == "fr") << suffix;
+    }
+    // The menu's own labels and the LocalizedText ones alike.
+    const std::pair<const char*, const char*> labels[] = {
+        {"Canvas/MainMenu/PlayButton/Text", "key_play"},
+        {"Canvas/LevelSelectMenu/PopUp/PlayLevelButton/Text", "key_play"},
+        {"Canvas/OptionsMenu/PopUp/Title", "key_options"},
+        {"Canvas/ExitPopUp/PopUp/NoButton/Text", "key_no"},
+        {"Canvas/LevelSelectMenu/PopUp/Title", "key_select_level"},
+        {"Canvas/CharactersMenu/PopUp/Title", "key_choose_sidekick"},
+        {"Canvas/MainMenu/FollowUs/Label", "key_follow_us"},
+        {"Canvas/WatchVideoHintPopUp/PopUp/Message", "key_watch_video_hint_text"},
+    };
+    for (auto& [path, key] : labels)
+        EXPECT_EQ(TextOf(path), french.at(key)) << path;
+
+    // Only the first Play of the first run asks.
+    Tap("Canvas/LevelSelectMenu/PopUp/CloseButton");
+    Tap("Canvas/MainMenu/PlayButton");
+    EXPECT_TRUE(Shown("Canvas/LevelSelectMenu"));
+    EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
+
+    // The next run starts in French and never asks.
+    game.Quit();
+    StartOn("Main");
+    EXPECT_FALSE(LocalizationManager::instance->gameStartedFirstTime);
+    EXPECT_EQ(TextOf("Canvas/MainMenu/PlayButton/Text"), french.at("key_play"));
+    EXPECT_TRUE(MarkOn("fr"));
+    Tap("Canvas/MainMenu/PlayButton");
+    EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
+}
+
+TEST_F(MenuFlowTest, TheFirstRunScriptGoesFromStartUpIntoTheLevelsAndBackToAConsistentMenu)
+{
+    StartOn("Splash");
+    Script script = Script::FromFile(firstRunScript);
+    ASSERT_TRUE(script.IsValid()) << (script.Errors().empty() ? "" : script.Errors().front().Describe());
+    auto played = game.Play(script);
+    ASSERT_TRUE(played) << played.Message();
+
+    // Back on the menu, everything it shows agrees with the shared state.
+    GlobalVariables& state = *GlobalVariables::Instance();
+    EXPECT_EQ(state.currentLevel, 2);
+    EXPECT_EQ(state.lastLevelUnclocked, 2);
+    EXPECT_EQ(TextOf("Canvas/LevelSelectMenu/PopUp/CurrentLevel"), std::to_string(state.currentLevel));
+    EXPECT_EQ(TextOf("Canvas/LevelSelectMenu/PopUp/HintHolder/NotificationBadge/Value"), std::to_string(state.hintAmount));
+    EXPECT_EQ(At("Canvas/LevelSelectMenu/PopUp/Character").GetComponent<Image>()->picture.Name(), "Pictures/Characters/Ella_normal_cut");
+    EXPECT_EQ(state.currentCharacterNormalCutted.Name(), "Pictures/Characters/Ella_normal_cut");
+    EXPECT_FALSE(At("Canvas/CharactersMenu/PopUp/ScrollArea/SelectCharactersContainer/CharactersContainer/CharacterButtonElla").Child(2)->ActiveSelf());
+    EXPECT_FALSE(Shown("Canvas/LevelSelectMenu")) << "a fresh menu opens on its main screen";
+    EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
+}

@@ -1,0 +1,631 @@
+// The main menu as the player meets it: the real "Main" scene on a real
+// profile folder, driven by taps and the back key, with fixture language
+// files where the relabelling's first-match rules are the point.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include "app/Harness.h"
+#include "core/AudioManager.h"
+#include "core/GlobalVariables.h"
+#include "core/LocalizationManager.h"
+#include "engine/FileSettings.h"
+#include "engine/LocalAds.h" // TEMP-ADS
+#include "menu/MenuManager.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/PanelGroup.h"
+#include "platform/Scenes.h"
+#include "platform/TextLabel.h"
+
+namespace {
+const std::filesystem::path menuData = OUTWIT_TEST_DATA "/menu";
+constexpr const char* characterButtons = "Canvas/CharactersMenu/PopUp/ScrollArea/SelectCharactersContainer/CharactersContainer/";
+constexpr const char* recordAudio = "android.permission.RECORD_AUDIO";
+const char* const characterNames[] = {"Zeke", "Zoe", "Ali", "Ella", "Mei", "Otto", "Pedro", "Pepe", "Zora"};
+
+using Stored = std::variant<int, std::string>;
+
+// The UI records of a fixture language, as LocalizationManager holds them.
+LocalizationUiData FixtureLanguage(const std::string& name)
+{
+    std::filesystem::path file = menuData / "Localization/Ui" / ("language_" + name + ".json");
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto parsed = ReadRecord<LocalizationUiData>(text.str(), file.string());
+    EXPECT_TRUE(parsed) << (parsed ? "" : parsed.Error().Describe());
+    return parsed ? parsed.Value() : LocalizationUiData{};
+}
+
+struct MenuTest : ::testing::Test {
+    TemporaryFolder profile{"outwit-menu"};
+    std::unique_ptr<LocalAdsService> tempAds; // TEMP-ADS
+    Harness game{HarnessOptions{.profile = profile.Path()}};
+    // A returning player unless a test says otherwise, so that Play does not
+    // put the first-run language screen over the selector.
+    std::map<std::string, Stored> stored{{"language", std::string("en")}};
+
+    MenuManager& Start()
+    {
+        std::string report;
+        auto file = FileSettings::Open(profile.Path() / FileSettings::fileName, &report);
+        for (auto& [key, value] : stored) {
+            if (auto* number = std::get_if<int>(&value))
+                file->SetInt(key, *number);
+            else
+                file->SetString(key, std::get<std::string>(value));
+        }
+        file.reset();
+        return Restart();
+    }
+
+    // A new session on the same profile, as when the player starts the app again.
+    MenuManager& Restart()
+    {
+        EXPECT_TRUE(game.Start("Main")) << game.StartFailure();
+        tempAds = std::make_unique<LocalAdsService>(game.GetWorld()); game.GetWorld().SetAds(tempAds.get()); // TEMP-ADS
+        SceneObject* canvas = game.Find("Canvas");
+        MenuManager* menu = canvas ? canvas->GetComponent<MenuManager>() : nullptr;
+        if (!menu)
+            throw std::runtime_error("no MenuManager on \"Canvas\"");
+        return *menu;
+    }
+
+    GlobalVariables& State() { return *GlobalVariables::Instance(); }
+
+    SceneObject& At(const std::string& path)
+    {
+        SceneObject* object = game.Find(path);
+        if (!object)
+            throw std::runtime_error("no object at \"" + path + "\"");
+        return *object;
+    }
+    // An object reached by child indexes below a path, as the menu reaches its dialogs' labels.
+    SceneObject& Below(const std::string& path, const std::vector<std::size_t>& children)
+    {
+        SceneObject* object = &At(path);
+        for (std::size_t index : children) {
+            object = object->Child(index);
+            if (!object)
+                throw std::runtime_error("\"" + path + "\" breaks off at child " + std::to_string(index));
+        }
+        return *object;
+    }
+    std::string TextOf(const std::string& path, const std::vector<std::size_t>& children = {})
+    {
+        TextLabel* label = Below(path, children).GetComponent<TextLabel>();
+        return label ? label->text : "(no label)";
+    }
+    bool Shown(const std::string& path)
+    {
+        PanelGroup* group = At(path).GetComponent<PanelGroup>();
+        return group && group->IsShown();
+    }
+    bool Interactable(const std::string& path) { return At(path).GetComponent<Button>()->interactable; }
+    bool ImageOn(const std::string& path) { return At(path).GetComponent<Image>()->IsEnabled(); }
+    bool OverlayOn() { return ImageOn("Canvas/MainMenu/BlackOverlay"); }
+    std::string PictureOf(const std::string& path) { return At(path).GetComponent<Image>()->picture.Name(); }
+
+    void Tap(const std::string& path)
+    {
+        auto outcome = game.Tap(path);
+        EXPECT_TRUE(outcome) << outcome.Message();
+    }
+    void Frames(int count)
+    {
+        auto outcome = game.Frames(count);
+        EXPECT_TRUE(outcome) << outcome.Message();
+    }
+    std::vector<std::string> TraceTexts(const std::string& kind)
+    {
+        std::vector<std::string> texts;
+        for (auto& record : game.TraceLog().Records())
+            if (record.kind == kind)
+                texts.push_back(record.text);
+        return texts;
+    }
+    std::vector<std::string> Errors() { return TraceTexts("error"); }
+    void Relabel(MenuManager& menu, const std::string& language)
+    {
+        LocalizationManager::instance->loadedUiData = FixtureLanguage(language);
+        menu.SetMainMenuText();
+    }
+};
+
+std::string CharacterButton(const std::string& name) { return characterButtons + ("CharacterButton" + name); }
+}
+
+// --- the scene serves the controller -----------------------------------
+
+TEST_F(MenuTest, TheSceneHoldsEveryPathTheMenuBindsAndRunsWithoutErrors)
+{
+    MenuManager& menu = Start();
+    Frames(3);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_EQ(menu.languageButtons.size(), 7u);
+    const char* suffixes[] = {"en", "es", "fr", "de", "it", "pt", "ru"};
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(menu.languageButtons[i]->Name(), suffixes[i]);
+    EXPECT_EQ(menu.dailyRewardDays.size(), 7u);
+    EXPECT_EQ(menu.languageMenu, &At("Canvas/LanguageMenu"));
+    // The two overlay mechanisms agree: the list holds each button's child 2.
+    ASSERT_EQ(menu.characterBlackOverlays.size(), 9u);
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(menu.characterBlackOverlays[i], At(CharacterButton(characterNames[i])).Child(2)) << characterNames[i];
+    for (PanelGroup* popup : {menu.exitPopUp, menu.watchVideoHintPopUp, menu.watchVideoLifePopUp, menu.lifeMaximumPopUp, menu.lifeWarningPopUp})
+        EXPECT_FALSE(popup->IsShown()) << popup->Object().Name() << " starts hidden";
+    EXPECT_FALSE(OverlayOn());
+}
+
+// --- relabelling -------------------------------------------------------
+
+namespace {
+struct LabelRow {
+    const char* path;
+    std::vector<std::size_t> children;
+    const char* key;
+};
+}
+
+TEST_F(MenuTest, EveryRowOfTheRelabellingReachesItsLabel)
+{
+    const std::vector<LabelRow> rows = {
+        {"Canvas/MainMenu/TimeRewardTimer/TimerText", {}, "key_click_to_claim_text"},
+        {"Canvas/MainMenu/DailyRewardTimer/Title", {}, "key_daily_reward"},
+        {"Canvas/MainMenu/PlayButton/Text", {}, "key_play"},
+        {"Canvas/MainMenu/CharactersButton/Text", {}, "key_sidekick"},
+        {"Canvas/MainMenu/OptionsButton/Text", {}, "key_options"},
+        {"Canvas/MainMenu/MoreAppsButton/Text", {}, "key_moreapps"},
+        {"Canvas/MainMenu/RateUsButton/Text", {}, "key_rateus"},
+        {"Canvas/LevelSelectMenu/PopUp/PlayLevelButton/Text", {}, "key_play"},
+        {"Canvas/OptionsMenu/PopUp/Title", {}, "key_options"},
+        {"Canvas/OptionsMenu/PopUp/Language/Text", {}, "key_languages"},
+        {"Canvas/OptionsMenu/PopUp/MusicButton/Text", {}, "key_music"},
+        {"Canvas/OptionsMenu/PopUp/SoundButton/Text", {}, "key_sound"},
+        {"Canvas/OptionsMenu/PopUp/VibrationButton/Text", {}, "key_vibration"},
+        {"Canvas/OptionsMenu/PopUp/ReportAProblemButton/Text", {}, "key_report_problem"},
+        {"Canvas/OptionsMenu/PopUp/SubmitTrickButton/Text", {}, "key_submit_trick"},
+        {"Canvas/OptionsMenu/PopUp/PrivacyPolicyButton/Text", {}, "key_privacy_policy"},
+        {"Canvas/LanguageMenu/PopUp/Title", {}, "key_languages"},
+        {"Canvas/LifeMaximumPopUp/PopUp", {0}, "key_max_brain_text"},
+        {"Canvas/LifeMaximumPopUp/PopUp", {1, 0}, "key_ok"},
+        {"Canvas/LifeWarningPopUp/PopUp", {0}, "key_no_brain_text"},
+        {"Canvas/LifeWarningPopUp/PopUp", {1, 0}, "key_ok"},
+        {"Canvas/ExitPopUp/PopUp", {0}, "key_exit_text"},
+        {"Canvas/ExitPopUp/PopUp", {1, 0}, "key_yes"},
+        {"Canvas/ExitPopUp/PopUp", {2, 0}, "key_no"},
+        {"Canvas/DailyRewardPopUp/PopUp", {0, 0, 0}, "key_daily_reward"},
+        {"Canvas/DailyRewardPopUp/PopUp", {0, 1, 0}, "key_day"},
+        {"Canvas/DailyRewardPopUp/PopUp", {0, 4, 0}, "key_day"},
+        {"Canvas/DailyRewardPopUp/PopUp", {0, 7, 0}, "key_day"},
+        {"Canvas/DailyRewardPopUp/PopUp", {2, 0}, "key_claim"},
+        {"Canvas/LevelSelectMenu/PopUp/NewLevelsSoon", {0}, "key_new_levels_coming_soon"},
+    };
+    MenuManager& menu = Start();
+    Relabel(menu, "marked");
+    for (auto& row : rows) {
+        SCOPED_TRACE(std::string(row.path) + " " + row.key);
+        EXPECT_EQ(TextOf(row.path, row.children), std::string("[") + row.key + "]");
+    }
+}
+
+namespace {
+struct OrderingCase {
+    const char* language;
+    const char* path;
+    std::vector<std::size_t> children;
+    const char* expected;
+};
+void PrintTo(const OrderingCase& c, std::ostream* out) { *out << c.language << " -> " << c.path; }
+
+class RelabelOrderingTest : public MenuTest, public ::testing::WithParamInterface<OrderingCase> { };
+}
+
+TEST_P(RelabelOrderingTest, TheFirstRecordThatMatchesWins)
+{
+    MenuManager& menu = Start();
+    Relabel(menu, GetParam().language);
+    EXPECT_EQ(TextOf(GetParam().path, GetParam().children), GetParam().expected);
+}
+
+// The no-lives key contains "key_no", so standing first it names the exit
+// popup's no button; the new-levels row compares keys for equality, so a
+// longer key alone leaves the scene's own text.
+INSTANTIATE_TEST_SUITE_P(Orderings, RelabelOrderingTest,
+    ::testing::Values(OrderingCase{"nobrain_before_no", "Canvas/ExitPopUp/PopUp", {2, 0}, "Out of brains"},
+        OrderingCase{"no_before_nobrain", "Canvas/ExitPopUp/PopUp", {2, 0}, "No"},
+        OrderingCase{"no_before_nobrain", "Canvas/LifeWarningPopUp/PopUp", {0}, "Out of brains"},
+        OrderingCase{"soonsuffix", "Canvas/LevelSelectMenu/PopUp/NewLevelsSoon", {0}, "New levels coming soon!"},
+        OrderingCase{"soonboth", "Canvas/LevelSelectMenu/PopUp/NewLevelsSoon", {0}, "Exactly soon"}));
+
+// --- level selector ------------------------------------------------------
+
+namespace {
+struct ArrowCase {
+    int lastUnlocked;
+    std::vector<const char*> taps;
+    int level;
+    bool next;
+    bool previous;
+};
+void PrintTo(const ArrowCase& c, std::ostream* out)
+{
+    *out << "last " << c.lastUnlocked << ", taps:";
+    for (const char* tap : c.taps)
+        *out << " " << tap;
+}
+
+class SelectorArrowTest : public MenuTest, public ::testing::WithParamInterface<ArrowCase> { };
+}
+
+TEST_P(SelectorArrowTest, TheArrowsKeepTheLevelBetweenOneAndTheLastUnlocked)
+{
+    stored["LastLevelUnclocked"] = GetParam().lastUnlocked;
+    Start();
+    Tap("Canvas/MainMenu/PlayButton");
+    ASSERT_TRUE(Shown("Canvas/LevelSelectMenu"));
+    for (const char* arrow : GetParam().taps)
+        Tap(std::string("Canvas/LevelSelectMenu/PopUp/") + arrow);
+    EXPECT_EQ(State().currentLevel, GetParam().level);
+    EXPECT_EQ(TextOf("Canvas/LevelSelectMenu/PopUp/CurrentLevel"), std::to_string(GetParam().level));
+    EXPECT_EQ(Interactable("Canvas/LevelSelectMenu/PopUp/NextButton"), GetParam().next);
+    EXPECT_EQ(Interactable("Canvas/LevelSelectMenu/PopUp/PreviousButton"), GetParam().previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, SelectorArrowTest,
+    ::testing::Values(ArrowCase{1, {}, 1, false, false}, ArrowCase{1, {"NextButton", "PreviousButton"}, 1, false, false},
+        ArrowCase{2, {}, 2, false, true}, ArrowCase{2, {"PreviousButton"}, 1, true, false},
+        ArrowCase{2, {"PreviousButton", "NextButton"}, 2, false, true},
+        ArrowCase{2, {"PreviousButton", "PreviousButton", "NextButton", "NextButton"}, 2, false, true},
+        ArrowCase{3, {"PreviousButton"}, 2, true, true}));
+
+TEST_F(MenuTest, TheNewLevelsNoticeShowsOnlyAtTheLastExistingLevel)
+{
+    stored["LastLevelUnclocked"] = 2;
+    MenuManager& menu = Start();
+    const std::string notice = "Canvas/LevelSelectMenu/PopUp/NewLevelsSoon";
+    State().numerOfLevels = 3;
+    menu.UpdateCurrentLevelText();
+    EXPECT_FALSE(At(notice).ActiveSelf()) << "level 2 of 3";
+    State().numerOfLevels = 2;
+    menu.UpdateCurrentLevelText();
+    EXPECT_TRUE(At(notice).ActiveSelf()) << "level 2 of 2";
+    Tap("Canvas/MainMenu/PlayButton");
+    Tap("Canvas/LevelSelectMenu/PopUp/PreviousButton");
+    EXPECT_FALSE(At(notice).ActiveSelf()) << "level 1 of 2";
+    Tap("Canvas/LevelSelectMenu/PopUp/NextButton");
+    EXPECT_TRUE(At(notice).ActiveInHierarchy()) << "level 2 of 2, on screen";
+}
+
+namespace {
+struct PlayCase {
+    int lives;
+    const char* scene;
+};
+void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.lives << " lives"; }
+
+class PlayLevelTest : public MenuTest, public ::testing::WithParamInterface<PlayCase> { };
+}
+
+TEST_P(PlayLevelTest, PlayStartsTheShownLevelOnlyWithLivesLeft)
+{
+    stored["LastLevelUnclocked"] = 2;
+    stored["LivesAmount"] = GetParam().lives;
+    Start();
+    Tap("Canvas/MainMenu/PlayButton");
+    Tap("Canvas/LevelSelectMenu/PopUp/PlayLevelButton");
+    Frames(2);
+    EXPECT_EQ(game.GetWorld().ActiveSceneName(), GetParam().scene);
+    if (GetParam().lives <= 0) {
+        EXPECT_TRUE(Shown("Canvas/LifeWarningPopUp"));
+        EXPECT_EQ(TraceTexts("scene"), (std::vector<std::string>{"Splash", "Main"}));
+        Tap("Canvas/LifeWarningPopUp/PopUp/OkButton");
+        EXPECT_FALSE(Shown("Canvas/LifeWarningPopUp"));
+        EXPECT_TRUE(Shown("Canvas/LevelSelectMenu")) << "the notice closes alone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, PlayLevelTest, ::testing::Values(PlayCase{0, "Main"}, PlayCase{-2, "Main"}, PlayCase{1, "Level2"}));
+
+// --- characters ---------------------------------------------------------
+
+TEST_F(MenuTest, EachCharacterButtonChoosesItsCharacterAndUndarkensOnlyItself)
+{
+    Start();
+    Tap("Canvas/MainMenu/CharactersButton");
+    ASSERT_TRUE(Shown("Canvas/CharactersMenu"));
+    for (std::size_t chosen = 0; chosen < 9; ++chosen) {
+        std::string name = characterNames[chosen];
+        SCOPED_TRACE(name);
+        Tap(CharacterButton(name));
+        EXPECT_EQ(game.Settings().GetString("Character", ""), name);
+        for (std::size_t other = 0; other < 9; ++other)
+            EXPECT_EQ(At(CharacterButton(characterNames[other])).Child(2)->ActiveSelf(), other != chosen) << characterNames[other];
+        EXPECT_EQ(PictureOf("Canvas/LevelSelectMenu/PopUp/Character"), "Pictures/Characters/" + name + "_normal_cut");
+        EXPECT_EQ(State().currentCharacterHappy.Name(), "Pictures/Characters/" + name + "_happy");
+        EXPECT_EQ(State().currentCharacterNormal.Name(), "Pictures/Characters/" + name + "_normal");
+    }
+}
+
+TEST_F(MenuTest, ANameOutsideTheTableIsStoredAndChangesNoPicture)
+{
+    MenuManager& menu = Start();
+    Tap("Canvas/MainMenu/CharactersButton");
+    Tap(CharacterButton("Mei"));
+    menu.ButtonSetCharacter("mei");
+    EXPECT_EQ(game.Settings().GetString("Character", ""), "mei");
+    EXPECT_EQ(State().currentCharacterNormalCutted.Name(), "Pictures/Characters/Mei_normal_cut");
+    EXPECT_EQ(PictureOf("Canvas/LevelSelectMenu/PopUp/Character"), "Pictures/Characters/Mei_normal_cut");
+}
+
+namespace {
+struct StoredCharacterCase {
+    const char* stored;
+    const char* clearedButton;  // nullptr: every overlay stays dark
+    const char* selectorPicture;
+};
+void PrintTo(const StoredCharacterCase& c, std::ostream* out) { *out << "stored \"" << c.stored << "\""; }
+
+class StoredCharacterMenuTest : public MenuTest, public ::testing::WithParamInterface<StoredCharacterCase> { };
+}
+
+TEST_P(StoredCharacterMenuTest, TheMenuOpensWithTheStoredCharacterUndarkened)
+{
+    stored["Character"] = std::string(GetParam().stored);
+    Start();
+    for (const char* name : characterNames) {
+        bool cleared = GetParam().clearedButton && std::string(GetParam().clearedButton) == name;
+        EXPECT_EQ(At(CharacterButton(name)).Child(2)->ActiveSelf(), !cleared) << name;
+    }
+    Image* selector = At("Canvas/LevelSelectMenu/PopUp/Character").GetComponent<Image>();
+    EXPECT_EQ(selector->picture.IsSet() ? selector->picture.Name() : std::string("(none)"), GetParam().selectorPicture);
+}
+
+// Zoe's pictures are chosen, but the menu's table sends "Zoe" to Zeke's button.
+INSTANTIATE_TEST_SUITE_P(Names, StoredCharacterMenuTest,
+    ::testing::Values(StoredCharacterCase{"Zeke", "Zeke", "Pictures/Characters/Zeke_normal_cut"},
+        StoredCharacterCase{"Zoe", "Zeke", "Pictures/Characters/Zoe_normal_cut"},
+        StoredCharacterCase{"Zora", "Zora", "Pictures/Characters/Zora_normal_cut"},
+        StoredCharacterCase{"Ali", "Ali", "Pictures/Characters/Ali_normal_cut"},
+        StoredCharacterCase{"zoe", nullptr, "(none)"}));
+
+// --- popups, back key, lives -------------------------------------------
+
+namespace {
+class BackKeyTest : public MenuTest, public ::testing::WithParamInterface<bool> { };
+}
+
+TEST_P(BackKeyTest, ThreeBackPressesShowOneExitPopupAndLeaveTheOverlay)
+{
+    Start();
+    if (GetParam())
+        Tap("Canvas/MainMenu/PlayButton");
+    bool overlay = OverlayOn();
+    EXPECT_EQ(overlay, GetParam());
+    for (int i = 0; i < 3; ++i) {
+        auto outcome = game.Back();
+        EXPECT_TRUE(outcome) << outcome.Message();
+    }
+    EXPECT_TRUE(Shown("Canvas/ExitPopUp"));
+    EXPECT_EQ(OverlayOn(), overlay);
+    EXPECT_FALSE(game.GetWorld().QuitRequested());
+    Tap("Canvas/ExitPopUp/PopUp/NoButton");
+    EXPECT_FALSE(Shown("Canvas/ExitPopUp"));
+    EXPECT_EQ(OverlayOn(), overlay);
+    EXPECT_EQ(Shown("Canvas/LevelSelectMenu"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(OverMainScreenAndSelector, BackKeyTest, ::testing::Bool());
+
+TEST_F(MenuTest, YesInTheExitPopupQuitsTheGame)
+{
+    Start();
+    auto outcome = game.Back();
+    EXPECT_TRUE(outcome) << outcome.Message();
+    Tap("Canvas/ExitPopUp/PopUp/YesButton");
+    EXPECT_TRUE(game.GetWorld().QuitRequested());
+}
+
+namespace {
+struct LifeOfferCase {
+    int livesAboveMaximum;
+    const char* shown;
+    const char* hidden;
+};
+void PrintTo(const LifeOfferCase& c, std::ostream* out) { *out << "maximum + " << c.livesAboveMaximum; }
+
+class LifeOfferTest : public MenuTest, public ::testing::WithParamInterface<LifeOfferCase> { };
+}
+
+TEST_P(LifeOfferTest, TheGetLifeButtonOffersAVideoOnlyBelowTheMaximum)
+{
+    Start();
+    State().livesAmount = State().maxLivesAmount + GetParam().livesAboveMaximum;
+    Tap("Canvas/MainMenu/TimeRewardTimer/GetLifeButton");
+    EXPECT_TRUE(Shown(GetParam().shown));
+    EXPECT_FALSE(Shown(GetParam().hidden));
+    EXPECT_FALSE(OverlayOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, LifeOfferTest,
+    ::testing::Values(LifeOfferCase{0, "Canvas/LifeMaximumPopUp", "Canvas/WatchVideoLifePopUp"},
+        LifeOfferCase{3, "Canvas/LifeMaximumPopUp", "Canvas/WatchVideoLifePopUp"},
+        LifeOfferCase{-1, "Canvas/WatchVideoLifePopUp", "Canvas/LifeMaximumPopUp"}));
+
+TEST_F(MenuTest, ScreensOpenWithTheOverlayAndCloseWithoutIt)
+{
+    const char* screens[][3] = {
+        {"Canvas/MainMenu/PlayButton", "Canvas/LevelSelectMenu", "Canvas/LevelSelectMenu/PopUp/CloseButton"},
+        {"Canvas/MainMenu/CharactersButton", "Canvas/CharactersMenu", "Canvas/CharactersMenu/PopUp/CloseButton"},
+        {"Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu", "Canvas/OptionsMenu/PopUp/CloseButton"},
+    };
+    Start();
+    for (auto& [opener, screen, closer] : screens) {
+        SCOPED_TRACE(screen);
+        Tap(opener);
+        EXPECT_TRUE(Shown(screen));
+        EXPECT_TRUE(OverlayOn());
+        Tap(closer);
+        EXPECT_FALSE(Shown(screen));
+        EXPECT_FALSE(OverlayOn());
+    }
+}
+
+// --- options ------------------------------------------------------------
+
+namespace {
+struct ToggleCase {
+    const char* button;
+    bool AudioManager::*flag;
+    const char* storedKey;
+};
+void PrintTo(const ToggleCase& c, std::ostream* out) { *out << c.button; }
+
+class OptionsToggleTest : public MenuTest, public ::testing::WithParamInterface<ToggleCase> { };
+}
+
+TEST_P(OptionsToggleTest, TwoPressesRestoreTheSettingAndItsIcon)
+{
+    Start();
+    AudioManager& audio = *Scenes::FindFirst<AudioManager>();
+    const std::string button = std::string("Canvas/OptionsMenu/PopUp/") + GetParam().button;
+    const std::string icon = button + "/Text/IconOn";
+    Tap("Canvas/MainMenu/OptionsButton");
+    ASSERT_TRUE(audio.*GetParam().flag);
+    EXPECT_TRUE(ImageOn(icon));
+    Tap(button);
+    EXPECT_FALSE(audio.*GetParam().flag);
+    EXPECT_FALSE(ImageOn(icon));
+    Tap(button);
+    EXPECT_TRUE(audio.*GetParam().flag);
+    EXPECT_TRUE(ImageOn(icon));
+    // Off once more, then a new start of the app shows it off from the stored setting.
+    Tap(button);
+    game.Quit();
+    EXPECT_EQ(game.Settings().GetInt(GetParam().storedKey, -1), 0);
+    Restart();
+    EXPECT_FALSE(ImageOn(icon));
+    for (const char* other : {"MusicButton", "SoundButton", "VibrationButton"}) {
+        if (std::string(other) != GetParam().button) {
+            EXPECT_TRUE(ImageOn(std::string("Canvas/OptionsMenu/PopUp/") + other + "/Text/IconOn")) << other;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Toggles, OptionsToggleTest,
+    ::testing::Values(ToggleCase{"MusicButton", &AudioManager::isMusicOn, "isMusicOn"},
+        ToggleCase{"SoundButton", &AudioManager::isSoundOn, "isSoundOn"},
+        ToggleCase{"VibrationButton", &AudioManager::isVibrationOn, "isVibrationOn"}));
+
+TEST_F(MenuTest, TheLanguageScreenFromTheOptionsStaysOpenWithOneMark)
+{
+    Start();
+    Tap("Canvas/MainMenu/OptionsButton");
+    Tap("Canvas/OptionsMenu/PopUp/Language");
+    ASSERT_TRUE(Shown("Canvas/LanguageMenu"));
+    EXPECT_TRUE(At("Canvas/LanguageMenu/PopUp/BackButton").ActiveSelf());
+    auto marks = [&] {
+        std::vector<std::string> marked;
+        for (std::size_t i = 3; i <= 9; ++i) {
+            SceneObject& button = Below("Canvas/LanguageMenu/PopUp", {i});
+            if (Below("Canvas/LanguageMenu/PopUp", {i, 0, 0, 1}).ActiveInHierarchy())
+                marked.push_back(button.Name());
+        }
+        return marked;
+    };
+    EXPECT_EQ(marks(), std::vector<std::string>{"en"});
+    Tap("Canvas/LanguageMenu/PopUp/de");
+    EXPECT_TRUE(Shown("Canvas/LanguageMenu"));
+    EXPECT_EQ(marks(), std::vector<std::string>{"de"});
+    EXPECT_EQ(game.Settings().GetString("language", ""), "de");
+    EXPECT_EQ(TextOf("Canvas/OptionsMenu/PopUp/Title"), "Optionen");
+    Tap("Canvas/LanguageMenu/PopUp/BackButton");
+    EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
+    EXPECT_TRUE(Shown("Canvas/OptionsMenu"));
+    EXPECT_TRUE(OverlayOn());
+}
+
+// --- outside links -------------------------------------------------------
+
+namespace {
+struct AddressCase {
+    const char* screen;  // opened first, or nullptr
+    const char* button;
+    const char* address;
+};
+void PrintTo(const AddressCase& c, std::ostream* out) { *out << c.button; }
+
+class AddressTest : public MenuTest, public ::testing::WithParamInterface<AddressCase> { };
+}
+
+TEST_P(AddressTest, EachLinkButtonOpensItsAddress)
+{
+    Start();
+    if (GetParam().screen)
+        Tap(GetParam().screen);
+    Tap(GetParam().button);
+    EXPECT_EQ(TraceTexts("open"), std::vector<std::string>{GetParam().address});
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, AddressTest,
+    ::testing::Values(AddressCase{"Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/ReportAProblemButton",
+                          "mailto:support@outwit.example?subject=Problem Report&body=Please describe us your problem:"},
+        AddressCase{"Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/SubmitTrickButton",
+            "mailto:support@outwit.example?subject=Submit your trick&body=Describe your trick in details (the solution too!), and sign it!"},
+        AddressCase{"Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/PrivacyPolicyButton", "https://outwit.example/privacy"},
+        AddressCase{nullptr, "Canvas/MainMenu/MoreAppsButton", "https://outwit.example/games"},
+        AddressCase{nullptr, "Canvas/MainMenu/RateUsButton", "https://store.outwit.example/store/apps/details?id=com.outwit.trickpuzzle"},
+        AddressCase{nullptr, "Canvas/MainMenu/FollowUs/CommunityPageButton", "https://outwit.example/community"},
+        AddressCase{nullptr, "Canvas/MainMenu/FollowUs/NewsPageButton", "https://outwit.example/news"}));
+
+TEST_F(MenuTest, EachSocialPageGrantsOneHintOncePerInstallation)
+{
+    const std::string community = "Canvas/MainMenu/FollowUs/CommunityPageButton";
+    const std::string news = "Canvas/MainMenu/FollowUs/NewsPageButton";
+    const std::string badge = "Canvas/LevelSelectMenu/PopUp/HintHolder/NotificationBadge/Value";
+    Start();
+    const int before = State().hintAmount;
+    Tap(community);
+    EXPECT_EQ(State().hintAmount, before + 1);
+    EXPECT_EQ(TextOf(badge), std::to_string(before + 1));
+    EXPECT_TRUE(game.Settings().HasKey("PlayerVisitedFacebookPage"));
+    EXPECT_FALSE(game.Settings().HasKey("PlayerVisitedInstagramPage"));
+    Tap(community);
+    EXPECT_EQ(State().hintAmount, before + 1);
+    Tap(news);
+    EXPECT_EQ(State().hintAmount, before + 2);
+    EXPECT_TRUE(game.Settings().HasKey("PlayerVisitedInstagramPage"));
+    EXPECT_EQ(TraceTexts("open").size(), 3u) << "the page opens on every press";
+
+    game.Quit();
+    Restart();
+    EXPECT_EQ(State().hintAmount, before + 2);
+    Tap(community);
+    Tap(news);
+    EXPECT_EQ(State().hintAmount, before + 2);
+    EXPECT_EQ(TextOf(badge), std::to_string(before + 2));
+    EXPECT_EQ(TraceTexts("open").size(), 2u);
+}
+
+// --- microphone permission ------------------------------------------------
+
+namespace {
+class MicrophonePermissionTest : public MenuTest, public ::testing::WithParamInterface<bool> { };
+}
+
+TEST_P(MicrophonePermissionTest, TheSceneAsksForTheMicrophoneOnlyWhenNotGranted)
+{
+    Start();
+    if (GetParam())
+        game.GetWorld().Device().grantedPermissions.insert(recordAudio);
+    EXPECT_EQ(TraceTexts("permission"), std::vector<std::string>{}) << "asked when the scene starts, not when it is built";
+    Frames(3);
+    auto asked = TraceTexts("permission");
+    EXPECT_EQ(asked, GetParam() ? std::vector<std::string>{} : std::vector<std::string>{recordAudio});
+}
+
+INSTANTIATE_TEST_SUITE_P(AlreadyGranted, MicrophonePermissionTest, ::testing::Bool());

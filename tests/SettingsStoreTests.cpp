@@ -1,0 +1,240 @@
+// The profile's settings file: a crash or a failed write never costs the
+// old contents, an unreadable file is kept aside and the game goes on from
+// defaults, and `outwit settings` reads and writes through the same store.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "app/Harness.h"
+#include "app/SettingsCommand.h"
+#include "engine/FileSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Write(const fs::path& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+}
+
+// Files the store moved aside, in the profile folder.
+std::vector<fs::path> MovedAside(const fs::path& folder)
+{
+    std::vector<fs::path> found;
+    for (auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("settings.json.unreadable-"))
+            found.push_back(entry.path());
+    return found;
+}
+
+struct SettingsFileTest : ::testing::Test {
+    TemporaryFolder folder{"outwit-settings"};
+    fs::path file = folder.Path() / FileSettings::fileName;
+
+    std::unique_ptr<FileSettings> Open(std::string* report = nullptr)
+    {
+        std::string ignored;
+        return FileSettings::Open(file, report ? report : &ignored);
+    }
+};
+}
+
+TEST_F(SettingsFileTest, ATemporaryFileLeftByACrashBeforeTheRenameDoesNotReplaceTheOldOne)
+{
+    Open()->SetInt("HintAmount", 7);
+    // The crash came after the new contents went to the temporary file and before the rename.
+    Write(folder.Path() / "settings.json.tmp", "{\"HintAmount\": 3, \"Lives");
+    std::string report;
+    auto settings = Open(&report);
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(settings->GetInt("HintAmount", 0), 7);
+
+    // The next write replaces the stray file instead of tripping over it.
+    settings->SetInt("HintAmount", 8);
+    EXPECT_TRUE(settings->LastWriteSucceeded());
+    EXPECT_EQ(Open()->GetInt("HintAmount", 0), 8);
+}
+
+TEST_F(SettingsFileTest, AWriteThatFailsBeforeTheRenameLeavesTheOldFileAndKeepsTheValue)
+{
+    auto settings = Open();
+    settings->SetString("language", "de");
+    std::string before = Contents(file);
+    // Nothing can be written where the temporary file should go: a folder is in the way.
+    fs::create_directory(folder.Path() / "settings.json.tmp");
+    settings->SetString("language", "fr");
+    EXPECT_FALSE(settings->LastWriteSucceeded());
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_EQ(settings->GetString("language", ""), "fr");
+}
+
+TEST_F(SettingsFileTest, AWriteReplacesTheFileWholeInsteadOfRewritingIt)
+{
+    auto settings = Open();
+    settings->SetInt("HintAmount", 1);
+    // A second name for the old file: rewriting in place would change it too.
+    fs::path oldName = folder.Path() / "old-link.json";
+    fs::create_hard_link(file, oldName);
+    std::string old = Contents(oldName);
+    settings->SetInt("HintAmount", 2);
+    EXPECT_EQ(Contents(oldName), old);
+    EXPECT_NE(Contents(file), old);
+
+    // A reader at any moment finds a whole file, never a half-written one.
+    std::atomic<bool> done = false;
+    std::atomic<int> reads = 0, broken = 0;
+    std::thread reader([&] {
+        while (!done) {
+            std::string text = Contents(file);
+            ++reads;
+            if (!nlohmann::json::accept(text))
+                ++broken;
+        }
+    });
+    for (int i = 0; i < 300; ++i)
+        settings->SetString("Padding", std::string(static_cast<std::size_t>(i) * 37, 'x'));
+    done = true;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(broken.load(), 0);
+}
+
+TEST_F(SettingsFileTest, AnUnreadableFileIsMovedAsideWithAReportAndKeepsItsBytes)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"HintAmount\": 3,", "not valid JSON"},
+        {"not an object", "[1, 2]", "not a JSON object"},
+        {"a fraction", "{\"HintAmount\": 2.5}", "\"HintAmount\" is neither an integer nor a string"},
+        {"too big for an integer", "{\"HintAmount\": 99999999999}", "\"HintAmount\" is neither"},
+        {"binary junk", std::string("\0\xff\xfe{", 4), "not valid JSON"},
+    };
+    for (auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (auto& aside : MovedAside(folder.Path()))
+            fs::remove(aside);
+        Write(file, test.text);
+        std::string report;
+        auto settings = Open(&report);
+        EXPECT_NE(report.find(file.string()), std::string::npos) << report;
+        EXPECT_NE(report.find(test.problem), std::string::npos) << report;
+        EXPECT_TRUE(settings->Values().empty());
+        EXPECT_FALSE(fs::exists(file));
+        auto aside = MovedAside(folder.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_NE(report.find(aside[0].string()), std::string::npos) << report;
+        EXPECT_EQ(Contents(aside[0]), test.text);
+    }
+}
+
+TEST_F(SettingsFileTest, TwoUnreadableFilesInARowAreBothKept)
+{
+    Write(file, "first junk");
+    Open();
+    Write(file, "second junk");
+    Open();
+    auto aside = MovedAside(folder.Path());
+    ASSERT_EQ(aside.size(), 2u);
+    std::set<std::string> kept{Contents(aside[0]), Contents(aside[1])};
+    EXPECT_EQ(kept, (std::set<std::string>{"first junk", "second junk"}));
+}
+
+TEST(SettingsInTheGame, AGameOnAnUnreadableProfileStartsFromDefaultsAndSaysWhy)
+{
+    TemporaryFolder profile("outwit-profile");
+    const std::string junk = "{\"HintAmount\": ";
+    Write(profile.Path() / FileSettings::fileName, junk);
+    HarnessOptions options;
+    options.assets = OUTWIT_TEST_DATA "/script";
+    options.profile = profile.Path();
+    Harness harness(options);
+    ASSERT_TRUE(harness.Start("Pad")) << harness.StartFailure();
+    EXPECT_FALSE(harness.Settings().HasKey("HintAmount"));
+    bool reported = false;
+    for (auto& record : harness.TraceLog().OfKind("error"))
+        reported = reported || record.text.find("cannot be read") != std::string::npos;
+    EXPECT_TRUE(reported);
+    auto aside = MovedAside(profile.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Contents(aside[0]), junk);
+}
+
+TEST(SettingsCommand, ValuesAreIntegersOnlyWhenTheWholeTextIsOne)
+{
+    const std::pair<const char*, MemorySettings::Value> cases[] = {
+        {"42", 42},
+        {"-7", -7},
+        {"2147483647", 2147483647},
+        {"2147483648", std::string("2147483648")},
+        {"007x", std::string("007x")},
+        {" 5", std::string(" 5")},
+        {"5 ", std::string("5 ")},
+        {"+5", std::string("+5")},
+        {"1e3", std::string("1e3")},
+        {"", std::string("")},
+        {"fr", std::string("fr")},
+    };
+    for (auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(SettingFromText(text), value);
+    }
+}
+
+TEST(SettingsCommand, SetsThenPrintsTheStoredSettingsAsOneJsonObject)
+{
+    TemporaryFolder profile("outwit-profile");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSettings(profile.Path(), {{"HintAmount", "5"}, {"language", "fr"}, {"HintAmount", "6"}, {"Code", "0042x"}}, out, err), ExitCode::success);
+    EXPECT_EQ(err.str(), "");
+    auto printed = nlohmann::json::parse(out.str());
+    EXPECT_EQ(printed, nlohmann::json::parse(R"({"Code": "0042x", "HintAmount": 6, "language": "fr"})"));
+
+    // The changes are in the profile: a plain listing shows them, and the game reads them.
+    std::ostringstream again;
+    EXPECT_EQ(RunSettings(profile.Path(), {}, again, err), ExitCode::success);
+    EXPECT_EQ(nlohmann::json::parse(again.str()), printed);
+    std::string report;
+    EXPECT_EQ(FileSettings::Open(profile.Path() / FileSettings::fileName, &report)->GetInt("HintAmount", 0), 6);
+}
+
+TEST(SettingsCommand, AnEmptyProfileListsNothingAndWritesNothing)
+{
+    TemporaryFolder profile("outwit-profile");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSettings(profile.Path() / "new", {}, out, err), ExitCode::success);
+    EXPECT_EQ(nlohmann::json::parse(out.str()), nlohmann::json::object());
+    EXPECT_FALSE(fs::exists(profile.Path() / "new"));
+}
+
+TEST(SettingsCommand, AnUnreadableProfileIsReportedAndNothingIsWritten)
+{
+    TemporaryFolder profile("outwit-profile");
+    const std::string junk = "not settings";
+    Write(profile.Path() / FileSettings::fileName, junk);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSettings(profile.Path(), {{"HintAmount", "5"}}, out, err), ExitCode::failure);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("cannot be read"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(profile.Path() / FileSettings::fileName));
+    auto aside = MovedAside(profile.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Contents(aside[0]), junk);
+}
