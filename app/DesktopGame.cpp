@@ -46,7 +46,7 @@ std::string DesktopKeysHelp()
     std::string help =
         "Desktop window controls:\n"
         "  mouse               the first finger: press, drag, release\n"
-        "  Ctrl + drag         pinch: a second finger mirrors the first about where the drag began\n"
+        "  Ctrl + drag         second finger: mirrors the mouse about the screen centre (pinch, two-finger holds)\n"
         "  Escape              the phone's back key\n"
         "  F12                 screenshot (outwit-<time>.png in the pictures folder or here)\n"
         "Device panel (keys work while no text field is being edited):\n";
@@ -190,11 +190,14 @@ Vector2 DesktopGame::MouseToLogical(int x, int y) const
     return ClampToScreen(WindowToLogical(layout_, output), layout_.screen.logicalSize);
 }
 
-void DesktopGame::StartPinch(Vector2 anchor)
+void DesktopGame::StartPinch(Vector2 finger)
 {
+    // As phone emulators do, the second finger mirrors the first about the
+    // middle of the screen: a pinch spreads or closes around it, and two
+    // objects placed symmetrically can be held at once.
     pinching_ = true;
-    pinchAnchor_ = anchor;
-    session_->GetWorld().Input().Press(1, anchor);
+    pinchAnchor_ = layout_.screen.logicalSize * 0.5f;
+    session_->GetWorld().Input().Press(1, ClampToScreen(MirroredFinger(pinchAnchor_, finger), layout_.screen.logicalSize));
 }
 
 void DesktopGame::EndPinch(Vector2 finger)
