@@ -55,8 +55,6 @@ LocalServices& GameSession::Services() { return services_->local; }
 
 bool GameSession::Start()
 {
-    if (!settingsReport_.empty())
-        world_.TraceLog().Add({0, 0, "error", settingsReport_, ""});
     // Any scene but the start-up one first gets the persistent objects that
     // the start-up scene creates, once; its own start-up sequence never runs
     // because the scene is replaced before its first frame.

@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/Screenshot.h"
+
 #include <optional>
 #include <ostream>
 
@@ -69,10 +71,13 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err)
     if (outcome && !outcome.killed)
         session.RunFor(options.seconds ? *options.seconds : script ? 0 : defaultSeconds);
 
-    // FIXME: write options.screenshot here, with WriteScreenshot(session, path, &error)
-    // from app/Screenshot.h once the desktop front end provides it (exit 1 when it fails).
-    if (!options.screenshot.empty())
-        err << "outwit: --screenshot is not written by this build yet\n";
+    bool screenshotFailed = false;
+    if (!options.screenshot.empty()) {
+        std::string error;
+        screenshotFailed = !WriteScreenshot(session, options.screenshot, &error);
+        if (screenshotFailed)
+            err << "outwit: cannot write the screenshot " << options.screenshot.string() << ": " << error << "\n";
+    }
 
     if (outcome.killed)
         CutOffStore(session, afterKill);
@@ -82,5 +87,5 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err)
         err << "outwit: the script failed: " << outcome.Message() << "\n";
         return ExitCode::scriptFailed;
     }
-    return ExitCode::success;
+    return screenshotFailed ? ExitCode::failure : ExitCode::success;
 }

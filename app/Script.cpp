@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "app/LocalServices.h"
 #include "engine/LocalSteps.h"
 #include "engine/MemorySettings.h"
 #include "engine/MicrophoneSystem.h"
@@ -688,11 +689,7 @@ std::optional<DataError> ScriptPlayer::Run(const ScriptStep& step, const std::st
                 return std::nullopt;
             },
             [&](const Walk& walk) -> Problem {
-                // FIXME: reached through the world until GameSession hands out its local services.
-                auto* steps = dynamic_cast<LocalSteps*>(&world.Steps());
-                if (!steps)
-                    return std::string("this session has no local step counter to walk with");
-                steps->Walk(walk.steps);
+                session_.Services().Steps().Walk(walk.steps);
                 Frame();
                 return std::nullopt;
             },

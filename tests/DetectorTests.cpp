@@ -188,18 +188,20 @@ struct TwoHolesTest : DetectorTest {
     TwoHolesTest()
     {
         both.OnComplete.AddListener(Note("complete"));
-        // The wiring of the scene: press and release entries on each hole.
-        auto wire = [this](SceneObject& hole, void (TapAndHold::*set)(bool)) {
-            auto& trigger = hole.AddComponent<PointerEventTrigger>();
-            trigger.pointerDown.AddListener([this, set](const PointerEvent&) {
-                (both.*set)(true);
-                both.CheckAnswer();
-            });
-            trigger.pointerUp.AddListener([this, set](const PointerEvent&) { (both.*set)(false); });
-        };
-        wire(left, &TapAndHold::SetObject1Pressed);
-        wire(right, &TapAndHold::SetObject2Pressed);
+        Wire(left, &TapAndHold::SetObject1Pressed);
+        Wire(right, &TapAndHold::SetObject2Pressed);
         Frame();
+    }
+    // The wiring of the scene: press and release entries on each hole.
+    void Wire(SceneObject& hole, void (TapAndHold::*set)(bool))
+    {
+        auto& trigger = hole.AddComponent<PointerEventTrigger>();
+        TapAndHold* target = &both;
+        trigger.pointerDown.AddListener([target, set](const PointerEvent&) {
+            (target->*set)(true);
+            target->CheckAnswer();
+        });
+        trigger.pointerUp.AddListener([target, set](const PointerEvent&) { (target->*set)(false); });
     }
 };
 

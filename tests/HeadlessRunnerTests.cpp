@@ -1,6 +1,7 @@
 // The headless runner: how long it runs, what it prints with --trace, how a
-// run ends (quit or kill), and its exit codes; on the demo scene and on a
-// small fixture that needs nothing from the game.
+// run ends (quit or kill), and its exit codes; the shipped demo scene through
+// the executable, and the runner's rules on a small fixture that needs
+// nothing from the game.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -58,10 +59,43 @@ Outcome RunWith(const Options& options)
     return run;
 }
 
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::string Contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 struct HeadlessTest : ::testing::Test {
     TemporaryFolder profile{"outwit-headless"};
     TemporaryFolder scripts{"outwit-scripts"};
     int scriptCount = 0;
+
+    // The executable itself, in a process of its own: the shipped game is
+    // driven end to end, and a crash is a failed test rather than the end
+    // of the test run. A run killed by a signal has the negated signal as code.
+    Outcome RunExecutable(const std::string& arguments)
+    {
+        fs::path errors = scripts.Path() / "stderr.txt";
+        std::string command = std::string(OUTWIT_BINARY_DIR) + "/outwit --headless --profile " + Quoted(profile.Path()) + " " + arguments + " 2>" + Quoted(errors);
+        Outcome run;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) {
+            ADD_FAILURE() << "cannot run " << command;
+            return run;
+        }
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            run.out += buffer;
+        int status = ::pclose(pipe);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1000;
+        run.err = Contents(errors);
+        ReadRecords(run);
+        return run;
+    }
 
     Options Traced(const std::string& scene, fs::path assets = OUTWIT_SOURCE_ASSETS)
     {
@@ -96,9 +130,7 @@ struct HeadlessTest : ::testing::Test {
 
 TEST_F(HeadlessTest, TheDemoSceneRunsForItsSecondsAndTracesItsScenes)
 {
-    Options options = Traced("Demo");
-    options.seconds = 2;
-    Outcome run = RunWith(options);
+    Outcome run = RunExecutable("--scene Demo --trace --seconds 2");
     EXPECT_EQ(run.code, ExitCode::success) << run.err;
     // The start-up scene comes first, so that its persistent objects exist once.
     EXPECT_EQ(run.Texts("scene"), (std::vector<std::string>{"Splash", "Demo"}));
@@ -109,9 +141,7 @@ TEST_F(HeadlessTest, TheDemoSceneRunsForItsSecondsAndTracesItsScenes)
 
 TEST_F(HeadlessTest, TheDemoTapScriptReachesTheButton)
 {
-    Options options = Traced("Demo");
-    options.script = fs::path(OUTWIT_TEST_DATA) / "demo_tap.json";
-    Outcome run = RunWith(options);
+    Outcome run = RunExecutable("--scene Demo --trace --script " + Quoted(fs::path(OUTWIT_TEST_DATA) / "demo_tap.json"));
     EXPECT_EQ(run.code, ExitCode::success) << run.err;
     auto sounds = run.Texts("sound");
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Sounds/click"), sounds.end()) << run.out;
@@ -126,9 +156,7 @@ TEST_F(HeadlessTest, AQuitLetsTheGameSaveAKillDoesNot)
     for (auto test : {Case{R"([{"frames": 3}])", true}, Case{R"([{"frames": 3}, {"kill": true}])", false}}) {
         SCOPED_TRACE(test.steps);
         fs::remove_all(profile.Path() / FileSettings::fileName);
-        Options options = Traced("Demo");
-        options.script = Script(test.steps);
-        Outcome run = RunWith(options);
+        Outcome run = RunExecutable("--scene Demo --trace --script " + Quoted(Script(test.steps)));
         EXPECT_EQ(run.code, ExitCode::success) << run.err;
         EXPECT_EQ(run.Texts("quit").size(), test.quits ? 1u : 0u);
         // The shared game state writes its counters when the app quits.
@@ -210,20 +238,4 @@ TEST_F(HeadlessTest, WithoutTraceNothingGoesToStandardOutput)
     Outcome run = RunWith(options);
     EXPECT_EQ(run.code, ExitCode::success) << run.err;
     EXPECT_EQ(run.out, "");
-}
-
-TEST_F(HeadlessTest, TheExecutablePrintsTheDemoTrace)
-{
-    std::string command = std::string(OUTWIT_BINARY_DIR) + "/outwit --headless --scene Demo --trace --seconds 2 --profile '" + profile.Path().string() + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    Outcome run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        run.out += buffer;
-    int status = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    ReadRecords(run);
-    EXPECT_EQ(run.Texts("scene"), (std::vector<std::string>{"Splash", "Demo"}));
 }

@@ -104,6 +104,7 @@ protected:
     void ExpectCompleted()
     {
         EXPECT_TRUE(Shown("LevelComplete"));
+        EXPECT_TRUE(harness->Find("CanvasMenu/WinPanel/AnimationHolder/Burst")->ActiveSelf());
         // Once: a second completion would skip a level.
         EXPECT_EQ(Played("WinAnimation"), 1);
         EXPECT_EQ(State().currentLevel, LevelAfterCompletion());

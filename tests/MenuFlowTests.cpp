@@ -9,7 +9,6 @@
 #include "app/Harness.h"
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
-#include "engine/LocalAds.h" // TEMP-ADS
 #include "platform/Image.h"
 #include "platform/PanelGroup.h"
 #include "platform/TextLabel.h"
@@ -35,13 +34,11 @@ std::map<std::string, std::string> ShippedTexts(const std::string& language)
 }
 
 struct MenuFlowTest : ::testing::Test {
-    std::unique_ptr<LocalAdsService> tempAds; // TEMP-ADS
     Harness game;
 
     void StartOn(const std::string& scene)
     {
         ASSERT_TRUE(game.Start(scene)) << game.StartFailure();
-        tempAds = std::make_unique<LocalAdsService>(game.GetWorld()); game.GetWorld().SetAds(tempAds.get()); // TEMP-ADS
     }
     SceneObject& At(const std::string& path)
     {

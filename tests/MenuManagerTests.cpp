@@ -13,7 +13,7 @@
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
 #include "engine/FileSettings.h"
-#include "engine/LocalAds.h" // TEMP-ADS
+#include "engine/LocalAds.h"
 #include "menu/MenuManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -43,13 +43,18 @@ LocalizationUiData FixtureLanguage(const std::string& name)
 
 struct MenuTest : ::testing::Test {
     TemporaryFolder profile{"outwit-menu"};
-    std::unique_ptr<LocalAdsService> tempAds; // TEMP-ADS
     Harness game{HarnessOptions{.profile = profile.Path()}};
     // A returning player unless a test says otherwise, so that Play does not
     // put the first-run language screen over the selector.
     std::map<std::string, Stored> stored{{"language", std::string("en")}};
 
     MenuManager& Start()
+    {
+        Launch("Main");
+        return Menu();
+    }
+    // Seeds the profile and starts the app on a scene.
+    void Launch(const std::string& scene)
     {
         std::string report;
         auto file = FileSettings::Open(profile.Path() / FileSettings::fileName, &report);
@@ -60,14 +65,17 @@ struct MenuTest : ::testing::Test {
                 file->SetString(key, std::get<std::string>(value));
         }
         file.reset();
-        return Restart();
+        EXPECT_TRUE(game.Start(scene)) << game.StartFailure();
     }
 
     // A new session on the same profile, as when the player starts the app again.
     MenuManager& Restart()
     {
         EXPECT_TRUE(game.Start("Main")) << game.StartFailure();
-        tempAds = std::make_unique<LocalAdsService>(game.GetWorld()); game.GetWorld().SetAds(tempAds.get()); // TEMP-ADS
+        return Menu();
+    }
+    MenuManager& Menu()
+    {
         SceneObject* canvas = game.Find("Canvas");
         MenuManager* menu = canvas ? canvas->GetComponent<MenuManager>() : nullptr;
         if (!menu)
@@ -474,6 +482,75 @@ TEST_F(MenuTest, ScreensOpenWithTheOverlayAndCloseWithoutIt)
         EXPECT_FALSE(OverlayOn());
     }
 }
+
+namespace {
+struct VideoOfferCase {
+    const char* offer;  // the popup that offers the video
+    std::vector<const char*> opening;
+    int GlobalVariables::*reward;
+};
+void PrintTo(const VideoOfferCase& c, std::ostream* out) { *out << c.offer; }
+
+class VideoOfferTest : public MenuTest, public ::testing::WithParamInterface<VideoOfferCase> {
+protected:
+    void OpenOffer()
+    {
+        // One below the maximum, so that the life offer opens rather than the full notice.
+        State().livesAmount = State().maxLivesAmount - 1;
+        for (const char* tap : GetParam().opening)
+            Tap(tap);
+        ASSERT_TRUE(Shown(GetParam().offer));
+    }
+    void Wait(double seconds)
+    {
+        auto outcome = game.Wait(seconds);
+        EXPECT_TRUE(outcome) << outcome.Message();
+    }
+};
+}
+
+TEST_P(VideoOfferTest, AWatchedVideoPaysOnceAndClosesItsOffer)
+{
+    // The start-up sequence is what asks the ads manager for its adverts.
+    Launch("Splash");
+    Wait(3.5);
+    ASSERT_EQ(game.GetWorld().ActiveSceneName(), "Main");
+    Wait(3.2);
+    Tap("AdOverlay/Close");  // the start advert
+    OpenOffer();
+    const int before = State().*GetParam().reward;
+    Tap(std::string(GetParam().offer) + "/PopUp/WatchButton");
+    EXPECT_TRUE(Shown(GetParam().offer)) << "the offer stays open while the video plays";
+    Wait(5.5);
+    Tap("AdOverlay/Close");
+    Frames(2);
+    EXPECT_EQ(State().*GetParam().reward, before + 1);
+    EXPECT_FALSE(Shown(GetParam().offer));
+    EXPECT_EQ(TextOf("Canvas/LevelSelectMenu/PopUp/HintHolder/NotificationBadge/Value"), std::to_string(State().hintAmount));
+    EXPECT_FALSE(Shown("Canvas/WatchVideoErrorPopUp"));
+}
+
+TEST_P(VideoOfferTest, WithoutAVideoTheErrorNoticeOpensOverTheOffer)
+{
+    Start();
+    dynamic_cast<LocalAdsService&>(game.GetWorld().Ads()).Settings().failVideoLoads = true;
+    Wait(1.5);
+    OpenOffer();
+    const int before = State().*GetParam().reward;
+    Tap(std::string(GetParam().offer) + "/PopUp/WatchButton");
+    EXPECT_TRUE(Shown("Canvas/WatchVideoErrorPopUp"));
+    Tap("Canvas/WatchVideoErrorPopUp/PopUp/OkButton");
+    EXPECT_FALSE(Shown("Canvas/WatchVideoErrorPopUp"));
+    EXPECT_TRUE(Shown(GetParam().offer));
+    EXPECT_EQ(State().*GetParam().reward, before);
+    Tap(std::string(GetParam().offer) + "/PopUp/CloseButton");
+    EXPECT_FALSE(Shown(GetParam().offer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, VideoOfferTest,
+    ::testing::Values(VideoOfferCase{"Canvas/WatchVideoHintPopUp", {"Canvas/MainMenu/PlayButton", "Canvas/LevelSelectMenu/PopUp/HintHolder"},
+                          &GlobalVariables::hintAmount},
+        VideoOfferCase{"Canvas/WatchVideoLifePopUp", {"Canvas/MainMenu/TimeRewardTimer/GetLifeButton"}, &GlobalVariables::livesAmount}));
 
 // --- options ------------------------------------------------------------
 

@@ -22,15 +22,14 @@ public:
     void PointerReleased(const PointerEvent& event) override { Note("Released", event); }
     void PointerClicked(const PointerEvent& event) override { Note("Clicked", event); }
 
+    std::optional<PointerEvent> last;
+
 protected:
     void Note(const char* moment, const PointerEvent& event)
     {
         log_->push_back(tag_ + ":" + moment);
         last = event;
     }
-
-public:
-    std::optional<PointerEvent> last;
 
 private:
     Moments* log_;

@@ -48,26 +48,27 @@ void WriteFile(const fs::path& file, const std::string& text)
 struct ResourceNameTest : ::testing::Test {
     TemporaryFolder root{"outwit-names"};
     fs::path assets = root.Path() / "assets";
+    ComponentTypes types;
+    MemorySettings settings;
+    ResourceStore resources{assets};
+    // Loaded objects belong to it: every result must go before it does.
+    World world;
 
     void SetUp() override
     {
         WriteFile(assets / "Scenes" / "Good.json", R"({"objects": [{"name": "Good"}]})");
         WriteFile(root.Path() / "secret.json", R"({"objects": [{"name": "Secret"}]})");
+        RegisterAllComponents(types);
+        world.MakeCurrent();
+        world.SetStore(&settings);
+        world.SetResources(&resources);
+        world.SetTypes(&types);
     }
 
     // Loads a scene file whose one object refers to the name in the given way.
     SceneLoadResult LoadReferring(const nlohmann::json& object)
     {
         WriteFile(assets / "Scenes" / "Case.json", nlohmann::json{{"objects", nlohmann::json::array({object})}}.dump());
-        ComponentTypes types;
-        RegisterAllComponents(types);
-        ResourceStore resources(assets);
-        MemorySettings settings;
-        World world;
-        world.MakeCurrent();
-        world.SetStore(&settings);
-        world.SetResources(&resources);
-        world.SetTypes(&types);
         return SceneLoader(world, resources, types).LoadFile("Scenes/Case");
     }
 };
@@ -133,10 +134,6 @@ TEST_F(ResourceNameTest, SceneDataReferringOutsideIsAnErrorAtItsPlace)
 
 TEST_F(ResourceNameTest, ASceneNameThatWouldLeaveTheScenesIsRefused)
 {
-    ComponentTypes types;
-    RegisterAllComponents(types);
-    ResourceStore resources(assets);
-    World world;
     SceneLoader loader(world, resources, types);
     ASSERT_TRUE(loader.LoadScene("Good").errors.empty());
     for (const char* name : {"../secret", "../../secret", "/tmp/secret", "Hud\\Good"}) {
