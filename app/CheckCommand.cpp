@@ -9,7 +9,9 @@
 #include <tuple>
 
 #include "app/CommandLine.h"
+#include "app/GameDataCheck.h"
 #include "app/GameTypes.h"
+#include "core/LocalizationRecords.h"
 #include "engine/MemorySettings.h"
 #include "engine/ResourceStore.h"
 #include "engine/SceneLoader.h"
@@ -18,47 +20,6 @@
 #include "platform/Json.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-// The shapes of the localization files as the checker demands them. They
-// mirror the game's records but stand alone, so that the check says what
-// the files must hold rather than what one reader happens to accept.
-struct UiItemShape {
-    std::string key;
-    std::string value;
-};
-struct UiFileShape {
-    std::vector<UiItemShape> items;
-};
-struct QuestionShape {
-    std::string id;
-    std::string question;
-    std::string hint_1;
-    std::string hint_2;
-    std::string punch_line;
-};
-struct QuestionsFileShape {
-    std::vector<QuestionShape> questions;
-};
-}
-
-template<>
-struct RecordFields<UiItemShape> {
-    static constexpr auto fields = std::make_tuple(Field("key", &UiItemShape::key), Field("value", &UiItemShape::value));
-};
-template<>
-struct RecordFields<UiFileShape> {
-    static constexpr auto fields = std::make_tuple(Field("items", &UiFileShape::items));
-};
-template<>
-struct RecordFields<QuestionShape> {
-    static constexpr auto fields = std::make_tuple(Field("id", &QuestionShape::id), Field("question", &QuestionShape::question),
-        Field("hint_1", &QuestionShape::hint_1), Field("hint_2", &QuestionShape::hint_2), Field("punch_line", &QuestionShape::punch_line));
-};
-template<>
-struct RecordFields<QuestionsFileShape> {
-    static constexpr auto fields = std::make_tuple(Field("questions", &QuestionsFileShape::questions));
-};
 
 namespace {
 template<typename T>
@@ -179,8 +140,8 @@ std::vector<AssetChecker> StandardCheckers()
     return {
         {"", CheckParses},
         {"Scenes", [types](const CheckedFile& file) { return CheckScene(file, *types); }},
-        {"Localization/Ui", CheckRecordFile<UiFileShape>},
-        {"Localization/Questions", CheckRecordFile<QuestionsFileShape>},
+        {"Localization/Ui", CheckRecordFile<LocalizationUiData>},
+        {"Localization/Questions", CheckRecordFile<LocalizationQuestionData>},
     };
 }
 
@@ -223,6 +184,8 @@ CheckReport CheckAssets(const fs::path& assets, const std::vector<AssetChecker>&
         for (auto& found : checker->check(file))
             add(found);
     }
+    for (auto& found : CheckGameData(assets))
+        add(found);
     return report;
 }
 
