@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "app/LocalServices.h"
+#include "core/GlobalVariables.h"
 #include "engine/FileSettings.h"
 #include "engine/MemorySettings.h"
 #include "engine/SceneLoader.h"
@@ -60,7 +61,13 @@ bool GameSession::Start()
     // because the scene is replaced before its first frame.
     if (options_.startScene != "Splash" && !world_.LoadSceneNow("Splash"))
         return false;
-    return world_.LoadSceneNow(options_.startScene);
+    // A level started directly is played as that level, as if chosen in the
+    // level selector; what the player has unlocked stays as it is.
+    const std::string& scene = options_.startScene;
+    if (scene.starts_with("Level") && scene.size() > 5 && scene.find_first_not_of("0123456789", 5) == std::string::npos)
+        if (GlobalVariables* state = GlobalVariables::Instance())
+            state->currentLevel = std::stoi(scene.substr(5));
+    return world_.LoadSceneNow(scene);
 }
 
 void GameSession::RunFor(double gameSeconds)

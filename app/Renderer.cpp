@@ -9,6 +9,7 @@
 #include "engine/ResourceStore.h"
 #include "engine/World.h"
 #include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/PanelGroup.h"
@@ -51,6 +52,8 @@ struct DrawFrame {
     float alpha = 1;
 };
 
+constexpr float disabledButtonAlpha = 0.45f;
+
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 class Collector {
@@ -85,6 +88,9 @@ public:
         frame.alpha *= offset.alpha;
         if (auto* group = object.GetComponent<PanelGroup>(); group && group->IsEnabled())
             frame.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+        // A button that cannot be pressed looks faded, so players do not try it.
+        if (auto* button = object.GetComponent<Button>(); button && button->IsEnabled() && !button->interactable)
+            frame.alpha *= disabledButtonAlpha;
         if (frame.alpha <= 0)
             return;
 
