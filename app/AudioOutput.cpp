@@ -1,6 +1,8 @@
 // Mixing the world's audio players into SDL's queued output.
 #include "app/AudioOutput.h"
 
+#include "app/AudioDevice.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -45,13 +47,7 @@ bool AudioOutput::Open()
         return true;
     subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystemStarted_) {
-        SDL_AudioSpec wanted{};
-        wanted.freq = sampleRate;
-        wanted.format = AUDIO_F32SYS;
-        wanted.channels = 1;
-        wanted.samples = 1024;
-        // No changes allowed: SDL converts to whatever the device takes.
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        device_ = OpenMonoFloatDevice(AudioDirection::Playback, sampleRate, 1024);
     }
     if (!device_) {
         Log::Info("No sound device: the game runs silently");

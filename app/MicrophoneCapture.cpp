@@ -1,6 +1,8 @@
 // SDL audio capture feeding the engine's microphone recordings.
 #include "app/MicrophoneCapture.h"
 
+#include "app/AudioDevice.h"
+
 #include "engine/MicrophoneSystem.h"
 #include "engine/World.h"
 #include "platform/Application.h"
@@ -32,14 +34,8 @@ void MicrophoneCapture::Update(World& world)
     if (!device_ && !unavailable_) {
         if (!subsystemStarted_)
             subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (subsystemStarted_) {
-            SDL_AudioSpec wanted{};
-            wanted.freq = sampleRate;
-            wanted.format = AUDIO_F32SYS;
-            wanted.channels = 1;
-            wanted.samples = 512;
-            device_ = SDL_OpenAudioDevice(nullptr, 1, &wanted, nullptr, 0);
-        }
+        if (subsystemStarted_)
+            device_ = OpenMonoFloatDevice(AudioDirection::Capture, sampleRate, 512);
         if (!device_) {
             // Asked once per run: a machine without a microphone stays without one.
             unavailable_ = true;

@@ -28,15 +28,6 @@ Vector2 TargetToLogical(const ScreenPlacement& placement, Vector2 target)
 }
 
 namespace {
-Vector2 Rotate(Vector2 point, float degrees)
-{
-    if (degrees == 0)
-        return point;
-    double radians = degrees * std::numbers::pi / 180.0;
-    double c = std::cos(radians);
-    double s = std::sin(radians);
-    return {static_cast<float>(point.x * c - point.y * s), static_cast<float>(point.x * s + point.y * c)};
-}
 
 Vector2 Times(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
@@ -74,7 +65,7 @@ public:
         float localRotation = object.LocalRotation() + offset.rotation;
         DrawFrame frame;
         if (parent) {
-            frame.position = parent->position + Rotate(Times(local, parent->scale), parent->rotation);
+            frame.position = parent->position + RotateBy(Times(local, parent->scale), parent->rotation);
             frame.scale = Times(parent->scale, localScale);
             frame.restScale = Times(parent->restScale, restLocalScale);
             frame.rotation = parent->rotation + localRotation;
@@ -117,7 +108,7 @@ private:
     void Place(DrawItem& item, const DrawFrame& frame, Vector2 low, Vector2 extent)
     {
         Vector2 centre = low + extent * 0.5f;
-        item.centre = frame.position + Rotate(Times(centre, frame.scale), frame.rotation);
+        item.centre = frame.position + RotateBy(Times(centre, frame.scale), frame.rotation);
         item.size = Times(extent, frame.scale);
         item.rotation = frame.rotation;
     }
@@ -413,7 +404,7 @@ void Renderer::DrawPie(SDL_Texture* texture, const DrawItem& item, const ScreenP
 
     SDL_Color color{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
     auto vertex = [&](Vector2 local) {
-        Vector2 target = LogicalToTarget(placement, item.centre + Rotate(local, item.rotation));
+        Vector2 target = LogicalToTarget(placement, item.centre + RotateBy(local, item.rotation));
         float u = (local.x + halfWidth) / (2 * halfWidth);
         float v = (halfHeight - local.y) / (2 * halfHeight);
         if (item.size.x < 0)
@@ -468,7 +459,7 @@ void Renderer::DrawText(const DrawItem& item, const ScreenPlacement& placement)
     };
     if (entry) {
         DrawItem placed = item;
-        placed.centre = item.centre + Rotate({offsetFor(textWidth), 0}, item.rotation);
+        placed.centre = item.centre + RotateBy({offsetFor(textWidth), 0}, item.rotation);
         placed.size = {textWidth, textHeight};
         placed.color = {1, 1, 1, item.color.a};
         DrawPicture(entry->texture, entry->width, entry->height, placed, placement);
@@ -477,7 +468,7 @@ void Renderer::DrawText(const DrawItem& item, const ScreenPlacement& placement)
         float shown = item.placeholder ? 0 : textWidth;
         float caretX = offsetFor(shown) + shown / 2 + 0.05f * item.fontSize;
         DrawItem caret;
-        caret.centre = item.centre + Rotate({caretX, 0}, item.rotation);
+        caret.centre = item.centre + RotateBy({caretX, 0}, item.rotation);
         caret.size = {std::max(3.0f, 0.06f * item.fontSize), item.fontSize * 1.1f * std::abs(item.stretch.y)};
         caret.rotation = item.rotation;
         caret.color = {item.color.r, item.color.g, item.color.b, std::min(1.0f, item.color.a * (item.placeholder ? 2 : 1))};

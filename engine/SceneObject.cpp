@@ -2,21 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/World.h"
 
-namespace {
-Vector2 RotateBy(Vector2 point, float degrees)
-{
-    if (degrees == 0)
-        return point;
-    double radians = degrees * std::numbers::pi / 180.0;
-    double c = std::cos(radians);
-    double s = std::sin(radians);
-    return {static_cast<float>(point.x * c - point.y * s), static_cast<float>(point.x * s + point.y * c)};
-}
-}
 
 SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) { }
 

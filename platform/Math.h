@@ -29,6 +29,17 @@ struct Vector3 {
     float SquaredLength() const { return x * x + y * y + z * z; }
 };
 
+// Turns a point about the origin, degrees counter-clockwise (y up).
+inline Vector2 RotateBy(Vector2 point, float degrees)
+{
+    if (degrees == 0)
+        return point;
+    double radians = degrees * 3.14159265358979323846 / 180.0;
+    double c = std::cos(radians);
+    double s = std::sin(radians);
+    return {static_cast<float>(point.x * c - point.y * s), static_cast<float>(point.x * s + point.y * c)};
+}
+
 // Colour channels from 0 to 1; scene files may give them as bytes.
 struct Color {
     float r = 1;
