@@ -127,10 +127,11 @@ TEST_F(LocalizationTest, ASecondCopyGoesAndTheFirstKeepsItsLanguage)
     auto& first = Start();
     auto& secondObject = world.CreateObject("Another");
     secondObject.AddComponent<LocalizationManager>();
+    EXPECT_TRUE(secondObject.IsDestroyed());
     world.Step(1.0 / 60);
+    EXPECT_EQ(world.FindByPath("Another"), nullptr);
     EXPECT_EQ(LocalizationManager::instance, &first);
     EXPECT_EQ(first.LoadedLanguage(), "nofirst");
-    EXPECT_TRUE(secondObject.IsDestroyed());
 }
 
 TEST_F(LocalizationTest, ChangeLanguageRelabelsEveryLocalizedText)
