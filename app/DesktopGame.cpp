@@ -491,6 +491,14 @@ int DesktopGame::Run()
 
 int RunDesktop(const Options& options)
 {
+    // Without a display server, say so plainly rather than let each video
+    // driver SDL probes complain in its own words.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland) && !std::getenv("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "outwit: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless to play without a window\n");
+        return 2;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "outwit: no display found (%s); run with --headless to play without a window\n", SDL_GetError());
         return 2;
