@@ -266,37 +266,31 @@ void MenuManager::SetIconFromFlag(const char* path, bool on)
         image->SetEnabled(on);
 }
 
-void MenuManager::ButtonMusic()
-{
-    if (!audioManager)
-        return;
-    audioManager->MusicOn(!audioManager->isMusicOn);
-    SetIconFromFlag("Canvas/OptionsMenu/PopUp/MusicButton/Text/IconOn", audioManager->isMusicOn);
+namespace {
+constexpr const char* musicIcon = "Canvas/OptionsMenu/PopUp/MusicButton/Text/IconOn";
+constexpr const char* soundIcon = "Canvas/OptionsMenu/PopUp/SoundButton/Text/IconOn";
+constexpr const char* vibrationIcon = "Canvas/OptionsMenu/PopUp/VibrationButton/Text/IconOn";
 }
 
-void MenuManager::ButtonSound()
+void MenuManager::ToggleAudioSetting(void (AudioManager::*apply)(bool), bool AudioManager::*flag, const char* iconPath)
 {
     if (!audioManager)
         return;
-    audioManager->SoundOn(!audioManager->isSoundOn);
-    SetIconFromFlag("Canvas/OptionsMenu/PopUp/SoundButton/Text/IconOn", audioManager->isSoundOn);
+    (audioManager->*apply)(!(audioManager->*flag));
+    SetIconFromFlag(iconPath, audioManager->*flag);
 }
 
-void MenuManager::ButtonVibration()
-{
-    if (!audioManager)
-        return;
-    audioManager->VibrationOn(!audioManager->isVibrationOn);
-    SetIconFromFlag("Canvas/OptionsMenu/PopUp/VibrationButton/Text/IconOn", audioManager->isVibrationOn);
-}
+void MenuManager::ButtonMusic() { ToggleAudioSetting(&AudioManager::MusicOn, &AudioManager::isMusicOn, musicIcon); }
+void MenuManager::ButtonSound() { ToggleAudioSetting(&AudioManager::SoundOn, &AudioManager::isSoundOn, soundIcon); }
+void MenuManager::ButtonVibration() { ToggleAudioSetting(&AudioManager::VibrationOn, &AudioManager::isVibrationOn, vibrationIcon); }
 
 void MenuManager::UpdateOptionsIcons()
 {
     if (!audioManager)
         return;
-    SetIconFromFlag("Canvas/OptionsMenu/PopUp/MusicButton/Text/IconOn", audioManager->isMusicOn);
-    SetIconFromFlag("Canvas/OptionsMenu/PopUp/SoundButton/Text/IconOn", audioManager->isSoundOn);
-    SetIconFromFlag("Canvas/OptionsMenu/PopUp/VibrationButton/Text/IconOn", audioManager->isVibrationOn);
+    SetIconFromFlag(musicIcon, audioManager->isMusicOn);
+    SetIconFromFlag(soundIcon, audioManager->isSoundOn);
+    SetIconFromFlag(vibrationIcon, audioManager->isVibrationOn);
 }
 
 void MenuManager::UpdateCurrentLevelText()

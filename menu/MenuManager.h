@@ -109,6 +109,7 @@ private:
     void BindScenePaths();
     void OneTimeSocialHint(const char* storedKey);
     void SetIconFromFlag(const char* path, bool on);
+    void ToggleAudioSetting(void (AudioManager::*apply)(bool), bool AudioManager::*flag, const char* iconPath);
     void SetLanguageIndicatorHolders(bool active);
     void ShowLanguageMenu();
 };
