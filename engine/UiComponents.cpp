@@ -1,5 +1,6 @@
 // Out-of-line behaviour of the engine's own UI and media components.
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/PointerDispatch.h"
 #include "engine/World.h"
@@ -111,8 +112,8 @@ void AudioPlayer::Play()
     playing_ = true;
     playbackTime_ = 0;
     World& world = Object().OwnerWorld();
-    std::string detail = std::string("{\"player\":\"") + Object().Name() + "\",\"muted\":" + (mute ? "true" : "false") + ",\"volume\":" + std::to_string(volume) + "}";
-    world.TraceLog().Add({world.FrameCount() < 0 ? 0 : world.FrameCount(), world.GameTime(), "sound", clip.Name(), detail});
+    nlohmann::ordered_json detail{{"player", Object().Name()}, {"muted", mute}, {"volume", volume}};
+    world.TraceLog().Add({world.FrameCount() < 0 ? 0 : world.FrameCount(), world.GameTime(), "sound", clip.Name(), detail.dump()});
 }
 
 void AudioPlayer::Stop()
