@@ -71,11 +71,7 @@ struct PointerDispatchTest : ::testing::Test {
 
     SceneObject& Box(const std::string& name, Vector2 centre, Vector2 size = {100, 100}, SceneObject* parent = nullptr)
     {
-        auto& object = test.world.CreateObject(name, parent);
-        object.SetPosition({centre.x, centre.y, 0});
-        object.SetSize(size);
-        object.AddComponent<Image>();
-        return object;
+        return test.Box(name, centre, size, parent);
     }
 
     // Each call is one frame with the given pointer actions.

@@ -9,6 +9,7 @@
 #include "engine/MemorySettings.h"
 #include "engine/ResourceStore.h"
 #include "engine/World.h"
+#include "platform/Image.h"
 
 class TestWorld {
 public:
@@ -23,6 +24,16 @@ public:
     {
         for (int i = 0; i < count; ++i)
             world.Step(frameSeconds);
+    }
+
+    // A plain image that catches hits, centred on a screen point.
+    SceneObject& Box(const std::string& name, Vector2 centre, Vector2 size = {100, 100}, SceneObject* parent = nullptr)
+    {
+        auto& object = world.CreateObject(name, parent);
+        object.SetPosition({centre.x, centre.y, 0});
+        object.SetSize(size);
+        object.AddComponent<Image>();
+        return object;
     }
 
     MemorySettings settings;
