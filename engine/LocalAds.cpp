@@ -113,105 +113,72 @@ private:
 // --- the advert objects the game holds -------------------------------------
 
 namespace {
+// What each advert object holds: its record's id in the network, which may
+// have gone before the advert does (a cleared world, a finished run).
+struct NetworkHandle {
+    std::weak_ptr<LocalAdsNetwork> network;
+    std::uint64_t id = 0;
+
+    template<typename F>
+    void Call(F call) const
+    {
+        if (auto live = network.lock())
+            call(*live, id);
+    }
+    bool IsLoaded() const
+    {
+        auto live = network.lock();
+        return live && live->IsLoaded(id);
+    }
+};
+
 class LocalInterstitial final : public InterstitialAd {
 public:
     LocalInterstitial(const std::shared_ptr<LocalAdsNetwork>& network, std::string unitId)
-        : network_(network), id_(network->Register(AdFormat::Interstitial, std::move(unitId), events))
+        : handle_{network, network->Register(AdFormat::Interstitial, std::move(unitId), events)}
     {
     }
-    ~LocalInterstitial() override
-    {
-        if (auto network = network_.lock())
-            network->Forget(id_, false);
-    }
-    void Load(const AdRequest&) override
-    {
-        if (auto network = network_.lock())
-            network->Load(id_);
-    }
-    bool IsLoaded() const override
-    {
-        auto network = network_.lock();
-        return network && network->IsLoaded(id_);
-    }
-    void Show() override
-    {
-        if (auto network = network_.lock())
-            network->Show(id_);
-    }
-    void Destroy() override
-    {
-        if (auto network = network_.lock())
-            network->Forget(id_, true);
-    }
+    ~LocalInterstitial() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, false); }); }
+    void Load(const AdRequest&) override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Load(id); }); }
+    bool IsLoaded() const override { return handle_.IsLoaded(); }
+    void Show() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Show(id); }); }
+    void Destroy() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, true); }); }
 
 private:
-    std::weak_ptr<LocalAdsNetwork> network_;
-    std::uint64_t id_;
+    NetworkHandle handle_;
 };
 
 class LocalRewardedVideo final : public RewardedVideoAd {
 public:
     explicit LocalRewardedVideo(const std::shared_ptr<LocalAdsNetwork>& network)
-        : network_(network), id_(network->Register(AdFormat::RewardedVideo, "", events))
+        : handle_{network, network->Register(AdFormat::RewardedVideo, "", events)}
     {
     }
     void Load(const AdRequest&, std::string_view unitId) override
     {
-        if (auto network = network_.lock())
-            network->Load(id_, std::string(unitId));
+        handle_.Call([&](LocalAdsNetwork& n, std::uint64_t id) { n.Load(id, std::string(unitId)); });
     }
-    bool IsLoaded() const override
-    {
-        auto network = network_.lock();
-        return network && network->IsLoaded(id_);
-    }
-    void Show() override
-    {
-        if (auto network = network_.lock())
-            network->Show(id_);
-    }
+    bool IsLoaded() const override { return handle_.IsLoaded(); }
+    void Show() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Show(id); }); }
 
 private:
-    std::weak_ptr<LocalAdsNetwork> network_;
-    std::uint64_t id_;
+    NetworkHandle handle_;
 };
 
 class LocalBanner final : public BannerAd {
 public:
     LocalBanner(const std::shared_ptr<LocalAdsNetwork>& network, std::string unitId, BannerPosition position)
-        : network_(network), id_(network->Register(AdFormat::Banner, std::move(unitId), events, position))
+        : handle_{network, network->Register(AdFormat::Banner, std::move(unitId), events, position)}
     {
     }
-    ~LocalBanner() override
-    {
-        if (auto network = network_.lock())
-            network->Forget(id_, false);
-    }
-    void Load(const AdRequest&) override
-    {
-        if (auto network = network_.lock())
-            network->Load(id_);
-    }
-    void Show() override
-    {
-        if (auto network = network_.lock())
-            network->SetBannerShown(id_, true);
-    }
-    void Hide() override
-    {
-        if (auto network = network_.lock())
-            network->SetBannerShown(id_, false);
-    }
-    void Destroy() override
-    {
-        if (auto network = network_.lock())
-            network->Forget(id_, true);
-    }
+    ~LocalBanner() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, false); }); }
+    void Load(const AdRequest&) override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Load(id); }); }
+    void Show() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.SetBannerShown(id, true); }); }
+    void Hide() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.SetBannerShown(id, false); }); }
+    void Destroy() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, true); }); }
 
 private:
-    std::weak_ptr<LocalAdsNetwork> network_;
-    std::uint64_t id_;
+    NetworkHandle handle_;
 };
 }
 
