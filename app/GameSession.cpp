@@ -8,11 +8,6 @@
 #include "engine/SceneLoader.h"
 #include "platform/Application.h"
 
-struct GameSession::ServiceHolder {
-    LocalServices local;
-    explicit ServiceHolder(World& world, StoredSettings& settings, const std::filesystem::path& profile) : local(world, settings, profile) { }
-};
-
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)), resources_(options_.assets)
 {
     RegisterAllComponents(types_);
@@ -28,7 +23,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)),
     world_.SetTypes(&types_);
     world_.SetStore(settings_.get());
     world_.SetResources(&resources_);
-    services_ = std::make_unique<ServiceHolder>(world_, *settings_, options_.memorySettings ? std::filesystem::path{} : options_.profile);
+    services_ = std::make_unique<LocalServices>(world_, *settings_, options_.memorySettings ? std::filesystem::path{} : options_.profile);
     world_.SetSceneBuilder([this](World& world, const std::string& name) -> Result<std::vector<std::unique_ptr<SceneObject>>> {
         SceneLoader loader(world, resources_, types_);
         auto loaded = loader.LoadScene(name);
@@ -52,7 +47,7 @@ GameSession::~GameSession()
     services_.reset();
 }
 
-LocalServices& GameSession::Services() { return services_->local; }
+LocalServices& GameSession::Services() { return *services_; }
 
 bool GameSession::Start()
 {

@@ -59,6 +59,5 @@ private:
     std::unique_ptr<StoredSettings> settings_;
     std::string settingsReport_;
     World world_;
-    struct ServiceHolder;
-    std::unique_ptr<ServiceHolder> services_;
+    std::unique_ptr<LocalServices> services_;
 };

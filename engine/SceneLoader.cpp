@@ -290,39 +290,37 @@ struct Builder {
     // Operations of the object itself, bound with "component": "SceneObject".
     void BindObjectOperation(const EventInfo& event, SceneObject& target, const JsonView& binding, const JsonView& operationName, SceneReadContext& context)
     {
-        static const std::vector<OperationInfo> operations = {
-            {"SetActive", CallArgument::Kind::Bool, [](Component&, const CallArgument&) { }},
-            {"SetAsLastSibling", CallArgument::Kind::None, [](Component&, const CallArgument&) { }},
-            {"Destroy", CallArgument::Kind::None, [](Component&, const CallArgument&) { }},
+        struct ObjectOperation {
+            const char* name;
+            CallArgument::Kind parameter;
+            void (*apply)(SceneObject&, const CallArgument&);
         };
-        const OperationInfo* operation = nullptr;
-        for (auto& info : operations)
-            if (info.name == operationName.AsString())
-                operation = &info;
+        static const ObjectOperation operations[] = {
+            {"SetActive", CallArgument::Kind::Bool, [](SceneObject& object, const CallArgument& argument) { object.SetActive(argument.boolean); }},
+            {"SetAsLastSibling", CallArgument::Kind::None, [](SceneObject& object, const CallArgument&) { object.SetAsLastSibling(); }},
+            {"Destroy", CallArgument::Kind::None, [](SceneObject& object, const CallArgument&) { object.Destroy(); }},
+        };
+        const ObjectOperation* operation = nullptr;
+        for (auto& candidate : operations)
+            if (operationName.AsString() == candidate.name)
+                operation = &candidate;
         if (!operation) {
             context.Fail(operationName, "unknown operation \"" + operationName.AsString() + "\" of SceneObject (SetActive, SetAsLastSibling, Destroy)");
             return;
         }
-        CallArgument literal;
-        if (binding.Member("useEventArgument")) {
-            context.Fail(*binding.Member("useEventArgument"), operation->name + " of an object takes no event argument");
+        if (auto use = binding.Member("useEventArgument")) {
+            context.Fail(*use, std::string(operation->name) + " of an object takes no event argument");
             return;
         }
-        if (!ReadLiteral(binding, *operation, literal, context))
+        CallArgument literal;
+        if (!ReadLiteral(binding, OperationInfo{operation->name, operation->parameter, {}}, literal, context))
             return;
         World* owner = &world;
         std::uint64_t targetId = target.Id();
-        std::string name = operation->name;
-        event.addListener(*context.source, [owner, targetId, name, literal](const CallArgument&) {
-            SceneObject* live = owner->FindObject(targetId);
-            if (!live)
-                return;
-            if (name == "SetActive")
-                live->SetActive(literal.boolean);
-            else if (name == "SetAsLastSibling")
-                live->SetAsLastSibling();
-            else
-                live->Destroy();
+        auto apply = operation->apply;
+        event.addListener(*context.source, [owner, targetId, apply, literal](const CallArgument&) {
+            if (SceneObject* live = owner->FindObject(targetId))
+                apply(*live, literal);
         });
     }
 
