@@ -16,6 +16,7 @@
 
 #include "app/GameSession.h"
 #include "app/Script.h"
+#include "app/ScriptPlayer.h"
 #include "engine/MemorySettings.h"
 
 // A new empty folder under the system's temporary folder, removed with

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/Script.h"
+#include "app/ScriptPlayer.h"
 #include "engine/MemorySettings.h"
 
 namespace {

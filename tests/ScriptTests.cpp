@@ -8,6 +8,7 @@
 #include "TestWorld.h"
 #include "app/Harness.h"
 #include "app/Script.h"
+#include "app/ScriptPlayer.h"
 #include "engine/MicrophoneSystem.h"
 #include "platform/Animator.h"
 #include "platform/Input.h"
@@ -67,16 +68,16 @@ TEST(ScriptParsing, EveryCommandReadsFromItsDocumentedForm)
                                         "kill"}));
     EXPECT_EQ(script.Steps()[2].pointer, "/steps/2/tap");
 
-    auto& press = std::get<ScriptCommand::Press>(script.Steps()[5].action);
+    auto& press = script.Steps()[5].As<ScriptCommand::Press>();
     EXPECT_EQ(std::get<std::string>(press.at.where), "Canvas/A");
     EXPECT_EQ(press.finger, 1);
-    EXPECT_TRUE(std::holds_alternative<ScriptTarget::Here>(std::get<ScriptCommand::Release>(script.Steps()[8].action).at.where));
-    EXPECT_FALSE(std::get<ScriptCommand::Pause>(script.Steps()[19].action).paused);
-    EXPECT_EQ(std::get<ScriptCommand::Orientation>(script.Steps()[17].action).orientation, DeviceOrientation::FaceDown);
-    EXPECT_EQ(std::get<ScriptCommand::Setting>(script.Steps()[26].action).value, SettingValue{3});
-    EXPECT_EQ(std::get<ScriptCommand::Setting>(script.Steps()[27].action).value, SettingValue{std::string("fr")});
-    EXPECT_EQ(std::get<ScriptCommand::ExpectTrace>(script.Steps()[32].action).text, std::optional<std::string>("Sounds/click"));
-    EXPECT_EQ(std::get<ScriptCommand::ExpectTrace>(script.Steps()[33].action).text, std::nullopt);
+    EXPECT_TRUE(std::holds_alternative<ScriptTarget::Here>(script.Steps()[8].As<ScriptCommand::Release>().at.where));
+    EXPECT_FALSE(script.Steps()[19].As<ScriptCommand::Pause>().paused);
+    EXPECT_EQ(script.Steps()[17].As<ScriptCommand::Orientation>().orientation, DeviceOrientation::FaceDown);
+    EXPECT_EQ(script.Steps()[26].As<ScriptCommand::Setting>().value, SettingValue{3});
+    EXPECT_EQ(script.Steps()[27].As<ScriptCommand::Setting>().value, SettingValue{std::string("fr")});
+    EXPECT_EQ(script.Steps()[32].As<ScriptCommand::ExpectTrace>().text, std::optional<std::string>("Sounds/click"));
+    EXPECT_EQ(script.Steps()[33].As<ScriptCommand::ExpectTrace>().text, std::nullopt);
 }
 
 TEST(ScriptParsing, EachMistakeNamesTheFileThePlaceAndWhatIsWrong)
