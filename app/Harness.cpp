@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/PanelGroup.h"
+#include "platform/TextLabel.h"
+
 TemporaryFolder::TemporaryFolder(std::string_view prefix)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
@@ -113,4 +116,39 @@ void Harness::Kill()
 {
     if (session_)
         (void)player_->Play(Script::FromStep(R"({"kill": true})", "Harness::Kill"));
+}
+
+SceneObject& Harness::At(std::string_view path)
+{
+    SceneObject* object = Find(path);
+    if (!object)
+        throw std::runtime_error("no object at \"" + std::string(path) + "\"");
+    return *object;
+}
+
+SceneObject& Harness::Below(std::string_view path, const std::vector<std::size_t>& children)
+{
+    SceneObject* object = &At(path);
+    for (std::size_t index : children) {
+        object = object->Child(index);
+        if (!object)
+            throw std::runtime_error("\"" + std::string(path) + "\" breaks off at child " + std::to_string(index));
+    }
+    return *object;
+}
+
+bool Harness::Shown(std::string_view path)
+{
+    auto* group = At(path).GetComponent<PanelGroup>();
+    if (!group)
+        throw std::runtime_error("the object at \"" + std::string(path) + "\" has no PanelGroup");
+    return group->IsShown();
+}
+
+std::string Harness::TextOf(std::string_view path, const std::vector<std::size_t>& children)
+{
+    auto* label = Below(path, children).GetComponent<TextLabel>();
+    if (!label)
+        throw std::runtime_error("the object at \"" + std::string(path) + "\" has no TextLabel");
+    return label->text;
 }

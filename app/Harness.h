@@ -11,8 +11,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/Script.h"
@@ -77,6 +79,23 @@ public:
     const Trace& TraceLog() { return session_->GetWorld().TraceLog(); }
     StoredSettings& Settings() { return session_->GetWorld().Store(); }
     SceneObject* Find(std::string_view path) { return session_->GetWorld().FindByPath(path); }
+    // What a test looks at on the screen. Each throws, naming the path, when
+    // the object or its component is not there, so the test fails on the spot.
+    SceneObject& At(std::string_view path);
+    // The object reached by child indexes below a path, as the menus reach their dialogs' labels.
+    SceneObject& Below(std::string_view path, const std::vector<std::size_t>& children);
+    template<typename T>
+    T& On(std::string_view path)
+    {
+        T* component = At(path).GetComponent<T>();
+        if (!component)
+            throw std::runtime_error("the object at \"" + std::string(path) + "\" has not the component looked for");
+        return *component;
+    }
+    // Whether the PanelGroup at the path shows.
+    bool Shown(std::string_view path);
+    // The text of the TextLabel at the path (or below it).
+    std::string TextOf(std::string_view path, const std::vector<std::size_t>& children = {});
     const std::filesystem::path& Profile() const { return profile_; }
 
 private:

@@ -1,6 +1,7 @@
 // The three audio settings as stored, the music fade-in, and the save on quit.
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "TestWorld.h"
 #include "core/AudioManager.h"
 
@@ -19,6 +20,7 @@ struct AudioTest : ::testing::Test {
 };
 
 struct StoredFlagCase {
+    const char* name;
     int stored;  // INT32_MIN: no stored value
     bool on;
 };
@@ -41,8 +43,9 @@ TEST_P(StoredAudioFlagTest, OnlyOneMeansOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, StoredAudioFlagTest,
-    ::testing::Values(StoredFlagCase{INT32_MIN, true}, StoredFlagCase{1, true}, StoredFlagCase{0, false},
-        StoredFlagCase{2, false}, StoredFlagCase{-1, false}));
+    ::testing::Values(StoredFlagCase{"NothingStored", INT32_MIN, true}, StoredFlagCase{"One", 1, true}, StoredFlagCase{"Zero", 0, false},
+        StoredFlagCase{"Two", 2, false}, StoredFlagCase{"MinusOne", -1, false}),
+    CaseName());
 
 TEST_F(AudioTest, RenamesItselfAndSurvivesSceneLoads)
 {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "TestWorld.h"
 #include "detection/AdvancedEventTriggerDetection.h"
 #include "detection/ObjectIterator.h"
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(MultipleOfThreeWithinHalfASecond, TapSequenceTest,
         TapSequenceCase{"AWrongSequenceIsOneMistake", TapType::Multiple, false, 0.1, {3, 3, 3, 3}, "--M-"},
         TapSequenceCase{"SingleWrongTapsAreEachAMistake", TapType::Singele, false, 0.1, {1, 20, 1}, "MMM"},
         TapSequenceCase{"SingleRightTapsEachComplete", TapType::Singele, true, 0.1, {1, 1}, "CC"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST_F(DetectorTest, SetIsAnswerTurnsTheNextTapIntoACompletion)
 {
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, SwipeAreaTest,
         SwipeCase{"AClickOverTheRightObject", {300, 300}, {300, 300}, "right"},
         SwipeCase{"AClickOverAnotherObject", {600, 300}, {600, 300}, "wrong"},
         SwipeCase{"AClickOverNothingBeneath", {450, 300}, {450, 300}, nullptr}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 // --- ObjectIterator -----------------------------------------------------------------
 

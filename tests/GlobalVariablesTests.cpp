@@ -2,6 +2,7 @@
 // reaches the store and when.
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "TestWorld.h"
 #include "core/GlobalVariables.h"
 #include "platform/Resources.h"
@@ -58,6 +59,7 @@ TEST_F(GlobalVariablesTest, AReturningPlayerResumesAtTheLastUnlockedLevel)
 }
 
 struct CharacterCase {
+    const char* name;
     const char* stored;
     const char* happyPicture;  // nullptr: left unset
 };
@@ -75,9 +77,10 @@ TEST_P(StoredCharacterTest, PicksThatCharactersPictures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, StoredCharacterTest,
-    ::testing::Values(CharacterCase{"Zoe", "Pictures/Characters/Zoe_happy"}, CharacterCase{"Zora", "Pictures/Characters/Zora_happy"},
-        CharacterCase{"Pedro", "Pictures/Characters/Pedro_happy"}, CharacterCase{"pedro", nullptr}, CharacterCase{"", nullptr},
-        CharacterCase{"Nobody", nullptr}));
+    ::testing::Values(CharacterCase{"Zoe", "Zoe", "Pictures/Characters/Zoe_happy"}, CharacterCase{"Zora", "Zora", "Pictures/Characters/Zora_happy"},
+        CharacterCase{"Pedro", "Pedro", "Pictures/Characters/Pedro_happy"}, CharacterCase{"LowerCasePedro", "pedro", nullptr}, CharacterCase{"Empty", "", nullptr},
+        CharacterCase{"Unknown", "Nobody", nullptr}),
+    CaseName());
 
 TEST_F(GlobalVariablesTest, QuitSavesProgressButNotTheSelectedLevelOrCharacter)
 {

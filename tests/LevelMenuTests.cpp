@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "app/Harness.h"
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
@@ -84,20 +85,10 @@ protected:
 
     GlobalVariables& State() { return *harness->Find("GlobalVariables")->GetComponent<GlobalVariables>(); }
     LevelMenu& Menu() { return *harness->Find("CanvasMenu")->GetComponent<LevelMenu>(); }
-    template<typename T>
-    T& On(const std::string& path)
-    {
-        SceneObject* object = harness->Find(path);
-        EXPECT_NE(object, nullptr) << path;
-        T* component = object ? object->GetComponent<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << path;
-        return *component;
-    }
-    bool Shown(const std::string& popup) { return On<PanelGroup>("CanvasMenu/" + popup).IsShown(); }
-    std::string Text(const std::string& path) { return On<TextLabel>(path).text; }
+    bool Shown(const std::string& popup) { return harness->Shown("CanvasMenu/" + popup); }
     int Played(const std::string& animatorPath, const std::string& state)
     {
-        auto& played = On<Animator>(animatorPath).PlayedStates();
+        auto& played = harness->On<Animator>(animatorPath).PlayedStates();
         return static_cast<int>(std::count(played.begin(), played.end(), state));
     }
     int PanelPlayed(const std::string& state) { return Played("CanvasMenu/WinPanel/AnimationHolder", state); }
@@ -194,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(SoundAndVibration, LevelOutcomeTest,
         OutcomeCase{"WrongMoveSound", Outcome::WrongMove, true, false, "LoseAnimation", 1, {}, {1, 0}, 0, nullptr},
         OutcomeCase{"WrongMoveVibration", Outcome::WrongMove, false, true, "LoseAnimation", 1, {}, {}, 1, nullptr},
         OutcomeCase{"WrongMoveSilent", Outcome::WrongMove, false, false, "LoseAnimation", 1, {}, {}, 0, nullptr}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST_F(LevelMenuTest, AWrongMoveWithNoLivesLeftOpensTheNoLivesPopUpHalfASecondLater)
 {
@@ -243,7 +234,7 @@ TEST_P(LevelAdvanceTest, AFinishedLevelMovesThePlayerOnAndSaves)
 INSTANTIATE_TEST_SUITE_P(Levels, LevelAdvanceTest,
     ::testing::Values(AdvanceCase{"NewestLevel", 3, 3, 4, 4}, AdvanceCase{"ReplayedLevel", 3, 9, 4, 9},
         AdvanceCase{"LastLevel", 10, 10, 10, 10}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST_F(LevelMenuTest, NextAfterTheLastLevelLoadsItAgainFromTheStart)
 {
@@ -259,7 +250,7 @@ TEST_F(LevelMenuTest, NextAfterTheLastLevelLoadsItAgainFromTheStart)
     // A fresh scene: its popup closed and its hints to be bought again.
     EXPECT_FALSE(Shown("LevelComplete"));
     EXPECT_EQ(Menu().hintUnlocked, 0);
-    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "0/2");
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "0/2");
 }
 
 TEST_F(LevelMenuTest, NextLoadsTheLevelThatWasUnlocked)
@@ -269,8 +260,8 @@ TEST_F(LevelMenuTest, NextLoadsTheLevelThatWasUnlocked)
     Frames(framesOfWinWait + 1);
     Tap("CanvasMenu/LevelComplete/PopUp/ButtonNext");
     EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level4");
-    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/LevemNumberHolder/Number"), "4");
-    EXPECT_EQ(Text("CanvasLevel/QuestionText"), Question(4).question);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HeaderMenu/LevemNumberHolder/Number"), "4");
+    EXPECT_EQ(harness->TextOf("CanvasLevel/QuestionText"), Question(4).question);
 }
 
 TEST_F(LevelMenuTest, ALevelLeftDuringTheWinWaitIsNeitherAdvancedNorSavedByIt)
@@ -353,7 +344,7 @@ TEST_P(RateUsTest, NextAfterLevelTenAsksForARatingOnceThenGoesOn)
 INSTANTIATE_TEST_SUITE_P(Answers, RateUsTest,
     ::testing::Values(RateUsCase{"CompletedLater", Outcome::Completed, Answer::Later}, RateUsCase{"CompletedRate", Outcome::Completed, Answer::Rate},
         RateUsCase{"SkippedLater", Outcome::Skipped, Answer::Later}, RateUsCase{"SkippedRate", Outcome::Skipped, Answer::Rate}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 // --- hints and skipping --------------------------------------------------------
 
@@ -366,13 +357,13 @@ TEST_F(LevelMenuTest, TheLastHintBuysTheFirstHintThenOnlyAVideoIsOffered)
     Tap("CanvasMenu/HeaderMenu/HintHolder");
     EXPECT_TRUE(Shown("HintPanel"));
     EXPECT_EQ(State().hintAmount, 0);
-    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/HintHolder/Text"), "0");
-    EXPECT_EQ(On<Image>("CanvasMenu/HeaderMenu/HintHolder/Icon").color, white);
-    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
-    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "1/2");
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HeaderMenu/HintHolder/Text"), "0");
+    EXPECT_EQ(harness->On<Image>("CanvasMenu/HeaderMenu/HintHolder/Icon").color, white);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "1/2");
     // The second hint is not for browsing before it is bought.
     Tap("CanvasMenu/HintPanel/PopUp/NextHintButton");
-    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
 
     Tap("CanvasMenu/HintPanel/PopUp/CloseButton");
     EXPECT_FALSE(Shown("HintPanel"));
@@ -390,25 +381,25 @@ TEST_F(LevelMenuTest, BothHintsBoughtReopenThePanelForFreeAndCanBeBrowsed)
     Tap("CanvasMenu/HintPanel/PopUp/CloseButton");
     Tap("CanvasMenu/HeaderMenu/HintHolder");
     EXPECT_EQ(State().hintAmount, 3);
-    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_2);
-    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "2/2");
-    EXPECT_FALSE(On<Button>("CanvasMenu/HintPanel/PopUp/NextHintButton").interactable);
-    EXPECT_TRUE(On<Button>("CanvasMenu/HintPanel/PopUp/PreviousHintButton").interactable);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_2);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "2/2");
+    EXPECT_FALSE(harness->On<Button>("CanvasMenu/HintPanel/PopUp/NextHintButton").interactable);
+    EXPECT_TRUE(harness->On<Button>("CanvasMenu/HintPanel/PopUp/PreviousHintButton").interactable);
 
     Tap("CanvasMenu/HintPanel/PopUp/PreviousHintButton");
-    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
-    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "1/2");
-    EXPECT_TRUE(On<Button>("CanvasMenu/HintPanel/PopUp/NextHintButton").interactable);
-    EXPECT_FALSE(On<Button>("CanvasMenu/HintPanel/PopUp/PreviousHintButton").interactable);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "1/2");
+    EXPECT_TRUE(harness->On<Button>("CanvasMenu/HintPanel/PopUp/NextHintButton").interactable);
+    EXPECT_FALSE(harness->On<Button>("CanvasMenu/HintPanel/PopUp/PreviousHintButton").interactable);
 
     Tap("CanvasMenu/HintPanel/PopUp/CloseButton");
     Tap("CanvasMenu/HeaderMenu/HintHolder");
     EXPECT_TRUE(Shown("HintPanel"));
     EXPECT_EQ(State().hintAmount, 3);
     // It shows the hint last displayed.
-    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
     Tap("CanvasMenu/HintPanel/PopUp/NextHintButton");
-    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_2);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_2);
 }
 
 TEST_F(LevelMenuTest, WithoutAReadyVideoTheOfferShowsTheErrorAndStaysOpen)
@@ -452,7 +443,7 @@ TEST_F(LevelMenuTest, ASkipWithTwoHintsSpendsThemAndSkipsTheLevel)
     Tap("CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes");
     EXPECT_FALSE(Shown("SkipQuestionPopUp"));
     EXPECT_EQ(State().hintAmount, 0);
-    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/HintHolder/Text"), "0");
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HeaderMenu/HintHolder/Text"), "0");
     auto skipped = Analytics("level_skiped");
     ASSERT_EQ(skipped.size(), 1u);
     EXPECT_EQ(skipped[0].value("level_id", 0), 3);
@@ -497,29 +488,29 @@ TEST_P(HeaderTest, ShowsTheHintCountAndTheLivesAsAFilledIcon)
 {
     const HeaderCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Start({.hints = c.hints, .lives = c.lives}));
-    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/HintHolder/Text"), c.hintText);
-    EXPECT_EQ(On<Image>("CanvasMenu/HeaderMenu/HintHolder/Icon").color, c.hintIconColour);
-    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/LifeHolder/Text"), "∞");
-    EXPECT_FLOAT_EQ(On<Image>("CanvasMenu/HeaderMenu/LifeHolder/IconColored").fillAmount, c.lifeFill);
-    EXPECT_EQ(On<Image>("CanvasMenu/HeaderMenu/LifeHolder/IconColored").fillMethod, FillMethod::Horizontal);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HeaderMenu/HintHolder/Text"), c.hintText);
+    EXPECT_EQ(harness->On<Image>("CanvasMenu/HeaderMenu/HintHolder/Icon").color, c.hintIconColour);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HeaderMenu/LifeHolder/Text"), "∞");
+    EXPECT_FLOAT_EQ(harness->On<Image>("CanvasMenu/HeaderMenu/LifeHolder/IconColored").fillAmount, c.lifeFill);
+    EXPECT_EQ(harness->On<Image>("CanvasMenu/HeaderMenu/LifeHolder/IconColored").fillMethod, FillMethod::Horizontal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, HeaderTest,
     ::testing::Values(HeaderCase{"FreshProfile", 10, 30, "10", hintColour, 6.0f}, HeaderCase{"OneHintFullMark", 1, 5, "1", hintColour, 1.0f},
         HeaderCase{"NoHintsSomeLives", 0, 2, "0", white, 0.4f}, HeaderCase{"NothingLeft", 0, 0, "0", white, 0.0f}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST_F(LevelMenuTest, AFreshLevelShowsItsNumberQuestionAndUnboughtHints)
 {
     ASSERT_NO_FATAL_FAILURE(Start({.level = 7, .lastUnlocked = 7}));
-    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/LevemNumberHolder/Number"), "7");
-    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/LevemNumberHolder/Label"), "Level");
-    EXPECT_EQ(Text("CanvasLevel/QuestionText"), Question(7).question);
-    EXPECT_EQ(Text("CanvasMenu/LevelComplete/PopUp/Title"), Question(7).punch_line);
-    EXPECT_EQ(Text("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "0/2");
-    EXPECT_EQ(Text("CanvasMenu/HeaderMenu/SkipButton/Text"), "Skip");
-    EXPECT_FALSE(On<Button>("CanvasMenu/HintPanel/PopUp/NextHintButton").interactable);
-    EXPECT_FALSE(On<Button>("CanvasMenu/HintPanel/PopUp/PreviousHintButton").interactable);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HeaderMenu/LevemNumberHolder/Number"), "7");
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HeaderMenu/LevemNumberHolder/Label"), "Level");
+    EXPECT_EQ(harness->TextOf("CanvasLevel/QuestionText"), Question(7).question);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/LevelComplete/PopUp/Title"), Question(7).punch_line);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "0/2");
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HeaderMenu/SkipButton/Text"), "Skip");
+    EXPECT_FALSE(harness->On<Button>("CanvasMenu/HintPanel/PopUp/NextHintButton").interactable);
+    EXPECT_FALSE(harness->On<Button>("CanvasMenu/HintPanel/PopUp/PreviousHintButton").interactable);
 }
 
 TEST_F(LevelMenuTest, StartingALevelSendsLevelBeginWithItsNumber)
@@ -576,7 +567,7 @@ TEST_F(LevelMenuTest, AnOpenPopUpKeepsTheLevelBeneathFromBeingTouched)
     };
     for (const char* popup : {"ExitPopUp", "WatchVideoHintPopUp", "WatchVideoLifePopUp", "NoMoreLivesPopUp", "HintPanel",
              "SkipQuestionPopUp", "RateUsPopUp", "WatchVideoErrorPopUp", "LevelComplete", "LevelSkipped"}) {
-        PanelGroup* group = &On<PanelGroup>(std::string("CanvasMenu/") + popup);
+        PanelGroup* group = &harness->On<PanelGroup>(std::string("CanvasMenu/") + popup);
         Menu().OpenPanelGroup(group);
         int before = PanelPlayed("WinAnimation") + PanelPlayed("LoseAnimation");
         tap(answer);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "app/Harness.h"
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
@@ -32,6 +33,7 @@ struct LevelFolder {
 };
 
 void PrintTo(const LevelFolder& level, std::ostream* out) { *out << level.path; }
+std::string NameOf(const LevelFolder& level) { return "Level" + std::to_string(level.number); }
 
 std::vector<LevelFolder> DiscoverLevels()
 {
@@ -81,7 +83,7 @@ protected:
     }
 
     GlobalVariables& State() { return *harness->Find("GlobalVariables")->GetComponent<GlobalVariables>(); }
-    bool Shown(const std::string& popup) { return harness->Find("CanvasMenu/" + popup)->GetComponent<PanelGroup>()->IsShown(); }
+    bool Shown(const std::string& popup) { return harness->Shown("CanvasMenu/" + popup); }
     int Played(const std::string& state)
     {
         return Count(harness->Find("CanvasMenu/WinPanel/AnimationHolder")->GetComponent<Animator>()->PlayedStates(), state);
@@ -172,5 +174,5 @@ TEST_P(LevelReplay, TheLevelCanStillBeSolvedAfterTheWrongMoves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, ::testing::ValuesIn(DiscoverLevels()),
-    [](const ::testing::TestParamInfo<LevelFolder>& testInfo) { return "Level" + std::to_string(testInfo.param.number); });
+    CaseName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelReplay);

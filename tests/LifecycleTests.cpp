@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "CaseName.h"
 #include "TestWorld.h"
 #include "platform/Scenes.h"
 
@@ -233,6 +234,7 @@ struct Keeper : Component {
 };
 
 enum class LoadWay { Now, Requested };
+const char* NameOf(LoadWay way) { return way == LoadWay::Now ? "Now" : "Requested"; }
 
 struct PersistenceTest : LifecycleTest, ::testing::WithParamInterface<LoadWay> {
     int builds = 0;
@@ -302,7 +304,7 @@ TEST_P(PersistenceTest, PersistentObjectsKeepTheirStateWhileTheSceneIsTornDown)
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadWays, PersistenceTest, ::testing::Values(LoadWay::Now, LoadWay::Requested),
-    [](const auto& testInfo) { return testInfo.param == LoadWay::Now ? std::string("Now") : std::string("Requested"); });
+    CaseName());
 
 TEST_F(LifecycleTest, ASceneLoadRequestedDuringTheFrameHappensAtItsEnd)
 {

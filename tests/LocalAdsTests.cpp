@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "CaseName.h"
 #include "TestWorld.h"
 #include "engine/LocalAds.h"
 #include "engine/PointerDispatch.h"
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, LocalAdsLoadTest,
         LoadCase{"VideoFails", Format::Video, true, "FailedToLoad", "Ads: rewarded video failed to load: No fill"},
         LoadCase{"BannerLoads", Format::Banner, false, "Loaded", "Ads: banner loaded"},
         LoadCase{"BannerFails", Format::Banner, true, "FailedToLoad", "Ads: banner failed to load: No fill"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST_F(LocalAdsTest, LoadsWorkBeforeInitializeAndInitializeRecordsTheApplication)
 {
@@ -342,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, LocalAdsVideoTest,
         VideoCase{"LeftAfterTwoSeconds", 2 * 60, {"Opening", "Started", "Closed"}},
         VideoCase{"LeftAFrameBeforeTheReward", 5 * 60 - 1, {"Opening", "Started", "Closed"}},
         VideoCase{"LeftBeforeTheFirstFrame", 0, {"Opening", "Started", "Closed"}}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST_F(LocalAdsTest, TheSharedVideoIsOneObjectForTheRun)
 {
@@ -435,6 +436,7 @@ TEST_F(LocalAdsTest, ClickingTheBannerReportsTheClickThroughInALaterFrame)
 // --- delivery -----------------------------------------------------------------
 
 enum class Removal { Destroy, Release };
+const char* NameOf(Removal removal) { return removal == Removal::Destroy ? "Destroy" : "Release"; }
 
 class LocalAdsRemovalTest : public LocalAdsTest, public ::testing::WithParamInterface<Removal> { };
 
@@ -464,7 +466,7 @@ TEST_P(LocalAdsRemovalTest, EventsOfARemovedAdvertAreDropped)
     EXPECT_FALSE(heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, LocalAdsRemovalTest, ::testing::Values(Removal::Destroy, Removal::Release));
+INSTANTIATE_TEST_SUITE_P(Ways, LocalAdsRemovalTest, ::testing::Values(Removal::Destroy, Removal::Release), CaseName());
 
 TEST_F(LocalAdsTest, HandlersMayShowOrDestroyAdvertsWhileEventsAreDelivered)
 {

@@ -3,6 +3,7 @@
 // their progress.
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
 #include "engine/MemorySettings.h"
@@ -56,6 +57,7 @@ TEST_F(LocalizationTest, AStoredLanguageIsNotAFirstStart)
 }
 
 struct LookupCase {
+    const char* name;
     const char* language;
     const char* lookup;
     bool containing;  // FirstItemContainingKey, else FirstItemWithKey
@@ -76,14 +78,15 @@ TEST_P(LocalizationLookupTest, FirstMatchInFileOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lookups, LocalizationLookupTest,
-    ::testing::Values(LookupCase{"en", "key_no", true, "No"},
-        LookupCase{"nofirst", "key_no", true, "No brains left"},
-        LookupCase{"nofirst", "key_no", false, "No"},
-        LookupCase{"dup", "key_skip", false, "First skip"},
-        LookupCase{"dup", "key_skip", true, "First skip"},
-        LookupCase{"dup", "key_skip_mo", true, "Skip more"},
-        LookupCase{"dup", "key_skip_mo", false, nullptr},
-        LookupCase{"en", "Key_no", true, nullptr}));
+    ::testing::Values(LookupCase{"EnglishContaining", "en", "key_no", true, "No"},
+        LookupCase{"NoFirstContaining", "nofirst", "key_no", true, "No brains left"},
+        LookupCase{"NoFirstWithKey", "nofirst", "key_no", false, "No"},
+        LookupCase{"RepeatedKeyWithKey", "dup", "key_skip", false, "First skip"},
+        LookupCase{"RepeatedKeyContaining", "dup", "key_skip", true, "First skip"},
+        LookupCase{"PrefixContaining", "dup", "key_skip_mo", true, "Skip more"},
+        LookupCase{"PrefixWithKey", "dup", "key_skip_mo", false, nullptr},
+        LookupCase{"KeysAreCaseSensitive", "en", "Key_no", true, nullptr}),
+    CaseName());
 
 TEST_F(LocalizationTest, RepeatedKeyKeepsItsFirstTextInTheMap)
 {
@@ -94,6 +97,7 @@ TEST_F(LocalizationTest, RepeatedKeyKeepsItsFirstTextInTheMap)
 }
 
 struct BrokenLanguageCase {
+    const char* name;
     const char* stored;
     const char* logged;  // a fragment of the error line
 };
@@ -114,12 +118,13 @@ TEST_P(BrokenLanguageTest, FallsBackToEnglishAndKeepsTheStore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Broken, BrokenLanguageTest,
-    ::testing::Values(BrokenLanguageCase{"zz", "language_zz"},
-        BrokenLanguageCase{"broken", "Localization/Ui/language_broken.json"},
-        BrokenLanguageCase{"noquestions", "Questions/language_noquestions"},
-        BrokenLanguageCase{"wrongtype", "/items/0/value: expected a string"},
-        BrokenLanguageCase{"../../../etc/passwd", "not a language suffix"},
-        BrokenLanguageCase{"en/../dup", "not a language suffix"}));
+    ::testing::Values(BrokenLanguageCase{"MissingFile", "zz", "language_zz"},
+        BrokenLanguageCase{"NotJson", "broken", "Localization/Ui/language_broken.json"},
+        BrokenLanguageCase{"NoQuestions", "noquestions", "Questions/language_noquestions"},
+        BrokenLanguageCase{"WrongType", "wrongtype", "/items/0/value: expected a string"},
+        BrokenLanguageCase{"PathOutOfTheFolder", "../../../etc/passwd", "not a language suffix"},
+        BrokenLanguageCase{"PathThroughTheFolder", "en/../dup", "not a language suffix"}),
+    CaseName());
 
 TEST_F(LocalizationTest, ASecondCopyGoesAndTheFirstKeepsItsLanguage)
 {

@@ -40,23 +40,14 @@ struct MenuFlowTest : ::testing::Test {
     {
         ASSERT_TRUE(game.Start(scene)) << game.StartFailure();
     }
-    SceneObject& At(const std::string& path)
-    {
-        SceneObject* object = game.Find(path);
-        if (!object)
-            throw std::runtime_error("no object at \"" + path + "\"");
-        return *object;
-    }
-    bool Shown(const std::string& path) { return At(path).GetComponent<PanelGroup>()->IsShown(); }
-    std::string TextOf(const std::string& path) { return At(path).GetComponent<TextLabel>()->text; }
     void Tap(const std::string& path)
     {
         auto outcome = game.Tap(path);
         EXPECT_TRUE(outcome) << outcome.Message();
     }
     std::string Language(const char* suffix) { return "Canvas/LanguageMenu/PopUp/" + std::string(suffix); }
-    bool HolderOn(const char* suffix) { return At(Language(suffix) + "/Content/Indicator").ActiveSelf(); }
-    bool MarkOn(const char* suffix) { return At(Language(suffix) + "/Content/Indicator/Mark").ActiveInHierarchy(); }
+    bool HolderOn(const char* suffix) { return game.At(Language(suffix) + "/Content/Indicator").ActiveSelf(); }
+    bool MarkOn(const char* suffix) { return game.At(Language(suffix) + "/Content/Indicator/Mark").ActiveInHierarchy(); }
 };
 }
 
@@ -65,19 +56,19 @@ TEST_F(MenuFlowTest, TheFirstPlayAsksForALanguageAndTheChoiceRelabelsTheMenuAtOn
     StartOn("Main");
     ASSERT_TRUE(LocalizationManager::instance->gameStartedFirstTime);
     Tap("Canvas/MainMenu/PlayButton");
-    EXPECT_TRUE(Shown("Canvas/LevelSelectMenu"));
-    ASSERT_TRUE(Shown("Canvas/LanguageMenu"));
-    EXPECT_FALSE(At("Canvas/LanguageMenu/PopUp/BackButton").ActiveSelf());
+    EXPECT_TRUE(game.Shown("Canvas/LevelSelectMenu"));
+    ASSERT_TRUE(game.Shown("Canvas/LanguageMenu"));
+    EXPECT_FALSE(game.At("Canvas/LanguageMenu/PopUp/BackButton").ActiveSelf());
     for (const char* suffix : suffixes)
         EXPECT_FALSE(HolderOn(suffix)) << suffix;
 
     Tap(Language("fr"));
     const auto french = ShippedTexts("fr");
-    EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
-    EXPECT_TRUE(Shown("Canvas/LevelSelectMenu")) << "the choice closes only the language screen";
+    EXPECT_FALSE(game.Shown("Canvas/LanguageMenu"));
+    EXPECT_TRUE(game.Shown("Canvas/LevelSelectMenu")) << "the choice closes only the language screen";
     EXPECT_FALSE(LocalizationManager::instance->gameStartedFirstTime);
     EXPECT_EQ(game.Settings().GetString("language", ""), "fr");
-    EXPECT_TRUE(At("Canvas/LanguageMenu/PopUp/BackButton").ActiveSelf());
+    EXPECT_TRUE(game.At("Canvas/LanguageMenu/PopUp/BackButton").ActiveSelf());
     for (const char* suffix : suffixes) {
         EXPECT_TRUE(HolderOn(suffix)) << suffix;
         EXPECT_EQ(MarkOn(suffix), std::string(suffix) == "fr") << suffix;
@@ -94,22 +85,22 @@ TEST_F(MenuFlowTest, TheFirstPlayAsksForALanguageAndTheChoiceRelabelsTheMenuAtOn
         {"Canvas/WatchVideoHintPopUp/PopUp/Message", "key_watch_video_hint_text"},
     };
     for (auto& [path, key] : labels)
-        EXPECT_EQ(TextOf(path), french.at(key)) << path;
+        EXPECT_EQ(game.TextOf(path), french.at(key)) << path;
 
     // Only the first Play of the first run asks.
     Tap("Canvas/LevelSelectMenu/PopUp/CloseButton");
     Tap("Canvas/MainMenu/PlayButton");
-    EXPECT_TRUE(Shown("Canvas/LevelSelectMenu"));
-    EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
+    EXPECT_TRUE(game.Shown("Canvas/LevelSelectMenu"));
+    EXPECT_FALSE(game.Shown("Canvas/LanguageMenu"));
 
     // The next run starts in French and never asks.
     game.Quit();
     StartOn("Main");
     EXPECT_FALSE(LocalizationManager::instance->gameStartedFirstTime);
-    EXPECT_EQ(TextOf("Canvas/MainMenu/PlayButton/Text"), french.at("key_play"));
+    EXPECT_EQ(game.TextOf("Canvas/MainMenu/PlayButton/Text"), french.at("key_play"));
     EXPECT_TRUE(MarkOn("fr"));
     Tap("Canvas/MainMenu/PlayButton");
-    EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
+    EXPECT_FALSE(game.Shown("Canvas/LanguageMenu"));
 }
 
 TEST_F(MenuFlowTest, TheFirstRunScriptGoesFromStartUpIntoTheLevelsAndBackToAConsistentMenu)
@@ -124,11 +115,11 @@ TEST_F(MenuFlowTest, TheFirstRunScriptGoesFromStartUpIntoTheLevelsAndBackToACons
     GlobalVariables& state = *GlobalVariables::Instance();
     EXPECT_EQ(state.currentLevel, 2);
     EXPECT_EQ(state.lastLevelUnclocked, 2);
-    EXPECT_EQ(TextOf("Canvas/LevelSelectMenu/PopUp/CurrentLevel"), std::to_string(state.currentLevel));
-    EXPECT_EQ(TextOf("Canvas/LevelSelectMenu/PopUp/HintHolder/NotificationBadge/Value"), std::to_string(state.hintAmount));
-    EXPECT_EQ(At("Canvas/LevelSelectMenu/PopUp/Character").GetComponent<Image>()->picture.Name(), "Pictures/Characters/Ella_normal_cut");
+    EXPECT_EQ(game.TextOf("Canvas/LevelSelectMenu/PopUp/CurrentLevel"), std::to_string(state.currentLevel));
+    EXPECT_EQ(game.TextOf("Canvas/LevelSelectMenu/PopUp/HintHolder/NotificationBadge/Value"), std::to_string(state.hintAmount));
+    EXPECT_EQ(game.At("Canvas/LevelSelectMenu/PopUp/Character").GetComponent<Image>()->picture.Name(), "Pictures/Characters/Ella_normal_cut");
     EXPECT_EQ(state.currentCharacterNormalCutted.Name(), "Pictures/Characters/Ella_normal_cut");
-    EXPECT_FALSE(At("Canvas/CharactersMenu/PopUp/ScrollArea/SelectCharactersContainer/CharactersContainer/CharacterButtonElla").Child(2)->ActiveSelf());
-    EXPECT_FALSE(Shown("Canvas/LevelSelectMenu")) << "a fresh menu opens on its main screen";
-    EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
+    EXPECT_FALSE(game.At("Canvas/CharactersMenu/PopUp/ScrollArea/SelectCharactersContainer/CharactersContainer/CharacterButtonElla").Child(2)->ActiveSelf());
+    EXPECT_FALSE(game.Shown("Canvas/LevelSelectMenu")) << "a fresh menu opens on its main screen";
+    EXPECT_FALSE(game.Shown("Canvas/LanguageMenu"));
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <variant>
 
+#include "CaseName.h"
 #include "app/Harness.h"
 #include "core/AudioManager.h"
 #include "core/GlobalVariables.h"
@@ -85,38 +86,10 @@ struct MenuTest : ::testing::Test {
 
     GlobalVariables& State() { return *GlobalVariables::Instance(); }
 
-    SceneObject& At(const std::string& path)
-    {
-        SceneObject* object = game.Find(path);
-        if (!object)
-            throw std::runtime_error("no object at \"" + path + "\"");
-        return *object;
-    }
-    // An object reached by child indexes below a path, as the menu reaches its dialogs' labels.
-    SceneObject& Below(const std::string& path, const std::vector<std::size_t>& children)
-    {
-        SceneObject* object = &At(path);
-        for (std::size_t index : children) {
-            object = object->Child(index);
-            if (!object)
-                throw std::runtime_error("\"" + path + "\" breaks off at child " + std::to_string(index));
-        }
-        return *object;
-    }
-    std::string TextOf(const std::string& path, const std::vector<std::size_t>& children = {})
-    {
-        TextLabel* label = Below(path, children).GetComponent<TextLabel>();
-        return label ? label->text : "(no label)";
-    }
-    bool Shown(const std::string& path)
-    {
-        PanelGroup* group = At(path).GetComponent<PanelGroup>();
-        return group && group->IsShown();
-    }
-    bool Interactable(const std::string& path) { return At(path).GetComponent<Button>()->interactable; }
-    bool ImageOn(const std::string& path) { return At(path).GetComponent<Image>()->IsEnabled(); }
+    bool Interactable(const std::string& path) { return game.At(path).GetComponent<Button>()->interactable; }
+    bool ImageOn(const std::string& path) { return game.At(path).GetComponent<Image>()->IsEnabled(); }
     bool OverlayOn() { return ImageOn("Canvas/MainMenu/BlackOverlay"); }
-    std::string PictureOf(const std::string& path) { return At(path).GetComponent<Image>()->picture.Name(); }
+    std::string PictureOf(const std::string& path) { return game.At(path).GetComponent<Image>()->picture.Name(); }
 
     void Tap(const std::string& path)
     {
@@ -159,11 +132,11 @@ TEST_F(MenuTest, TheSceneHoldsEveryPathTheMenuBindsAndRunsWithoutErrors)
     for (std::size_t i = 0; i < 7; ++i)
         EXPECT_EQ(menu.languageButtons[i]->Name(), suffixes[i]);
     EXPECT_EQ(menu.dailyRewardDays.size(), 7u);
-    EXPECT_EQ(menu.languageMenu, &At("Canvas/LanguageMenu"));
+    EXPECT_EQ(menu.languageMenu, &game.At("Canvas/LanguageMenu"));
     // The two overlay mechanisms agree: the list holds each button's child 2.
     ASSERT_EQ(menu.characterBlackOverlays.size(), 9u);
     for (std::size_t i = 0; i < 9; ++i)
-        EXPECT_EQ(menu.characterBlackOverlays[i], At(CharacterButton(characterNames[i])).Child(2)) << characterNames[i];
+        EXPECT_EQ(menu.characterBlackOverlays[i], game.At(CharacterButton(characterNames[i])).Child(2)) << characterNames[i];
     for (PanelGroup* popup : {menu.exitPopUp, menu.watchVideoHintPopUp, menu.watchVideoLifePopUp, menu.lifeMaximumPopUp, menu.lifeWarningPopUp})
         EXPECT_FALSE(popup->IsShown()) << popup->Object().Name() << " starts hidden";
     EXPECT_FALSE(OverlayOn());
@@ -217,12 +190,13 @@ TEST_F(MenuTest, EveryRowOfTheRelabellingReachesItsLabel)
     Relabel(menu, "marked");
     for (auto& row : rows) {
         SCOPED_TRACE(std::string(row.path) + " " + row.key);
-        EXPECT_EQ(TextOf(row.path, row.children), std::string("[") + row.key + "]");
+        EXPECT_EQ(game.TextOf(row.path, row.children), std::string("[") + row.key + "]");
     }
 }
 
 namespace {
 struct OrderingCase {
+    const char* name;
     const char* language;
     const char* path;
     std::vector<std::size_t> children;
@@ -237,23 +211,25 @@ TEST_P(RelabelOrderingTest, TheFirstRecordThatMatchesWins)
 {
     MenuManager& menu = Start();
     Relabel(menu, GetParam().language);
-    EXPECT_EQ(TextOf(GetParam().path, GetParam().children), GetParam().expected);
+    EXPECT_EQ(game.TextOf(GetParam().path, GetParam().children), GetParam().expected);
 }
 
 // The no-lives key contains "key_no", so standing first it names the exit
 // popup's no button; the new-levels row compares keys for equality, so a
 // longer key alone leaves the scene's own text.
 INSTANTIATE_TEST_SUITE_P(Orderings, RelabelOrderingTest,
-    ::testing::Values(OrderingCase{"nobrain_before_no", "Canvas/ExitPopUp/PopUp", {2, 0}, "Out of brains"},
-        OrderingCase{"no_before_nobrain", "Canvas/ExitPopUp/PopUp", {2, 0}, "No"},
-        OrderingCase{"no_before_nobrain", "Canvas/LifeWarningPopUp/PopUp", {0}, "Out of brains"},
-        OrderingCase{"soonsuffix", "Canvas/LevelSelectMenu/PopUp/NewLevelsSoon", {0}, "New levels coming soon!"},
-        OrderingCase{"soonboth", "Canvas/LevelSelectMenu/PopUp/NewLevelsSoon", {0}, "Exactly soon"}));
+    ::testing::Values(OrderingCase{"OutOfBrainsBeforeNo", "nobrain_before_no", "Canvas/ExitPopUp/PopUp", {2, 0}, "Out of brains"},
+        OrderingCase{"NoBeforeOutOfBrains", "no_before_nobrain", "Canvas/ExitPopUp/PopUp", {2, 0}, "No"},
+        OrderingCase{"NoBeforeOutOfBrainsInTheLifeWarning", "no_before_nobrain", "Canvas/LifeWarningPopUp/PopUp", {0}, "Out of brains"},
+        OrderingCase{"SoonAsASuffix", "soonsuffix", "Canvas/LevelSelectMenu/PopUp/NewLevelsSoon", {0}, "New levels coming soon!"},
+        OrderingCase{"SoonInBothOrders", "soonboth", "Canvas/LevelSelectMenu/PopUp/NewLevelsSoon", {0}, "Exactly soon"}),
+    CaseName());
 
 // --- level selector ------------------------------------------------------
 
 namespace {
 struct ArrowCase {
+    const char* name;
     int lastUnlocked;
     std::vector<const char*> taps;
     int level;
@@ -275,21 +251,22 @@ TEST_P(SelectorArrowTest, TheArrowsKeepTheLevelBetweenOneAndTheLastUnlocked)
     stored["LastLevelUnclocked"] = GetParam().lastUnlocked;
     Start();
     Tap("Canvas/MainMenu/PlayButton");
-    ASSERT_TRUE(Shown("Canvas/LevelSelectMenu"));
+    ASSERT_TRUE(game.Shown("Canvas/LevelSelectMenu"));
     for (const char* arrow : GetParam().taps)
         Tap(std::string("Canvas/LevelSelectMenu/PopUp/") + arrow);
     EXPECT_EQ(State().currentLevel, GetParam().level);
-    EXPECT_EQ(TextOf("Canvas/LevelSelectMenu/PopUp/CurrentLevel"), std::to_string(GetParam().level));
+    EXPECT_EQ(game.TextOf("Canvas/LevelSelectMenu/PopUp/CurrentLevel"), std::to_string(GetParam().level));
     EXPECT_EQ(Interactable("Canvas/LevelSelectMenu/PopUp/NextButton"), GetParam().next);
     EXPECT_EQ(Interactable("Canvas/LevelSelectMenu/PopUp/PreviousButton"), GetParam().previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, SelectorArrowTest,
-    ::testing::Values(ArrowCase{1, {}, 1, false, false}, ArrowCase{1, {"NextButton", "PreviousButton"}, 1, false, false},
-        ArrowCase{2, {}, 2, false, true}, ArrowCase{2, {"PreviousButton"}, 1, true, false},
-        ArrowCase{2, {"PreviousButton", "NextButton"}, 2, false, true},
-        ArrowCase{2, {"PreviousButton", "PreviousButton", "NextButton", "NextButton"}, 2, false, true},
-        ArrowCase{3, {"PreviousButton"}, 2, true, true}));
+    ::testing::Values(ArrowCase{"OneLevelNoTaps", 1, {}, 1, false, false}, ArrowCase{"OneLevelBothArrows", 1, {"NextButton", "PreviousButton"}, 1, false, false},
+        ArrowCase{"TwoLevelsNoTaps", 2, {}, 2, false, true}, ArrowCase{"TwoLevelsBack", 2, {"PreviousButton"}, 1, true, false},
+        ArrowCase{"TwoLevelsBackAndOn", 2, {"PreviousButton", "NextButton"}, 2, false, true},
+        ArrowCase{"TwoLevelsPastBothEnds", 2, {"PreviousButton", "PreviousButton", "NextButton", "NextButton"}, 2, false, true},
+        ArrowCase{"ThreeLevelsBack", 3, {"PreviousButton"}, 2, true, true}),
+    CaseName());
 
 TEST_F(MenuTest, TheNewLevelsNoticeShowsOnlyAtTheLastExistingLevel)
 {
@@ -298,19 +275,20 @@ TEST_F(MenuTest, TheNewLevelsNoticeShowsOnlyAtTheLastExistingLevel)
     const std::string notice = "Canvas/LevelSelectMenu/PopUp/NewLevelsSoon";
     State().numerOfLevels = 3;
     menu.UpdateCurrentLevelText();
-    EXPECT_FALSE(At(notice).ActiveSelf()) << "level 2 of 3";
+    EXPECT_FALSE(game.At(notice).ActiveSelf()) << "level 2 of 3";
     State().numerOfLevels = 2;
     menu.UpdateCurrentLevelText();
-    EXPECT_TRUE(At(notice).ActiveSelf()) << "level 2 of 2";
+    EXPECT_TRUE(game.At(notice).ActiveSelf()) << "level 2 of 2";
     Tap("Canvas/MainMenu/PlayButton");
     Tap("Canvas/LevelSelectMenu/PopUp/PreviousButton");
-    EXPECT_FALSE(At(notice).ActiveSelf()) << "level 1 of 2";
+    EXPECT_FALSE(game.At(notice).ActiveSelf()) << "level 1 of 2";
     Tap("Canvas/LevelSelectMenu/PopUp/NextButton");
-    EXPECT_TRUE(At(notice).ActiveInHierarchy()) << "level 2 of 2, on screen";
+    EXPECT_TRUE(game.At(notice).ActiveInHierarchy()) << "level 2 of 2, on screen";
 }
 
 namespace {
 struct PlayCase {
+    const char* name;
     int lives;
     const char* scene;
 };
@@ -329,15 +307,16 @@ TEST_P(PlayLevelTest, PlayStartsTheShownLevelOnlyWithLivesLeft)
     Frames(2);
     EXPECT_EQ(game.GetWorld().ActiveSceneName(), GetParam().scene);
     if (GetParam().lives <= 0) {
-        EXPECT_TRUE(Shown("Canvas/LifeWarningPopUp"));
+        EXPECT_TRUE(game.Shown("Canvas/LifeWarningPopUp"));
         EXPECT_EQ(TraceTexts("scene"), (std::vector<std::string>{"Splash", "Main"}));
         Tap("Canvas/LifeWarningPopUp/PopUp/OkButton");
-        EXPECT_FALSE(Shown("Canvas/LifeWarningPopUp"));
-        EXPECT_TRUE(Shown("Canvas/LevelSelectMenu")) << "the notice closes alone";
+        EXPECT_FALSE(game.Shown("Canvas/LifeWarningPopUp"));
+        EXPECT_TRUE(game.Shown("Canvas/LevelSelectMenu")) << "the notice closes alone";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lives, PlayLevelTest, ::testing::Values(PlayCase{0, "Main"}, PlayCase{-2, "Main"}, PlayCase{1, "Level2"}));
+INSTANTIATE_TEST_SUITE_P(Lives, PlayLevelTest, ::testing::Values(PlayCase{"NoLives", 0, "Main"}, PlayCase{"NegativeLives", -2, "Main"}, PlayCase{"OneLife", 1, "Level2"}),
+    CaseName());
 
 // --- characters ---------------------------------------------------------
 
@@ -345,14 +324,14 @@ TEST_F(MenuTest, EachCharacterButtonChoosesItsCharacterAndUndarkensOnlyItself)
 {
     Start();
     Tap("Canvas/MainMenu/CharactersButton");
-    ASSERT_TRUE(Shown("Canvas/CharactersMenu"));
+    ASSERT_TRUE(game.Shown("Canvas/CharactersMenu"));
     for (std::size_t chosen = 0; chosen < 9; ++chosen) {
         std::string name = characterNames[chosen];
         SCOPED_TRACE(name);
         Tap(CharacterButton(name));
         EXPECT_EQ(game.Settings().GetString("Character", ""), name);
         for (std::size_t other = 0; other < 9; ++other)
-            EXPECT_EQ(At(CharacterButton(characterNames[other])).Child(2)->ActiveSelf(), other != chosen) << characterNames[other];
+            EXPECT_EQ(game.At(CharacterButton(characterNames[other])).Child(2)->ActiveSelf(), other != chosen) << characterNames[other];
         EXPECT_EQ(PictureOf("Canvas/LevelSelectMenu/PopUp/Character"), "Pictures/Characters/" + name + "_normal_cut");
         EXPECT_EQ(State().currentCharacterHappy.Name(), "Pictures/Characters/" + name + "_happy");
         EXPECT_EQ(State().currentCharacterNormal.Name(), "Pictures/Characters/" + name + "_normal");
@@ -372,6 +351,7 @@ TEST_F(MenuTest, ANameOutsideTheTableIsStoredAndChangesNoPicture)
 
 namespace {
 struct StoredCharacterCase {
+    const char* name;
     const char* stored;
     const char* clearedButton;  // nullptr: every overlay stays dark
     const char* selectorPicture;
@@ -387,47 +367,54 @@ TEST_P(StoredCharacterMenuTest, TheMenuOpensWithTheStoredCharacterUndarkened)
     Start();
     for (const char* name : characterNames) {
         bool cleared = GetParam().clearedButton && std::string(GetParam().clearedButton) == name;
-        EXPECT_EQ(At(CharacterButton(name)).Child(2)->ActiveSelf(), !cleared) << name;
+        EXPECT_EQ(game.At(CharacterButton(name)).Child(2)->ActiveSelf(), !cleared) << name;
     }
-    Image* selector = At("Canvas/LevelSelectMenu/PopUp/Character").GetComponent<Image>();
+    Image* selector = game.At("Canvas/LevelSelectMenu/PopUp/Character").GetComponent<Image>();
     EXPECT_EQ(selector->picture.IsSet() ? selector->picture.Name() : std::string("(none)"), GetParam().selectorPicture);
 }
 
 // Zoe's pictures are chosen, but the menu's table sends "Zoe" to Zeke's button.
 INSTANTIATE_TEST_SUITE_P(Names, StoredCharacterMenuTest,
-    ::testing::Values(StoredCharacterCase{"Zeke", "Zeke", "Pictures/Characters/Zeke_normal_cut"},
-        StoredCharacterCase{"Zoe", "Zeke", "Pictures/Characters/Zoe_normal_cut"},
-        StoredCharacterCase{"Zora", "Zora", "Pictures/Characters/Zora_normal_cut"},
-        StoredCharacterCase{"Ali", "Ali", "Pictures/Characters/Ali_normal_cut"},
-        StoredCharacterCase{"zoe", nullptr, "(none)"}));
+    ::testing::Values(StoredCharacterCase{"Zeke", "Zeke", "Zeke", "Pictures/Characters/Zeke_normal_cut"},
+        StoredCharacterCase{"Zoe", "Zoe", "Zeke", "Pictures/Characters/Zoe_normal_cut"},
+        StoredCharacterCase{"Zora", "Zora", "Zora", "Pictures/Characters/Zora_normal_cut"},
+        StoredCharacterCase{"Ali", "Ali", "Ali", "Pictures/Characters/Ali_normal_cut"},
+        StoredCharacterCase{"LowerCaseZoe", "zoe", nullptr, "(none)"}),
+    CaseName());
 
 // --- popups, back key, lives -------------------------------------------
 
 namespace {
-class BackKeyTest : public MenuTest, public ::testing::WithParamInterface<bool> { };
+enum class BackOver { MainScreen, LevelSelector };
+const char* NameOf(BackOver over) { return over == BackOver::MainScreen ? "MainScreen" : "LevelSelector"; }
+
+class BackKeyTest : public MenuTest, public ::testing::WithParamInterface<BackOver> {
+protected:
+    bool OverSelector() const { return GetParam() == BackOver::LevelSelector; }
+};
 }
 
 TEST_P(BackKeyTest, ThreeBackPressesShowOneExitPopupAndLeaveTheOverlay)
 {
     Start();
-    if (GetParam())
+    if (OverSelector())
         Tap("Canvas/MainMenu/PlayButton");
     bool overlay = OverlayOn();
-    EXPECT_EQ(overlay, GetParam());
+    EXPECT_EQ(overlay, OverSelector());
     for (int i = 0; i < 3; ++i) {
         auto outcome = game.Back();
         EXPECT_TRUE(outcome) << outcome.Message();
     }
-    EXPECT_TRUE(Shown("Canvas/ExitPopUp"));
+    EXPECT_TRUE(game.Shown("Canvas/ExitPopUp"));
     EXPECT_EQ(OverlayOn(), overlay);
     EXPECT_FALSE(game.GetWorld().QuitRequested());
     Tap("Canvas/ExitPopUp/PopUp/NoButton");
-    EXPECT_FALSE(Shown("Canvas/ExitPopUp"));
+    EXPECT_FALSE(game.Shown("Canvas/ExitPopUp"));
     EXPECT_EQ(OverlayOn(), overlay);
-    EXPECT_EQ(Shown("Canvas/LevelSelectMenu"), GetParam());
+    EXPECT_EQ(game.Shown("Canvas/LevelSelectMenu"), OverSelector());
 }
 
-INSTANTIATE_TEST_SUITE_P(OverMainScreenAndSelector, BackKeyTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Screens, BackKeyTest, ::testing::Values(BackOver::MainScreen, BackOver::LevelSelector), CaseName());
 
 TEST_F(MenuTest, YesInTheExitPopupQuitsTheGame)
 {
@@ -440,6 +427,7 @@ TEST_F(MenuTest, YesInTheExitPopupQuitsTheGame)
 
 namespace {
 struct LifeOfferCase {
+    const char* name;
     int livesAboveMaximum;
     const char* shown;
     const char* hidden;
@@ -454,15 +442,16 @@ TEST_P(LifeOfferTest, TheGetLifeButtonOffersAVideoOnlyBelowTheMaximum)
     Start();
     State().livesAmount = State().maxLivesAmount + GetParam().livesAboveMaximum;
     Tap("Canvas/MainMenu/TimeRewardTimer/GetLifeButton");
-    EXPECT_TRUE(Shown(GetParam().shown));
-    EXPECT_FALSE(Shown(GetParam().hidden));
+    EXPECT_TRUE(game.Shown(GetParam().shown));
+    EXPECT_FALSE(game.Shown(GetParam().hidden));
     EXPECT_FALSE(OverlayOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lives, LifeOfferTest,
-    ::testing::Values(LifeOfferCase{0, "Canvas/LifeMaximumPopUp", "Canvas/WatchVideoLifePopUp"},
-        LifeOfferCase{3, "Canvas/LifeMaximumPopUp", "Canvas/WatchVideoLifePopUp"},
-        LifeOfferCase{-1, "Canvas/WatchVideoLifePopUp", "Canvas/LifeMaximumPopUp"}));
+    ::testing::Values(LifeOfferCase{"AtTheMaximum", 0, "Canvas/LifeMaximumPopUp", "Canvas/WatchVideoLifePopUp"},
+        LifeOfferCase{"AboveTheMaximum", 3, "Canvas/LifeMaximumPopUp", "Canvas/WatchVideoLifePopUp"},
+        LifeOfferCase{"BelowTheMaximum", -1, "Canvas/WatchVideoLifePopUp", "Canvas/LifeMaximumPopUp"}),
+    CaseName());
 
 TEST_F(MenuTest, ScreensOpenWithTheOverlayAndCloseWithoutIt)
 {
@@ -475,16 +464,17 @@ TEST_F(MenuTest, ScreensOpenWithTheOverlayAndCloseWithoutIt)
     for (auto& [opener, screen, closer] : screens) {
         SCOPED_TRACE(screen);
         Tap(opener);
-        EXPECT_TRUE(Shown(screen));
+        EXPECT_TRUE(game.Shown(screen));
         EXPECT_TRUE(OverlayOn());
         Tap(closer);
-        EXPECT_FALSE(Shown(screen));
+        EXPECT_FALSE(game.Shown(screen));
         EXPECT_FALSE(OverlayOn());
     }
 }
 
 namespace {
 struct VideoOfferCase {
+    const char* name;
     const char* offer;  // the popup that offers the video
     std::vector<const char*> opening;
     int GlobalVariables::*reward;
@@ -499,7 +489,7 @@ protected:
         State().livesAmount = State().maxLivesAmount - 1;
         for (const char* tap : GetParam().opening)
             Tap(tap);
-        ASSERT_TRUE(Shown(GetParam().offer));
+        ASSERT_TRUE(game.Shown(GetParam().offer));
     }
     void Wait(double seconds)
     {
@@ -520,14 +510,14 @@ TEST_P(VideoOfferTest, AWatchedVideoPaysOnceAndClosesItsOffer)
     OpenOffer();
     const int before = State().*GetParam().reward;
     Tap(std::string(GetParam().offer) + "/PopUp/WatchButton");
-    EXPECT_TRUE(Shown(GetParam().offer)) << "the offer stays open while the video plays";
+    EXPECT_TRUE(game.Shown(GetParam().offer)) << "the offer stays open while the video plays";
     Wait(5.5);
     Tap("AdOverlay/Close");
     Frames(2);
     EXPECT_EQ(State().*GetParam().reward, before + 1);
-    EXPECT_FALSE(Shown(GetParam().offer));
-    EXPECT_EQ(TextOf("Canvas/LevelSelectMenu/PopUp/HintHolder/NotificationBadge/Value"), std::to_string(State().hintAmount));
-    EXPECT_FALSE(Shown("Canvas/WatchVideoErrorPopUp"));
+    EXPECT_FALSE(game.Shown(GetParam().offer));
+    EXPECT_EQ(game.TextOf("Canvas/LevelSelectMenu/PopUp/HintHolder/NotificationBadge/Value"), std::to_string(State().hintAmount));
+    EXPECT_FALSE(game.Shown("Canvas/WatchVideoErrorPopUp"));
 }
 
 TEST_P(VideoOfferTest, WithoutAVideoTheErrorNoticeOpensOverTheOffer)
@@ -538,24 +528,26 @@ TEST_P(VideoOfferTest, WithoutAVideoTheErrorNoticeOpensOverTheOffer)
     OpenOffer();
     const int before = State().*GetParam().reward;
     Tap(std::string(GetParam().offer) + "/PopUp/WatchButton");
-    EXPECT_TRUE(Shown("Canvas/WatchVideoErrorPopUp"));
+    EXPECT_TRUE(game.Shown("Canvas/WatchVideoErrorPopUp"));
     Tap("Canvas/WatchVideoErrorPopUp/PopUp/OkButton");
-    EXPECT_FALSE(Shown("Canvas/WatchVideoErrorPopUp"));
-    EXPECT_TRUE(Shown(GetParam().offer));
+    EXPECT_FALSE(game.Shown("Canvas/WatchVideoErrorPopUp"));
+    EXPECT_TRUE(game.Shown(GetParam().offer));
     EXPECT_EQ(State().*GetParam().reward, before);
     Tap(std::string(GetParam().offer) + "/PopUp/CloseButton");
-    EXPECT_FALSE(Shown(GetParam().offer));
+    EXPECT_FALSE(game.Shown(GetParam().offer));
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, VideoOfferTest,
-    ::testing::Values(VideoOfferCase{"Canvas/WatchVideoHintPopUp", {"Canvas/MainMenu/PlayButton", "Canvas/LevelSelectMenu/PopUp/HintHolder"},
+    ::testing::Values(VideoOfferCase{"Hint", "Canvas/WatchVideoHintPopUp", {"Canvas/MainMenu/PlayButton", "Canvas/LevelSelectMenu/PopUp/HintHolder"},
                           &GlobalVariables::hintAmount},
-        VideoOfferCase{"Canvas/WatchVideoLifePopUp", {"Canvas/MainMenu/TimeRewardTimer/GetLifeButton"}, &GlobalVariables::livesAmount}));
+        VideoOfferCase{"Life", "Canvas/WatchVideoLifePopUp", {"Canvas/MainMenu/TimeRewardTimer/GetLifeButton"}, &GlobalVariables::livesAmount}),
+    CaseName());
 
 // --- options ------------------------------------------------------------
 
 namespace {
 struct ToggleCase {
+    const char* name;
     const char* button;
     bool AudioManager::*flag;
     const char* storedKey;
@@ -594,35 +586,36 @@ TEST_P(OptionsToggleTest, TwoPressesRestoreTheSettingAndItsIcon)
 }
 
 INSTANTIATE_TEST_SUITE_P(Toggles, OptionsToggleTest,
-    ::testing::Values(ToggleCase{"MusicButton", &AudioManager::isMusicOn, "isMusicOn"},
-        ToggleCase{"SoundButton", &AudioManager::isSoundOn, "isSoundOn"},
-        ToggleCase{"VibrationButton", &AudioManager::isVibrationOn, "isVibrationOn"}));
+    ::testing::Values(ToggleCase{"Music", "MusicButton", &AudioManager::isMusicOn, "isMusicOn"},
+        ToggleCase{"Sound", "SoundButton", &AudioManager::isSoundOn, "isSoundOn"},
+        ToggleCase{"Vibration", "VibrationButton", &AudioManager::isVibrationOn, "isVibrationOn"}),
+    CaseName());
 
 TEST_F(MenuTest, TheLanguageScreenFromTheOptionsStaysOpenWithOneMark)
 {
     Start();
     Tap("Canvas/MainMenu/OptionsButton");
     Tap("Canvas/OptionsMenu/PopUp/Language");
-    ASSERT_TRUE(Shown("Canvas/LanguageMenu"));
-    EXPECT_TRUE(At("Canvas/LanguageMenu/PopUp/BackButton").ActiveSelf());
+    ASSERT_TRUE(game.Shown("Canvas/LanguageMenu"));
+    EXPECT_TRUE(game.At("Canvas/LanguageMenu/PopUp/BackButton").ActiveSelf());
     auto marks = [&] {
         std::vector<std::string> marked;
         for (std::size_t i = 3; i <= 9; ++i) {
-            SceneObject& button = Below("Canvas/LanguageMenu/PopUp", {i});
-            if (Below("Canvas/LanguageMenu/PopUp", {i, 0, 0, 1}).ActiveInHierarchy())
+            SceneObject& button = game.Below("Canvas/LanguageMenu/PopUp", {i});
+            if (game.Below("Canvas/LanguageMenu/PopUp", {i, 0, 0, 1}).ActiveInHierarchy())
                 marked.push_back(button.Name());
         }
         return marked;
     };
     EXPECT_EQ(marks(), std::vector<std::string>{"en"});
     Tap("Canvas/LanguageMenu/PopUp/de");
-    EXPECT_TRUE(Shown("Canvas/LanguageMenu"));
+    EXPECT_TRUE(game.Shown("Canvas/LanguageMenu"));
     EXPECT_EQ(marks(), std::vector<std::string>{"de"});
     EXPECT_EQ(game.Settings().GetString("language", ""), "de");
-    EXPECT_EQ(TextOf("Canvas/OptionsMenu/PopUp/Title"), "Optionen");
+    EXPECT_EQ(game.TextOf("Canvas/OptionsMenu/PopUp/Title"), "Optionen");
     Tap("Canvas/LanguageMenu/PopUp/BackButton");
-    EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
-    EXPECT_TRUE(Shown("Canvas/OptionsMenu"));
+    EXPECT_FALSE(game.Shown("Canvas/LanguageMenu"));
+    EXPECT_TRUE(game.Shown("Canvas/OptionsMenu"));
     EXPECT_TRUE(OverlayOn());
 }
 
@@ -630,6 +623,7 @@ TEST_F(MenuTest, TheLanguageScreenFromTheOptionsStaysOpenWithOneMark)
 
 namespace {
 struct AddressCase {
+    const char* name;
     const char* screen;  // opened first, or nullptr
     const char* button;
     const char* address;
@@ -649,15 +643,16 @@ TEST_P(AddressTest, EachLinkButtonOpensItsAddress)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, AddressTest,
-    ::testing::Values(AddressCase{"Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/ReportAProblemButton",
+    ::testing::Values(AddressCase{"ReportAProblem", "Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/ReportAProblemButton",
                           "mailto:support@outwit.example?subject=Problem Report&body=Please describe us your problem:"},
-        AddressCase{"Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/SubmitTrickButton",
+        AddressCase{"SubmitATrick", "Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/SubmitTrickButton",
             "mailto:support@outwit.example?subject=Submit your trick&body=Describe your trick in details (the solution too!), and sign it!"},
-        AddressCase{"Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/PrivacyPolicyButton", "https://outwit.example/privacy"},
-        AddressCase{nullptr, "Canvas/MainMenu/MoreAppsButton", "https://outwit.example/games"},
-        AddressCase{nullptr, "Canvas/MainMenu/RateUsButton", "https://store.outwit.example/store/apps/details?id=com.outwit.trickpuzzle"},
-        AddressCase{nullptr, "Canvas/MainMenu/FollowUs/CommunityPageButton", "https://outwit.example/community"},
-        AddressCase{nullptr, "Canvas/MainMenu/FollowUs/NewsPageButton", "https://outwit.example/news"}));
+        AddressCase{"PrivacyPolicy", "Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/PrivacyPolicyButton", "https://outwit.example/privacy"},
+        AddressCase{"MoreApps", nullptr, "Canvas/MainMenu/MoreAppsButton", "https://outwit.example/games"},
+        AddressCase{"RateUs", nullptr, "Canvas/MainMenu/RateUsButton", "https://store.outwit.example/store/apps/details?id=com.outwit.trickpuzzle"},
+        AddressCase{"CommunityPage", nullptr, "Canvas/MainMenu/FollowUs/CommunityPageButton", "https://outwit.example/community"},
+        AddressCase{"NewsPage", nullptr, "Canvas/MainMenu/FollowUs/NewsPageButton", "https://outwit.example/news"}),
+    CaseName());
 
 TEST_F(MenuTest, EachSocialPageGrantsOneHintOncePerInstallation)
 {
@@ -668,7 +663,7 @@ TEST_F(MenuTest, EachSocialPageGrantsOneHintOncePerInstallation)
     const int before = State().hintAmount;
     Tap(community);
     EXPECT_EQ(State().hintAmount, before + 1);
-    EXPECT_EQ(TextOf(badge), std::to_string(before + 1));
+    EXPECT_EQ(game.TextOf(badge), std::to_string(before + 1));
     EXPECT_TRUE(game.Settings().HasKey("PlayerVisitedFacebookPage"));
     EXPECT_FALSE(game.Settings().HasKey("PlayerVisitedInstagramPage"));
     Tap(community);
@@ -684,25 +679,31 @@ TEST_F(MenuTest, EachSocialPageGrantsOneHintOncePerInstallation)
     Tap(community);
     Tap(news);
     EXPECT_EQ(State().hintAmount, before + 2);
-    EXPECT_EQ(TextOf(badge), std::to_string(before + 2));
+    EXPECT_EQ(game.TextOf(badge), std::to_string(before + 2));
     EXPECT_EQ(TraceTexts("open").size(), 2u);
 }
 
 // --- microphone permission ------------------------------------------------
 
 namespace {
-class MicrophonePermissionTest : public MenuTest, public ::testing::WithParamInterface<bool> { };
+enum class Permission { NotGranted, AlreadyGranted };
+const char* NameOf(Permission permission) { return permission == Permission::NotGranted ? "NotGranted" : "AlreadyGranted"; }
+
+class MicrophonePermissionTest : public MenuTest, public ::testing::WithParamInterface<Permission> {
+protected:
+    bool Granted() const { return GetParam() == Permission::AlreadyGranted; }
+};
 }
 
 TEST_P(MicrophonePermissionTest, TheSceneAsksForTheMicrophoneOnlyWhenNotGranted)
 {
     Start();
-    if (GetParam())
+    if (Granted())
         game.GetWorld().Device().grantedPermissions.insert(recordAudio);
     EXPECT_EQ(TraceTexts("permission"), std::vector<std::string>{}) << "asked when the scene starts, not when it is built";
     Frames(3);
     auto asked = TraceTexts("permission");
-    EXPECT_EQ(asked, GetParam() ? std::vector<std::string>{} : std::vector<std::string>{recordAudio});
+    EXPECT_EQ(asked, Granted() ? std::vector<std::string>{} : std::vector<std::string>{recordAudio});
 }
 
-INSTANTIATE_TEST_SUITE_P(AlreadyGranted, MicrophonePermissionTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Permissions, MicrophonePermissionTest, ::testing::Values(Permission::NotGranted, Permission::AlreadyGranted), CaseName());

@@ -2,6 +2,7 @@
 // their own frame, and the ways a routine dies with its component.
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "TestWorld.h"
 
 namespace {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest,
         WaitCase{"OneSecond", WaitForSeconds(1), 60},
         WaitCase{"ThreePointFourSeconds", WaitForSeconds(3.4), 204},
         WaitCase{"RealSeconds", WaitForRealSeconds(0.5), 30}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST_F(RoutineTest, EndOfFrameWaitEndsInTheSameFrameAfterUpdates)
 {
@@ -106,6 +107,17 @@ TEST_F(RoutineTest, StartingAgainDoesNotCancelTheFirst)
 }
 
 enum class Stop { Deactivate, DeactivateParent, Destroy, StopAll, UnloadScene };
+const char* NameOf(Stop stop)
+{
+    switch (stop) {
+    case Stop::Deactivate: return "Deactivate";
+    case Stop::DeactivateParent: return "DeactivateParent";
+    case Stop::Destroy: return "Destroy";
+    case Stop::StopAll: return "StopAll";
+    case Stop::UnloadScene: return "UnloadScene";
+    }
+    return "?";
+}
 
 class RoutineStopTest : public ::testing::TestWithParam<Stop> { };
 
@@ -147,7 +159,7 @@ TEST_P(RoutineStopTest, RoutineRunsNoFurther)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, RoutineStopTest,
-    ::testing::Values(Stop::Deactivate, Stop::DeactivateParent, Stop::Destroy, Stop::StopAll, Stop::UnloadScene));
+    ::testing::Values(Stop::Deactivate, Stop::DeactivateParent, Stop::Destroy, Stop::StopAll, Stop::UnloadScene), CaseName());
 
 TEST_F(RoutineTest, ReactivatingDoesNotRestartAStoppedRoutine)
 {

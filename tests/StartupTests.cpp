@@ -3,6 +3,7 @@
 // later whatever the adverts do, and what reaches the profile on quit.
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "app/Harness.h"
 #include "app/LocalServices.h"
 #include "core/AudioManager.h"
@@ -71,7 +72,7 @@ TEST_P(StartupTiming, TheMenuLoadsThreePointFourSecondsAfterTheStartUpScene)
 
 INSTANTIATE_TEST_SUITE_P(Adverts, StartupTiming,
     ::testing::Values(AdvertCase{"LoadedInTime", 1.0, false}, AdvertCase{"TooSlow", 10.0, false}, AdvertCase{"Failing", 1.0, true}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST(Startup, QuittingSavesProgressAndAudioButEndingWithoutAQuitKeepsTheOldValues)
 {
