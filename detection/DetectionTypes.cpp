@@ -1,22 +1,147 @@
 #include "detection/DetectionTypes.h"
 
 #include "detection/AdvancedEventTriggerDetection.h"
+#include "detection/AppPauseDetection.h"
+#include "detection/HoldToRotateDetection.h"
+#include "detection/InputDetection.h"
+#include "detection/MicrophoneDetection.h"
 #include "detection/NewTapDetection.h"
 #include "detection/ObjectIterator.h"
+#include "detection/OrientationDetection.h"
+#include "detection/PinchScaleDetector.h"
 #include "detection/RaycastAlphaToleranceSetter.h"
+#include "detection/ShakeDetection.h"
+#include "detection/StepCounter.h"
 #include "detection/SwipeAreaGestureManager.h"
 #include "detection/TapAndHold.h"
 #include "detection/TapDetection.h"
 #include "detection/TapHoldWaitDetection.h"
+#include "detection/TextInputDetection.h"
+#include "detection/TiltDetection.h"
+#include "detection/TimerDetection.h"
 #include "platform/ComponentTypes.h"
+#include "platform/TextLabel.h"
 
 template<>
 struct EnumNames<TapType> {
     static constexpr const char* names[] = {"Singele", "Multiple"};
 };
 
+template<>
+struct EnumNames<SelectOrientation> {
+    static constexpr const char* names[] = {"Unknown", "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight", "FaceUp", "FaceDown"};
+};
+template<>
+struct EnumNames<InputType> {
+    static constexpr const char* names[] = {"Text", "Time", "Date", "Battery"};
+};
+template<>
+struct EnumNames<RotationDirection> {
+    static constexpr const char* names[] = {"Clockwise", "CounterClockwise"};
+    static constexpr RotationDirection values[] = {RotationDirection::Clockwise, RotationDirection::CounterClockwise};
+};
+template<>
+struct EnumNames<ScaleType> {
+    static constexpr const char* names[] = {"Reduce", "Enlarge"};
+};
+
+namespace {
+void RegisterDeviceDetectors(ComponentTypes& types)
+{
+    types.Add<ShakeDetection>("ShakeDetection")
+        .Setting("shakeDetectionThreshold", &ShakeDetection::shakeDetectionThreshold)
+        .Setting("minShakeInterval", &ShakeDetection::minShakeInterval)
+        .Event("OnComplete", &ShakeDetection::OnComplete);
+    types.Add<TiltDetection>("TiltDetection").Event("phoneTitledForwardUp", &TiltDetection::phoneTitledForwardUp);
+    types.Add<OrientationDetection>("OrientationDetection")
+        .Setting("selectOrientation", &OrientationDetection::selectOrientation)
+        .Setting("isAnswer", &OrientationDetection::isAnswer)
+        .Event("OnMistake", &OrientationDetection::OnMistake)
+        .Event("OnComplete", &OrientationDetection::OnComplete)
+        .Operation("SetIsAnswer", &OrientationDetection::SetIsAnswer);
+    types.Add<AppPauseDetection>("AppPauseDetection")
+        .Setting("isAnswer", &AppPauseDetection::isAnswer)
+        .Event("OnComplete", &AppPauseDetection::OnComplete);
+    types.Add<StepCounter>("StepCounter").Event("OnComplete", &StepCounter::OnComplete);
+    types.Add<MicrophoneDetection>("MicrophoneDetection")
+        .Setting("minimumLoudnessInDecibelsTreshold", &MicrophoneDetection::minimumLoudnessInDecibelsTreshold)
+        .Setting("timesNeededToBlowUp", &MicrophoneDetection::timesNeededToBlowUp)
+        .Setting("isAnswer", &MicrophoneDetection::isAnswer)
+        .Event("firstTimeBlownUp", &MicrophoneDetection::firstTimeBlownUp)
+        .Event("secondTimeBlownUp", &MicrophoneDetection::secondTimeBlownUp)
+        .Event("OnComplete", &MicrophoneDetection::OnComplete)
+        .Event("OnMistake", &MicrophoneDetection::OnMistake)
+        .Operation("StopMicrophone", &MicrophoneDetection::StopMicrophone);
+}
+
+void RegisterTypedAnswerDetectors(ComponentTypes& types)
+{
+    types.Add<InputDetection>("InputDetection")
+        .Setting("inputType", &InputDetection::inputType)
+        .Setting("isAnswer", &InputDetection::isAnswer)
+        .Setting("correctAnswer", &InputDetection::correctAnswer)
+        .Setting("currentAnswerText", &InputDetection::currentAnswerText)
+        .Event("OnMistake", &InputDetection::OnMistake)
+        .Event("OnComplete", &InputDetection::OnComplete)
+        .Event("onPointerDown", &InputDetection::onPointerDown)
+        .Operation("CheckAnswer", &InputDetection::CheckAnswer)
+        .Operation("SetIsAnswer", &InputDetection::SetIsAnswer)
+        .Operation("OnCounterUp", &InputDetection::OnCounterUp)
+        .Operation("OnCounterDown", &InputDetection::OnCounterDown)
+        .Operation("HideBanner", &InputDetection::HideBanner)
+        .Operation("ShowBanner", &InputDetection::ShowBanner);
+    types.Add<TextInputDetection>("TextInputDetection")
+        .Setting("isAnswer", &TextInputDetection::isAnswer)
+        .Setting("correctAnswers", &TextInputDetection::correctAnswers)
+        .Setting("currentAnswerText", &TextInputDetection::currentAnswerText)
+        .Event("onPointerDown", &TextInputDetection::onPointerDown)
+        .Event("OnComplete", &TextInputDetection::OnComplete)
+        .Event("OnMistake", &TextInputDetection::OnMistake)
+        .Operation("CheckAnswer", &TextInputDetection::CheckAnswer)
+        .Operation("HideBanner", &TextInputDetection::HideBanner)
+        .Operation("ShowBanner", &TextInputDetection::ShowBanner);
+    types.Add<TimerDetection>("TimerDetection")
+        .Setting("isAnswer", &TimerDetection::isAnswer)
+        .Setting("resetTimerAfterFinish", &TimerDetection::resetTimerAfterFinish)
+        .Setting("targetTime", &TimerDetection::targetTime)
+        .Setting("isTimerDisplayOn", &TimerDetection::isTimerDisplayOn)
+        .Setting("timerDisplayText", &TimerDetection::timerDisplayText)
+        .Setting("isTimerCountingUpwards", &TimerDetection::isTimerCountingUpwards)
+        .Setting("timeMultiplier", &TimerDetection::timeMultiplier)
+        .Setting("isPaused", &TimerDetection::isPaused)
+        .Event("OnMistake", &TimerDetection::OnMistake)
+        .Event("OnComplete", &TimerDetection::OnComplete)
+        .Operation("TimerPause", &TimerDetection::TimerPause)
+        .Operation("TimerContinue", &TimerDetection::TimerContinue)
+        .Operation("SpeedUpLevel", &TimerDetection::SpeedUpLevel)
+        .Operation("ResetTimer", &TimerDetection::ResetTimer);
+    types.Add<HoldToRotateDetection>("HoldToRotateDetection")
+        .Setting("direction", &HoldToRotateDetection::direction)
+        .Setting("totalRotationAmount", &HoldToRotateDetection::totalRotationAmount)
+        .Setting("transitionTime", &HoldToRotateDetection::transitionTime)
+        .Event("rotationComplete", &HoldToRotateDetection::rotationComplete)
+        .Operation("StartRotatingObject", &HoldToRotateDetection::StartRotatingObject)
+        .Operation("StopRotatingObject", &HoldToRotateDetection::StopRotatingObject);
+    types.Add<PinchScaleDetector>("PinchScaleDetector")
+        .Setting("IgnoreStartedOverGui", &PinchScaleDetector::IgnoreStartedOverGui)
+        .Setting("IgnoreIsOverGui", &PinchScaleDetector::IgnoreIsOverGui)
+        .Setting("RequiredFingerCount", &PinchScaleDetector::RequiredFingerCount)
+        .Setting("RequiredSelectable", &PinchScaleDetector::RequiredSelectable)
+        .Setting("WheelSensitivity", &PinchScaleDetector::WheelSensitivity)
+        .Setting("Relative", &PinchScaleDetector::Relative)
+        .Setting("ScaleClamp", &PinchScaleDetector::ScaleClamp)
+        .Setting("ScaleMin", &PinchScaleDetector::ScaleMin)
+        .Setting("ScaleMax", &PinchScaleDetector::ScaleMax)
+        .Setting("isAnswer", &PinchScaleDetector::isAnswer)
+        .Setting("scaleType", &PinchScaleDetector::scaleType)
+        .Event("OnComplete", &PinchScaleDetector::OnComplete);
+}
+}
+
 void RegisterDetectionComponents(ComponentTypes& types)
 {
+    RegisterDeviceDetectors(types);
+    RegisterTypedAnswerDetectors(types);
     types.Add<AdvancedEventTriggerDetection>("AdvancedEventTriggerDetection")
         .Event("clicked", &AdvancedEventTriggerDetection::clicked)
         .Event("beginDrag", &AdvancedEventTriggerDetection::beginDrag)

@@ -11,6 +11,7 @@
 #include "platform/PanelGroup.h"
 #include "platform/PointerEventTrigger.h"
 #include "platform/TextLabel.h"
+#include "platform/TouchGestures.h"
 
 template<>
 struct EnumNames<FillMethod> {
@@ -46,6 +47,7 @@ void RegisterEngineComponents(ComponentTypes& types)
         .Setting("placeholder", &InputField::placeholder)
         .Setting("characterLimit", &InputField::characterLimit)
         .Setting("interactable", &InputField::interactable)
+        .Setting("textComponent", &InputField::textComponent)
         .Event("onValueChanged", &InputField::onValueChanged)
         .Event("onEndEdit", &InputField::onEndEdit)
         .Operation("Focus", &InputField::Focus);
@@ -78,6 +80,7 @@ void RegisterEngineComponents(ComponentTypes& types)
         .Setting("playOnStart", &AudioPlayer::playOnStart)
         .Operation("Play", &AudioPlayer::Play)
         .Operation("Stop", &AudioPlayer::Stop);
+    types.Add<GestureSelectable>("GestureSelectable");
     types.Add<Collider2D>("Collider2D")
         .Setting("isTrigger", &Collider2D::isTrigger);
 }

@@ -1,6 +1,12 @@
 #include "engine/LocalGestures.h"
 
+#include <algorithm>
+
+#include "engine/PointerDispatch.h"
 #include "engine/World.h"
+#include "platform/PanelGroup.h"
+#include "platform/PointerEvent.h"
+#include "platform/SceneObject.h"
 
 LocalGestures::LocalGestures(World& world) : world_(world)
 {
@@ -16,12 +22,46 @@ void LocalGestures::Track()
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled)
             continue;
         auto found = fingers_.find(touch.fingerId);
-        Tracked tracked = found == fingers_.end() ? Tracked{touch.position, touch.position, touch.position} : found->second;
+        Tracked tracked = found == fingers_.end() ? Begin(touch.position) : found->second;
         tracked.last = tracked.now;
         tracked.now = touch.position;
         next[touch.fingerId] = tracked;
     }
     fingers_ = std::move(next);
+}
+
+namespace {
+bool IsControl(const Component& component)
+{
+    return dynamic_cast<const PointerPressHandler*>(&component) || dynamic_cast<const PointerReleaseHandler*>(&component)
+        || dynamic_cast<const PointerClickHandler*>(&component) || dynamic_cast<const DragBeginHandler*>(&component)
+        || dynamic_cast<const DragHandler*>(&component) || dynamic_cast<const DragEndHandler*>(&component)
+        || dynamic_cast<const DropHandler*>(&component) || dynamic_cast<const PanelGroup*>(&component);
+}
+}
+
+bool LocalGestures::IsOverGui(Vector2 screenPoint) const
+{
+    std::vector<UiHit> hits;
+    world_.Pointers().Query(screenPoint, hits);
+    if (hits.empty())
+        return false;
+    for (const SceneObject* object = hits.front().object; object; object = object->Parent())
+        for (auto& component : object->Components())
+            if (component->IsActiveAndEnabled() && IsControl(*component))
+                return true;
+    return false;
+}
+
+LocalGestures::Tracked LocalGestures::Begin(Vector2 position) const
+{
+    Tracked tracked{position, position, position, IsOverGui(position), {}};
+    std::vector<UiHit> hits;
+    world_.Pointers().Query(position, hits);
+    for (auto& hit : hits)
+        for (const SceneObject* object = hit.object; object; object = object->Parent())
+            tracked.startObjects.push_back(object->Id());
+    return tracked;
 }
 
 std::vector<Finger> LocalGestures::CurrentFingers(const FingerFilter& filter) const
@@ -30,12 +70,24 @@ std::vector<Finger> LocalGestures::CurrentFingers(const FingerFilter& filter) co
     for (auto& touch : world_.Input().Touches()) {
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled)
             continue;
+        auto found = fingers_.find(touch.fingerId);
+        // A finger that went down this frame is not tracked yet.
+        bool fresh = found == fingers_.end() || touch.phase == TouchPhase::Began;
+        Tracked tracked = fresh ? Begin(touch.position) : found->second;
         Finger finger;
         finger.index = touch.fingerId;
         finger.screenPosition = touch.position;
-        auto found = fingers_.find(touch.fingerId);
-        finger.lastScreenPosition = (found == fingers_.end() || touch.phase == TouchPhase::Began) ? touch.position : found->second.now;
-        finger.startScreenPosition = found == fingers_.end() ? touch.position : found->second.start;
+        finger.lastScreenPosition = fresh ? touch.position : tracked.now;
+        finger.startScreenPosition = tracked.start;
+        finger.startedOverGui = tracked.startedOverGui;
+        finger.isOverGui = IsOverGui(touch.position);
+        if (filter.ignoreStartedOverGui && finger.startedOverGui)
+            continue;
+        if (filter.ignoreIsOverGui && finger.isOverGui)
+            continue;
+        if (filter.requiredSelectable
+            && std::find(tracked.startObjects.begin(), tracked.startObjects.end(), filter.requiredSelectable->Id()) == tracked.startObjects.end())
+            continue;
         fingers.push_back(finger);
     }
     if (filter.requiredFingerCount > 0 && static_cast<int>(fingers.size()) != filter.requiredFingerCount)

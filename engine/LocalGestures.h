@@ -2,7 +2,9 @@
 // desktop's simulated second finger (or a script's) is finger 1.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/TouchGestures.h"
 
@@ -16,6 +18,9 @@ public:
     float PinchRatio(const std::vector<Finger>& fingers, float wheelSensitivity) const override;
     std::optional<Vector2> ScreenCenter(const std::vector<Finger>& fingers) const override;
 
+    // Over a control or a popup (see FingerFilter).
+    bool IsOverGui(Vector2 screenPoint) const;
+
 private:
     void Track();
 
@@ -23,7 +28,11 @@ private:
         Vector2 start;
         Vector2 last;
         Vector2 now;
+        bool startedOverGui = false;
+        // Every object hit where the finger went down, with its parents.
+        std::vector<std::uint64_t> startObjects;
     };
+    Tracked Begin(Vector2 position) const;
     World& world_;
     std::map<int, Tracked> fingers_;
 };

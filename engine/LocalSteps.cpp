@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/World.h"
+#include "platform/Application.h"
 
 StepSubscription* LocalSteps::Subscribe(Callback callback)
 {
-    if (!supported)
+    if (!supported) {
+        Log::Error("Step counting is not available on this device");
         return nullptr;
+    }
     auto subscription = std::make_unique<Subscription>();
     subscription->callback = std::move(callback);
     subscriptions_.push_back(std::move(subscription));

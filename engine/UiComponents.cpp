@@ -1,4 +1,5 @@
 // Out-of-line behaviour of the engine's own UI and media components.
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "platform/InputField.h"
 #include "platform/PanelGroup.h"
 #include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
 
 bool Button::IsInteractable() const
 {
@@ -48,31 +50,52 @@ void InputField::EndEdit()
     onEndEdit.Invoke();
 }
 
+namespace {
+// The length of a UTF-8 sequence from its first byte; a stray byte is one.
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0 && lead < 0xF8)
+        return 4;
+    if (lead >= 0xE0)
+        return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+std::size_t CodePoints(const std::string& text)
+{
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+}
+
+void InputField::Created() { SetText(text); }
+
+void InputField::SetText(const std::string& newText)
+{
+    text = newText;
+    if (textComponent)
+        textComponent->text = text;
+    onValueChanged.Invoke();
+}
+
 void InputField::Type(const std::string& typed)
 {
-    // Characters past the limit are dropped, counted as UTF-8 code points.
-    auto codePoints = [](const std::string& s) {
-        std::size_t count = 0;
-        for (unsigned char c : s)
-            if ((c & 0xC0) != 0x80)
-                ++count;
-        return count;
-    };
-    for (std::size_t i = 0; i < typed.size();) {
-        std::size_t length = 1;
-        unsigned char lead = typed[i];
-        if (lead >= 0xF0)
-            length = 4;
-        else if (lead >= 0xE0)
-            length = 3;
-        else if (lead >= 0xC0)
-            length = 2;
-        if (characterLimit > 0 && codePoints(text) >= static_cast<std::size_t>(characterLimit))
-            break;
-        text += typed.substr(i, length);
+    // Characters past the limit are dropped, counted as code points.
+    std::size_t limit = characterLimit > 0 ? std::min(characterLimit, maximumLength) : maximumLength;
+    std::size_t count = CodePoints(text);
+    std::string grown = text;
+    for (std::size_t i = 0; i < typed.size() && count < limit;) {
+        std::size_t length = std::min(SequenceLength(typed[i]), typed.size() - i);
+        grown += typed.substr(i, length);
         i += length;
+        ++count;
     }
-    onValueChanged.Invoke();
+    SetText(grown);
 }
 
 void InputField::Backspace()
@@ -82,8 +105,7 @@ void InputField::Backspace()
     std::size_t end = text.size() - 1;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         --end;
-    text.erase(end);
-    onValueChanged.Invoke();
+    SetText(text.substr(0, end));
 }
 
 void InputField::PointerClicked(const PointerEvent&)

@@ -371,19 +371,31 @@ void World::ForEachLiveComponent(F&& visit)
 void World::Step(double frameSeconds)
 {
     ++frame_;
-    if (frame_ > 0) {
-        realTime_ += frameSeconds;
-        gameTime_ += frameSeconds * timeScale_;
-    }
+    // A frame that begins in the background lends its seconds to the wall
+    // clock only: on a phone the game is frozen while it is away.
+    bool away = inBackground_;
+    double seconds = frame_ > 0 ? frameSeconds : 0;
+    realTime_ += seconds;
+    if (away)
+        backgroundSeconds_ += seconds;
+    else
+        gameTime_ += seconds * timeScale_;
     // Frame 0 starts the clocks, so it has no duration: game time is always
     // the sum of the frame times.
-    frameTime_ = frame_ > 0 ? frameSeconds * timeScale_ : 0;
-    realFrameTime_ = frame_ > 0 ? frameSeconds : 0;
+    frameTime_ = away ? 0 : seconds * timeScale_;
+    realFrameTime_ = away ? 0 : seconds;
 
     // 1. Platform notices, and work that services queued for the main thread.
     for (auto& hook : frameHooks_)
-        hook(frame_ > 0 ? frameSeconds : 0);
+        hook(realFrameTime_);
     DeliverNotices();
+    if (inBackground_) {
+        // Only the notices reach the game; input and service work wait for
+        // the return. The window may still show the frozen scene.
+        if (draw_)
+            draw_();
+        return;
+    }
     // 2. Input of this frame.
     input_.Sample();
     microphone_->Advance(realFrameTime_);
@@ -408,10 +420,18 @@ void World::Step(double frameSeconds)
 
 void World::DeliverNotices()
 {
-    auto posted = std::exchange(posted_, {});
-    for (auto& work : posted)
-        work();
+    // Work queued while the app was away is delivered once it is back.
+    bool wasAway = inBackground_;
+    auto runPosted = [this] {
+        auto posted = std::exchange(posted_, {});
+        for (auto& work : posted)
+            work();
+    };
+    if (!wasAway)
+        runPosted();
     for (auto& notice : device_.TakeNotices()) {
+        if (notice.kind == DeviceState::Notice::Kind::Pause)
+            inBackground_ = notice.value;
         ForEachLiveComponent([&](Component& component) {
             if (notice.kind == DeviceState::Notice::Kind::Pause)
                 component.AppPaused(notice.value);
@@ -419,6 +439,8 @@ void World::DeliverNotices()
                 component.AppFocused(notice.value);
         });
     }
+    if (wasAway && !inBackground_)
+        runPosted();
 }
 
 void World::RunFixedSteps()

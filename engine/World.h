@@ -90,6 +90,11 @@ public:
     double TimeScale() const { return timeScale_; }
     void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
     long FrameCount() const { return frame_; }
+    // The app is in the background: between a pause notice and its resume,
+    // frames deliver notices only, so game time and routines stand still.
+    bool IsInBackground() const { return inBackground_; }
+    // Real seconds spent in the background so far.
+    double BackgroundSeconds() const { return backgroundSeconds_; }
     const WorldSettings& Settings() const { return settings_; }
     void SetScreenSize(Vector2 size) { settings_.screenSize = size; }
 
@@ -173,6 +178,8 @@ private:
     double fixedTime_ = 0;
     double timeScale_ = 1;
     bool inFixedStep_ = false;
+    bool inBackground_ = false;
+    double backgroundSeconds_ = 0;
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
 

@@ -109,6 +109,12 @@ template<typename T, typename = void>
 struct HasEnumNames : std::false_type { };
 template<typename T>
 struct HasEnumNames<T, std::void_t<decltype(EnumNames<T>::names)>> : std::true_type { };
+// An enumeration whose members are not 0, 1, 2... lists them in `values`,
+// in the order of `names`.
+template<typename T, typename = void>
+struct HasEnumValues : std::false_type { };
+template<typename T>
+struct HasEnumValues<T, std::void_t<decltype(EnumNames<T>::values)>> : std::true_type { };
 
 void ReadValue(const JsonView& json, bool& value, ReadContext& context);
 void ReadValue(const JsonView& json, int& value, ReadContext& context);
@@ -133,7 +139,10 @@ void ReadValue(const JsonView& json, T& value, ReadContext& context)
             int index = 0;
             for (const char* name : EnumNames<T>::names) {
                 if (text == name) {
-                    value = static_cast<T>(index);
+                    if constexpr (HasEnumValues<T>::value)
+                        value = EnumNames<T>::values[index];
+                    else
+                        value = static_cast<T>(index);
                     return;
                 }
                 ++index;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Component.h"
 #include "platform/Math.h"
 
 class SceneObject;
@@ -17,15 +18,20 @@ struct Finger {
     bool isOverGui = false;
 };
 
-// A marker placed on an object; fingers that began over it select it.
-struct GestureSelectable {
-    SceneObject* object = nullptr;
-};
+// A marker placed on an object; a finger that began over the object (or one
+// of its children) selects it.
+class GestureSelectable : public Component { };
 
+// "Over the GUI" means over a control: the front-most object hit at the
+// finger's point, or one of its parents, takes pointer presses, clicks or
+// drags (a button, an input field, an event trigger, a pointer-driven
+// detector), or lies inside a panel group (a popup). Pictures that merely
+// catch hits are the game's scene, not GUI.
 struct FingerFilter {
     bool ignoreStartedOverGui = true;
     bool ignoreIsOverGui = false;
-    int requiredFingerCount = 0;
+    int requiredFingerCount = 0;  // 0: any number
+    // Only fingers that began over this object (or a child of it) count.
     SceneObject* requiredSelectable = nullptr;
 };
 

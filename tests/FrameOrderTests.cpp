@@ -91,20 +91,18 @@ TEST_F(FrameOrderTest, EachFrameRunsItsMomentsInTheDocumentedOrder)
     // At 60 frames a second and 0.02 s fixed steps, frame 1 has no fixed step
     // and frames 2 and 3 have one each; the 0.05 s wait ends on frame 3.
     const FrameCase frames[] = {
-        {"frame 1: notices and a press",
+        {"frame 1: a notice and a press",
             [](World& world) {
-                world.Device().QueuePause(true);
                 world.Device().QueueFocus(false);
                 world.Input().Press(0, probeCentre);
             },
-            {"Paused", "Unfocused", "Pressed", "Update", "NextFrame", "Draw", "EndOfFrame"}},
-        {"frame 2: notices, a fixed step and a release",
+            {"Unfocused", "Pressed", "Update", "NextFrame", "Draw", "EndOfFrame"}},
+        {"frame 2: a notice, a fixed step and a release",
             [](World& world) {
-                world.Device().QueuePause(false);
                 world.Device().QueueFocus(true);
                 world.Input().Release(0, probeCentre);
             },
-            {"Resumed", "Focused", "FixedUpdate", "Released", "Clicked", "Update", "NextFrame", "Draw", "EndOfFrame"}},
+            {"Focused", "FixedUpdate", "Released", "Clicked", "Update", "NextFrame", "Draw", "EndOfFrame"}},
         {"frame 3: a fixed step and the timed wait", [](World&) { },
             {"FixedUpdate", "Update", "NextFrame", "Seconds", "Draw", "EndOfFrame"}},
     };
@@ -112,6 +110,39 @@ TEST_F(FrameOrderTest, EachFrameRunsItsMomentsInTheDocumentedOrder)
         frame.before(test.world);
         EXPECT_EQ(Frame(), frame.expected) << frame.what;
     }
+}
+
+TEST_F(FrameOrderTest, InTheBackgroundFramesDeliverNoticesOnlyAndGameTimeStandsStill)
+{
+    Frame();
+    probe->StartRoutine(probe->After(0.05));
+    int posted = 0;
+    auto away = [&](World& world) {
+        world.Device().QueuePause(true);
+        world.Input().Press(0, probeCentre);
+        world.Post([&] { ++posted; });
+    };
+    // The frame that brings the pause began in the foreground: its time counts.
+    away(test.world);
+    EXPECT_EQ(Frame(), (Moments{"Paused", "Draw"})) << "the pause: its notice, then nothing but the frozen picture";
+    const FrameCase frames[] = {
+        {"away", [](World&) { }, {"Draw"}},
+        {"still away", [](World&) { }, {"Draw"}},
+        {"the return: the notice, then the frame with the press that waited; no game time yet",
+            [](World& world) { world.Device().QueuePause(false); }, {"Resumed", "Pressed", "Update", "Draw"}},
+    };
+    double gameTime = test.world.GameTime();
+    for (auto& frame : frames) {
+        frame.before(test.world);
+        EXPECT_EQ(Frame(), frame.expected) << frame.what;
+        EXPECT_EQ(test.world.GameTime(), gameTime) << frame.what;
+    }
+    EXPECT_EQ(posted, 1) << "work posted while away is delivered on the return";
+    EXPECT_NEAR(test.world.BackgroundSeconds(), 3.0 / 60, 1e-9);
+    EXPECT_FALSE(test.world.IsInBackground());
+    // The 0.05-second wait needs two more frames of game time, not fewer.
+    EXPECT_EQ(Frame(), (Moments{"FixedUpdate", "Update", "Draw"}));
+    EXPECT_EQ(Frame(), (Moments{"FixedUpdate", "Update", "Seconds", "Draw"}));
 }
 
 TEST_F(FrameOrderTest, AComponentCreatedDuringUpdateStartsBeforeAnyUpdateOfTheNextFrame)
