@@ -30,7 +30,8 @@ public:
     void Update() override { CheckDeviceOrientation(); }
 
     // Holding the selected orientation is quiet: the mistake is raised only
-    // while the phone is held otherwise.
+    // while the phone is held otherwise, and a phone already held so
+    // completes as soon as the orientation becomes the answer.
     void CheckDeviceOrientation()
     {
         if (static_cast<int>(Input::Orientation()) != static_cast<int>(selectOrientation)) {
@@ -38,8 +39,6 @@ public:
             OnMistake.Invoke();
             return;
         }
-        if (isChecked)
-            return;
         isChecked = true;
         if (isAnswer && !isCompleted) {
             isCompleted = true;

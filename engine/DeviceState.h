@@ -28,9 +28,17 @@ public:
     bool openAddressesForReal = false;
     std::vector<std::string> openedAddresses;
     int vibrations = 0;
-    // Set when the driver fixes the local time (tests); otherwise the system clock.
+    // Set when a script or test fixes the clock at a moment; from then on it
+    // runs on with the world's real time. Otherwise the system clock.
     bool fixedTime = false;
     long long fixedUnixTime = 0;
+    double fixedAtRealTime = 0;
+    void FixClock(long long unixTime, double realTimeNow)
+    {
+        fixedTime = true;
+        fixedUnixTime = unixTime;
+        fixedAtRealTime = realTimeNow;
+    }
 
     // Notices from the driver, delivered at the start of the next frame.
     struct Notice {

@@ -1,5 +1,6 @@
 // The game's entry points into the running world (platform/ facades).
 #include <cassert>
+#include <cmath>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
@@ -108,8 +109,10 @@ float BatteryLevel() { return Current().Device().batteryLevel; }
 
 long long UnixTime()
 {
-    auto& device = Current().Device();
-    long long now = device.fixedTime ? device.fixedUnixTime : static_cast<long long>(std::time(nullptr));
+    World& world = Current();
+    auto& device = world.Device();
+    long long now = device.fixedTime ? device.fixedUnixTime + static_cast<long long>(std::floor(world.RealTime() - device.fixedAtRealTime + 1e-6))
+                                     : static_cast<long long>(std::time(nullptr));
     return now + device.clockOffsetSeconds;
 }
 
