@@ -11,6 +11,8 @@
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)), resources_(options_.assets)
 {
     RegisterAllComponents(types_);
+    if (options_.extraTypes)
+        options_.extraTypes(types_);
     if (options_.memorySettings) {
         settings_ = std::make_unique<MemorySettings>();
     } else {
@@ -54,7 +56,7 @@ bool GameSession::Start()
     // Any scene but the start-up one first gets the persistent objects that
     // the start-up scene creates, once; its own start-up sequence never runs
     // because the scene is replaced before its first frame.
-    if (options_.startScene != "Splash" && !world_.LoadSceneNow("Splash"))
+    if (options_.withStartUpScene && options_.startScene != "Splash" && !world_.LoadSceneNow("Splash"))
         return false;
     // A level started directly is played as that level, as if chosen in the
     // level selector; what the player has unlocked stays as it is.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,11 @@ struct SessionOptions {
     bool memorySettings = false;
     std::string startScene = "Splash";
     double frameTime = 1.0 / 60;
+    // Start-up scene first for its persistent objects; off for a tree that
+    // needs none (the peer benchmark).
+    bool withStartUpScene = true;
+    // Types beyond the game's own, for a benchmark build's components.
+    std::function<void(ComponentTypes&)> extraTypes;
 };
 
 class GameSession {
