@@ -2,23 +2,34 @@
 
 #include "detection/AdvancedEventTriggerDetection.h"
 #include "detection/AppPauseDetection.h"
+#include "detection/BidirectionalDragDetection.h"
+#include "detection/Drag.h"
+#include "detection/DragAndDrop.h"
+#include "detection/DragDetection.h"
+#include "detection/DropAreaDetection.h"
+#include "detection/DropAreaItemDetection.h"
 #include "detection/HoldToRotateDetection.h"
+#include "detection/HoverDetection.h"
 #include "detection/InputDetection.h"
 #include "detection/MicrophoneDetection.h"
+#include "detection/NewSwipeDetection.h"
 #include "detection/NewTapDetection.h"
 #include "detection/ObjectIterator.h"
 #include "detection/OrientationDetection.h"
 #include "detection/PinchScaleDetector.h"
 #include "detection/RaycastAlphaToleranceSetter.h"
+#include "detection/RubDetection.h"
 #include "detection/ShakeDetection.h"
 #include "detection/StepCounter.h"
 #include "detection/SwipeAreaGestureManager.h"
+#include "detection/SwipeDetection.h"
 #include "detection/TapAndHold.h"
 #include "detection/TapDetection.h"
 #include "detection/TapHoldWaitDetection.h"
 #include "detection/TextInputDetection.h"
 #include "detection/TiltDetection.h"
 #include "detection/TimerDetection.h"
+#include "detection/TriggerZoneDetection.h"
 #include "platform/ComponentTypes.h"
 #include "platform/TextLabel.h"
 
@@ -138,10 +149,110 @@ void RegisterTypedAnswerDetectors(ComponentTypes& types)
 }
 }
 
+template<>
+struct EnumNames<MoveType> {
+    static constexpr const char* names[] = {"MoveOnly", "MoveToPlace"};
+};
+
+template<>
+struct EnumNames<SwipeDetection::SwipeType> {
+    static constexpr const char* names[] = {"SwipeLeft", "SwipeRight", "SwipeUp", "SwipeDown", "AnyDirection"};
+};
+
+template<>
+struct EnumNames<NewSwipeDetection::SwipeType> {
+    static constexpr const char* names[] = {"SwipeLeft", "SwipeRight", "SwipeUp", "SwipeDown", "LeftAndRight", "AnyDirection"};
+};
+
+namespace {
+void RegisterDragComponents(ComponentTypes& types)
+{
+    types.Add<Drag>("Drag")
+        .Operation("HoldObject", &Drag::HoldObject)
+        .Operation("DragObject", &Drag::DragObject)
+        .Operation("ReleaseObject", &Drag::ReleaseObject);
+    types.Add<DragAndDrop>("DragAndDrop")
+        .Setting("dropAreas", &DragAndDrop::dropAreas)
+        .Event("itemDroppedOverDropArea", &DragAndDrop::itemDroppedOverDropArea)
+        .Event("itemDroppedOutsideOfDropArea", &DragAndDrop::itemDroppedOutsideOfDropArea)
+        .Operation("HoldObject", &DragAndDrop::HoldObject)
+        .Operation("DragObject", &DragAndDrop::DragObject)
+        .Operation("ReleaseObject", &DragAndDrop::ReleaseObject);
+    types.Add<BidirectionalDragDetection>("BidirectionalDragDetection")
+        .Setting("dropAreas", &BidirectionalDragDetection::dropAreas)
+        .Setting("isAnswer", &BidirectionalDragDetection::isAnswer)
+        .Event("itemDroppedOnDropArea", &BidirectionalDragDetection::itemDroppedOnDropArea)
+        .Event("itemDroppedOverDropArea", &BidirectionalDragDetection::itemDroppedOverDropArea)
+        .Event("itemDroppedOutsideOfDropArea", &BidirectionalDragDetection::itemDroppedOutsideOfDropArea)
+        .Operation("HoldObject", &BidirectionalDragDetection::HoldObject)
+        .Operation("DragObject", &BidirectionalDragDetection::DragObject)
+        .Operation("ReleaseObject", &BidirectionalDragDetection::ReleaseObject);
+    types.Add<DropAreaItemDetection>("DropAreaItemDetection")
+        .Setting("dropArea", &DropAreaItemDetection::dropArea)
+        .Event("itemDroppedOverDropArea", &DropAreaItemDetection::itemDroppedOverDropArea)
+        .Event("itemAcceptedByDropArea", &DropAreaItemDetection::itemAcceptedByDropArea)
+        .Event("dropOutsideDropArea", &DropAreaItemDetection::dropOutsideDropArea)
+        .Operation("ItemPointerDown", &DropAreaItemDetection::ItemPointerDown)
+        .Operation("ItemDragged", &DropAreaItemDetection::ItemDragged)
+        .Operation("ItemStoppedToDrag", &DropAreaItemDetection::ItemStoppedToDrag)
+        .Operation("AcceptedByDropArea", &DropAreaItemDetection::AcceptedByDropArea)
+        .Operation("NotAcceptedByDropArea", &DropAreaItemDetection::NotAcceptedByDropArea);
+    types.Add<DropAreaDetection>("DropAreaDetection")
+        .Setting("itemsToDrop", &DropAreaDetection::itemsToDrop)
+        .Setting("orderedDrop", &DropAreaDetection::orderedDrop)
+        .Setting("itemDisappearsOnDrop", &DropAreaDetection::itemDisappearsOnDrop)
+        .Event("oneItemDropped", &DropAreaDetection::oneItemDropped)
+        .Event("OnComplete", &DropAreaDetection::OnComplete)
+        .Event("OnError", &DropAreaDetection::OnError)
+        .Operation("NewItemDroppedOver", &DropAreaDetection::NewItemDroppedOver);
+    types.Add<DragDetection>("DragDetection")
+        .Setting("isAnswer", &DragDetection::isAnswer)
+        .Setting("replaceObjectsPositions", &DragDetection::replaceObjectsPositions)
+        .Setting("moveType", &DragDetection::moveType)
+        .Setting("objectToMove", &DragDetection::objectToMove)
+        .Setting("placeToDrop", &DragDetection::placeToDrop)
+        .Event("OnMistake", &DragDetection::OnMistake)
+        .Event("OnComplete", &DragDetection::OnComplete)
+        .Operation("SetIsAnswer", &DragDetection::SetIsAnswer);
+    types.Add<HoverDetection>("HoverDetection")
+        .Setting("hoverThresholdDistance", &HoverDetection::hoverThresholdDistance)
+        .Event("OnComplete", &HoverDetection::OnComplete)
+        .Operation("Hover", &HoverDetection::Hover);
+    types.Add<TriggerZoneDetection>("TriggerZoneDetection")
+        .Setting("objectNeededToEnterArea", &TriggerZoneDetection::objectNeededToEnterArea)
+        .Event("objectEnteredArea", &TriggerZoneDetection::objectEnteredArea);
+}
+
+void RegisterStrokeComponents(ComponentTypes& types)
+{
+    types.Add<SwipeDetection>("SwipeDetection")
+        .Setting("swipeType", &SwipeDetection::swipeType)
+        .Setting("isAnswer", &SwipeDetection::isAnswer)
+        .Event("OnComplete", &SwipeDetection::OnComplete)
+        .Operation("SetIsAnswer", &SwipeDetection::SetIsAnswer);
+    types.Add<NewSwipeDetection>("NewSwipeDetection")
+        .Setting("swipeThreshold", &NewSwipeDetection::swipeThreshold)
+        .Setting("swipeType", &NewSwipeDetection::swipeType)
+        .Event("swipeLeftCompleted", &NewSwipeDetection::swipeLeftCompleted)
+        .Event("swipeRightCompleted", &NewSwipeDetection::swipeRightCompleted)
+        .Event("swipeCompleted", &NewSwipeDetection::swipeCompleted)
+        .Operation("ItemDraggedEnd", &NewSwipeDetection::ItemDraggedEnd);
+    types.Add<RubDetection>("RubDetection")
+        .Setting("timesToRub", &RubDetection::timesToRub)
+        .Setting("minimumRubThreshold", &RubDetection::minimumRubThreshold)
+        .Event("rubbingFinished", &RubDetection::rubbingFinished)
+        .Operation("PointerDown", &RubDetection::PointerDown)
+        .Operation("ItemDragged", &RubDetection::ItemDragged)
+        .Operation("RubbingCanceled", &RubDetection::RubbingCanceled);
+}
+}
+
 void RegisterDetectionComponents(ComponentTypes& types)
 {
     RegisterDeviceDetectors(types);
     RegisterTypedAnswerDetectors(types);
+    RegisterDragComponents(types);
+    RegisterStrokeComponents(types);
     types.Add<AdvancedEventTriggerDetection>("AdvancedEventTriggerDetection")
         .Event("clicked", &AdvancedEventTriggerDetection::clicked)
         .Event("beginDrag", &AdvancedEventTriggerDetection::beginDrag)

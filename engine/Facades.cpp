@@ -51,9 +51,14 @@ long FrameCount() { return Current().FrameCount(); }
 namespace Input {
 bool PointerWentDown() { return Current().Input().PointerWentDown(); }
 bool PointerWentUp() { return Current().Input().PointerWentUp(); }
+bool PointerCancelled() { return Current().Input().PointerCancelled(); }
 bool PointerHeld() { return Current().Input().PointerHeld(); }
 Vector2 PointerPosition() { return Current().Input().PointerPosition(); }
-const std::vector<Touch>& Touches() { return Current().Input().Touches(); }
+const std::vector<Touch>& Touches()
+{
+    World& world = Current();
+    return world.InFixedStep() ? world.Input().FixedStepTouches() : world.Input().Touches();
+}
 bool BackKeyWentDown() { return Current().Input().BackKeyWentDown(); }
 Vector3 Acceleration() { return Current().Input().Acceleration(); }
 DeviceOrientation Orientation() { return Current().Input().Orientation(); }

@@ -24,6 +24,54 @@ Vector2 InputState::FingerPosition(int finger) const
     return fingers_[finger].position;
 }
 
+void InputState::CancelFingers()
+{
+    // Before this frame's own input: what the fingers do after the app has
+    // gone to the background belongs to fresh touches.
+    std::vector<PointerAction> cancels;
+    for (std::size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i].held)
+            cancels.push_back({PointerAction::Kind::Cancel, static_cast<int>(i), fingers_[i].position});
+    queued_.insert(queued_.begin(), cancels.begin(), cancels.end());
+}
+
+void InputState::MergeIntoFixedStepTouches()
+{
+    if (fixedStepSeen_) {
+        fixedTouches_ = touches_;
+        fixedStepSeen_ = false;
+        return;
+    }
+    auto resting = [](TouchPhase phase) { return phase == TouchPhase::Moved || phase == TouchPhase::Stationary; };
+    for (const Touch& touch : touches_) {
+        auto last = std::find_if(fixedTouches_.rbegin(), fixedTouches_.rend(),
+            [&](const Touch& seen) { return seen.fingerId == touch.fingerId; });
+        if (last != fixedTouches_.rend() && resting(touch.phase)) {
+            if (resting(last->phase)) {
+                last->position = touch.position;
+                if (touch.phase == TouchPhase::Moved)
+                    last->phase = TouchPhase::Moved;
+                continue;
+            }
+            // A Began keeps its own position; a rest after it adds nothing.
+            if (last->phase == TouchPhase::Began && touch.phase == TouchPhase::Stationary)
+                continue;
+        }
+        fixedTouches_.push_back(touch);
+    }
+}
+
+void InputState::FixedStepSeen()
+{
+    if (fixedStepSeen_)
+        return;
+    fixedStepSeen_ = true;
+    fixedTouches_.clear();
+    for (std::size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i].held)
+            fixedTouches_.push_back({static_cast<int>(i), fingers_[i].position, TouchPhase::Stationary});
+}
+
 void InputState::Sample()
 {
     frameActions_ = std::move(queued_);
@@ -40,6 +88,7 @@ void InputState::Sample()
         bool began = false;
         bool moved = false;
         bool ended = false;
+        bool cancelled = false;
         bool wasHeld = false;
     };
     std::vector<FrameFinger> frame(fingers_.size());
@@ -47,6 +96,7 @@ void InputState::Sample()
         frame[i].wasHeld = fingers_[i].held;
     pointerWentDown_ = false;
     pointerWentUp_ = false;
+    pointerCancelled_ = false;
     for (auto& action : frameActions_) {
         Finger& finger = FingerAt(action.finger);
         if (frame.size() < fingers_.size())
@@ -70,6 +120,16 @@ void InputState::Sample()
             if (action.finger == 0)
                 pointerWentUp_ = true;
             break;
+        case PointerAction::Kind::Cancel:
+            if (!finger.held)
+                continue;
+            finger.held = false;
+            state.cancelled = true;
+            if (action.finger == 0) {
+                pointerWentUp_ = true;
+                pointerCancelled_ = true;
+            }
+            continue;
         }
         finger.position = action.position;
     }
@@ -80,7 +140,9 @@ void InputState::Sample()
         Touch touch;
         touch.fingerId = static_cast<int>(i);
         touch.position = fingers_[i].position;
-        if (state.ended)
+        if (state.cancelled)
+            touch.phase = TouchPhase::Cancelled;
+        else if (state.ended)
             touch.phase = TouchPhase::Ended;
         else if (state.began)
             touch.phase = TouchPhase::Began;
@@ -90,4 +152,6 @@ void InputState::Sample()
             continue;
         touches_.push_back(touch);
     }
+
+    MergeIntoFixedStepTouches();
 }

@@ -10,7 +10,8 @@
 #include "platform/Math.h"
 
 struct PointerAction {
-    enum class Kind { Press, Move, Release };
+    // Cancel: the system took the finger away (the app went to the background).
+    enum class Kind { Press, Move, Release, Cancel };
     Kind kind = Kind::Press;
     int finger = 0;
     Vector2 position;
@@ -22,6 +23,9 @@ public:
     void Press(int finger, Vector2 position) { queued_.push_back({PointerAction::Kind::Press, finger, position}); }
     void Move(int finger, Vector2 position) { queued_.push_back({PointerAction::Kind::Move, finger, position}); }
     void Release(int finger, Vector2 position) { queued_.push_back({PointerAction::Kind::Release, finger, position}); }
+    // Every finger that is down is cancelled where it is, ahead of the input
+    // queued for the next frame.
+    void CancelFingers();
     void PressBackKey() { backQueued_ = true; }
     void PressEnter() { enterQueued_ = true; }
     void PressBackspace() { ++backspacesQueued_; }
@@ -33,11 +37,19 @@ public:
     void Sample();
     bool PointerWentDown() const { return pointerWentDown_; }
     bool PointerWentUp() const { return pointerWentUp_; }
+    // The primary pointer's "up" of this frame was a cancellation, not a release.
+    bool PointerCancelled() const { return pointerCancelled_; }
     bool PointerHeld() const { return FingerHeld(0); }
     Vector2 PointerPosition() const { return fingers_.empty() ? Vector2{} : fingers_[0].position; }
     bool FingerHeld(int finger) const;
     Vector2 FingerPosition(int finger) const;
     const std::vector<Touch>& Touches() const { return touches_; }
+    // What the next fixed step sees: every phase of the frames since the last
+    // fixed step, in order, so that a frame without a fixed step loses no
+    // Began or Ended. Per finger, its moves between those collapse into one.
+    const std::vector<Touch>& FixedStepTouches() const { return fixedTouches_; }
+    // After a fixed step: the phases it saw are spent; held fingers rest.
+    void FixedStepSeen();
     const std::vector<PointerAction>& FrameActions() const { return frameActions_; }
     bool BackKeyWentDown() const { return backWentDown_; }
     bool EnterWentDown() const { return enterWentDown_; }
@@ -52,6 +64,7 @@ private:
         Vector2 position;
     };
     Finger& FingerAt(int finger);
+    void MergeIntoFixedStepTouches();
 
     std::vector<PointerAction> queued_;
     bool backQueued_ = false;
@@ -62,8 +75,11 @@ private:
     std::vector<Finger> fingers_;
     std::vector<PointerAction> frameActions_;
     std::vector<Touch> touches_;
+    std::vector<Touch> fixedTouches_;
+    bool fixedStepSeen_ = true;
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
+    bool pointerCancelled_ = false;
     bool backWentDown_ = false;
     bool enterWentDown_ = false;
     int backspaces_ = 0;

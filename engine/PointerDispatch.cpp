@@ -127,6 +127,9 @@ void PointerDispatch::Dispatch()
         case PointerAction::Kind::Release:
             Release(finger, action.position);
             break;
+        case PointerAction::Kind::Cancel:
+            Cancel(finger);
+            break;
         }
     }
     if (InputField* field = FocusedField()) {
@@ -217,6 +220,22 @@ void PointerDispatch::Release(Finger& finger, Vector2 position)
         Deliver<DropHandler>(HandlerObject<DropHandler>(over), [&](auto& handler) { handler.Dropped(event); });
         Deliver<DragEndHandler>(ObjectById(world_, finger.dragObject), [&](auto& handler) { handler.DragEnded(event); });
     }
+    event.dragging = false;
+    finger.pressObject = 0;
+    finger.dragObject = 0;
+}
+
+void PointerDispatch::Cancel(Finger& finger)
+{
+    if (!finger.held)
+        return;
+    finger.held = false;
+    PointerEvent& event = finger.event;
+    event.cancelled = true;
+    // Up and end of drag where the finger was; no click and no drop.
+    Deliver<PointerReleaseHandler>(ObjectById(world_, finger.pressObject), [&](auto& handler) { handler.PointerReleased(event); });
+    if (event.dragging)
+        Deliver<DragEndHandler>(ObjectById(world_, finger.dragObject), [&](auto& handler) { handler.DragEnded(event); });
     event.dragging = false;
     finger.pressObject = 0;
     finger.dragObject = 0;

@@ -41,6 +41,7 @@ private:
     void Press(Finger& finger, Vector2 position);
     void Move(Finger& finger, Vector2 position);
     void Release(Finger& finger, Vector2 position);
+    void Cancel(Finger& finger);
     SceneObject* FrontMost(Vector2 position) const;
 
     World& world_;

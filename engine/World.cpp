@@ -438,6 +438,10 @@ void World::DeliverNotices()
             else
                 component.AppFocused(notice.value);
         });
+        // A phone takes the fingers away from an app that goes to the
+        // background; a drag in progress must not wait for a release that never comes.
+        if (notice.kind == DeviceState::Notice::Kind::Pause && notice.value)
+            input_.CancelFingers();
     }
     if (wasAway && !inBackground_)
         runPosted();
@@ -455,6 +459,7 @@ void World::RunFixedSteps()
         });
         pointers_->CheckTriggers();
         inFixedStep_ = false;
+        input_.FixedStepSeen();
         ++steps;
     }
     // A long stall drops the steps it cannot catch up with.

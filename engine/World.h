@@ -82,6 +82,7 @@ public:
     // Delivers the quit notice now (end of a run); idempotent.
     void DeliverQuit();
 
+    bool InFixedStep() const { return inFixedStep_; }
     double GameTime() const { return inFixedStep_ ? fixedTime_ : gameTime_; }
     double FrameTime() const { return inFixedStep_ ? settings_.fixedStep : frameTime_; }
     double RealTime() const { return realTime_; }

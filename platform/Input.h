@@ -27,9 +27,15 @@ enum class DeviceOrientation {
 namespace Input {
 // The primary pointer: the mouse, or the first touch.
 bool PointerWentDown();
+// Also true when the system cancelled the pointer (PointerCancelled).
 bool PointerWentUp();
+// The primary pointer was taken away this frame (the app went to the
+// background): what it held should go back, as if never moved.
+bool PointerCancelled();
 bool PointerHeld();
 Vector2 PointerPosition();
+// In a fixed step: every phase since the previous fixed step, so that none is
+// lost in a frame that runs no fixed step; elsewhere, this frame's touches.
 const std::vector<Touch>& Touches();
 // The phone's back key; Escape on a desktop.
 bool BackKeyWentDown();

@@ -13,6 +13,9 @@ struct PointerEvent {
     Vector2 delta;          // movement since the previous delivery
     SceneObject* pressed = nullptr;  // the object that took the press
     bool dragging = false;
+    // The system took the pointer away: the release and end of drag that
+    // follow are no drop and no click.
+    bool cancelled = false;
 };
 
 // The moments are listed in the order a release delivers them: up, click,

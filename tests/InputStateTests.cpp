@@ -38,6 +38,9 @@ void Queue(InputState& input, const std::vector<PointerAction>& actions)
         case PointerAction::Kind::Release:
             input.Release(action.finger, action.position);
             break;
+        case PointerAction::Kind::Cancel:
+            input.CancelFingers();
+            break;
         }
     }
 }
@@ -133,4 +136,64 @@ TEST(InputStateTest, TheGameSeesThePointerFlagsOnlyInTheirFrame)
     test.Frames(2);
     EXPECT_EQ(watcher.seen, (std::vector<std::string>{"0", "down held 1", "held 1", "up 1", "0"}));
     EXPECT_EQ(Input::PointerPosition(), (Vector2{10, 10}));
+}
+
+TEST(InputStateTest, FixedStepsSeeEveryPhaseOnceWhateverTheFrameRate)
+{
+    // Records, at each fixed step, the phases of finger 0 it sees.
+    struct FixedWatcher : Component {
+        std::string seen;
+        void FixedUpdate() override
+        {
+            for (auto& touch : Input::Touches()) {
+                const char* names[] = {"B", "M", "S", "E", "C"};
+                if (touch.phase != TouchPhase::Stationary)
+                    seen += names[static_cast<int>(touch.phase)];
+            }
+        }
+    };
+    for (int rate : {30, 60, 144}) {
+        SCOPED_TRACE(rate);
+        TestWorld test;
+        auto& watcher = test.world.CreateObject("watcher").AddComponent<FixedWatcher>();
+        test.Frames(1);
+        const double frame = 1.0 / rate;
+        auto& input = test.world.Input();
+        input.Press(0, {100, 100});
+        test.Frames(1, frame);
+        input.Move(0, {150, 100});
+        test.Frames(1, frame);
+        input.Move(0, {200, 100});
+        test.Frames(1, frame);
+        input.Release(0, {200, 100});
+        test.Frames(1, frame);
+        input.Press(0, {300, 300});
+        test.Frames(1, frame);
+        test.world.Device().QueuePause(true);
+        test.Frames(6, frame);
+        // Moves between two fixed steps collapse into one; a tap within one frame is still began then ended.
+        const std::string expected = rate == 144 ? "BMEBC" : "BMMEBC";
+        EXPECT_EQ(watcher.seen, expected);
+        EXPECT_TRUE(Input::Touches().empty()) << "the frame's own view has no finger left";
+    }
+}
+
+TEST(InputStateTest, ACancelledPrimaryPointerGoesUpAsCancelled)
+{
+    InputState input;
+    input.Press(0, {10, 10});
+    input.Press(1, {20, 20});
+    input.Sample();
+    input.CancelFingers();
+    input.Sample();
+    EXPECT_TRUE(input.PointerWentUp());
+    EXPECT_TRUE(input.PointerCancelled());
+    EXPECT_FALSE(input.PointerHeld());
+    ASSERT_EQ(input.Touches().size(), 2u);
+    EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Cancelled);
+    EXPECT_EQ(input.Touches()[1].phase, TouchPhase::Cancelled);
+    input.Release(0, {10, 10});
+    input.Sample();
+    EXPECT_FALSE(input.PointerCancelled());
+    EXPECT_TRUE(input.Touches().empty());
 }

@@ -168,6 +168,21 @@ TEST_F(PointerDispatchTest, ADragReleasedOverAnotherObjectDropsThereWithoutAClic
     EXPECT_EQ(Release({700, 700}), (Moments{"piece:Dragged", "piece:Released", "target:Dropped", "piece:DragEnded"}));
 }
 
+TEST_F(PointerDispatchTest, PausingTheAppCancelsADragWithoutClickOrDrop)
+{
+    auto& piece = Box("piece", {300, 300});
+    auto& recorder = piece.AddComponent<DragRecorder>(&log, "piece");
+    Box("target", {700, 700}).AddComponent<DragRecorder>(&log, "target");
+    Press({300, 300});
+    Move({700, 700});
+    EXPECT_EQ(Frame([&](InputState&) { test.world.Device().QueuePause(true); }), (Moments{"piece:Released", "piece:DragEnded"}));
+    ASSERT_TRUE(recorder.last);
+    EXPECT_TRUE(recorder.last->cancelled);
+    EXPECT_EQ(Release({700, 700}), Moments{}) << "the finger lifted later is no longer down";
+    EXPECT_EQ(Press({300, 300}), Moments{"piece:Pressed"});
+    EXPECT_FALSE(recorder.last->cancelled) << "the next press starts afresh";
+}
+
 TEST_F(PointerDispatchTest, WhenAnotherObjectTakesTheDragThePressedOneIsReleasedAndNoClickFollows)
 {
     auto& board = Box("board", {500, 500}, {400, 400});

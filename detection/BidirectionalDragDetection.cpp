@@ -1,0 +1,39 @@
+#include "detection/BidirectionalDragDetection.h"
+
+#include <algorithm>
+
+#include "detection/DragMoves.h"
+#include "platform/Input.h"
+
+void BidirectionalDragDetection::HoldObject()
+{
+    siblingIndex = Object().SiblingIndex();
+    Object().SetAsLastSibling();
+    originalPosition = DragMoves::PositionOf(Object());
+}
+
+void BidirectionalDragDetection::DragObject(const PointerEvent& data) { DragMoves::MoveTo(Object(), data.position); }
+
+void BidirectionalDragDetection::ReleaseObject()
+{
+    // Cancelled by the system: no drop, and nothing left out of place.
+    if (Input::PointerCancelled()) {
+        DragMoves::MoveTo(Object(), originalPosition);
+        Object().SetSiblingIndex(siblingIndex);
+        return;
+    }
+    SceneObject* target = GetObjectUnderMouse(1);
+    if (target && std::find(dropAreas.begin(), dropAreas.end(), target) != dropAreas.end()) {
+        if (isAnswer) {
+            itemDroppedOnDropArea.Invoke();
+            itemDroppedOverDropArea.Invoke(target);
+        } else {
+            itemDroppedOutsideOfDropArea.Invoke();
+            DragMoves::MoveTo(Object(), originalPosition);
+        }
+        return;
+    }
+    itemDroppedOutsideOfDropArea.Invoke();
+    DragMoves::MoveTo(Object(), originalPosition);
+    Object().SetSiblingIndex(siblingIndex);
+}

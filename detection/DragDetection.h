@@ -1,0 +1,34 @@
+// Drags one of two objects with the primary pointer, polled every frame, and
+// judges where it was let go: onto the place (MoveToPlace) or anywhere but the
+// place (MoveOnly) is the answer; any other drop is a mistake and goes back.
+#pragma once
+
+#include "detection/BaseActions.h"
+#include "platform/SceneEvent.h"
+
+class Image;
+
+enum class MoveType { MoveOnly = 0, MoveToPlace = 1 };
+
+class DragDetection : public BaseActions {
+public:
+    bool isAnswer = false;
+    bool replaceObjectsPositions = false;
+    MoveType moveType = MoveType::MoveOnly;
+    SceneObject* objectToMove = nullptr;
+    SceneObject* placeToDrop = nullptr;
+    SceneEvent OnMistake;
+    SceneEvent OnComplete;
+    bool dragging = false;
+    Vector2 originalPosition;
+    SceneObject* objectToDrag = nullptr;
+    Image* objectToDragImage = nullptr;
+
+    void SetIsAnswer(bool answer) { isAnswer = answer; }
+    SceneObject* GetDraggableTransformUnderMouse(int index);
+    void Update() override;
+
+private:
+    void Drop();
+    void EndDrag();
+};

@@ -1,0 +1,36 @@
+#include "detection/DropAreaItemDetection.h"
+
+#include "detection/DragMoves.h"
+#include "platform/Input.h"
+
+void DropAreaItemDetection::ItemPointerDown()
+{
+    startingItemPosition = DragMoves::PositionOf(Object());
+    siblingIndex_ = Object().SiblingIndex();
+    Object().SetAsLastSibling();
+}
+
+void DropAreaItemDetection::ItemDragged(const PointerEvent& data) { DragMoves::MoveTo(Object(), data.position); }
+
+void DropAreaItemDetection::ItemStoppedToDrag()
+{
+    // Cancelled by the system: no drop; the item goes back where and at the
+    // depth it was, and the area hears nothing.
+    if (Input::PointerCancelled()) {
+        DragMoves::MoveTo(Object(), startingItemPosition);
+        Object().SetSiblingIndex(siblingIndex_);
+        return;
+    }
+    if (dropArea && GetObjectUnderMouse(1) == dropArea) {
+        itemDroppedOverDropArea.Invoke(&Object());
+        return;
+    }
+    DragMoves::MoveTo(Object(), startingItemPosition);
+    dropOutsideDropArea.Invoke();
+}
+
+void DropAreaItemDetection::NotAcceptedByDropArea()
+{
+    dropOutsideDropArea.Invoke();
+    DragMoves::MoveTo(Object(), startingItemPosition);
+}
