@@ -75,10 +75,14 @@ struct DragFixture : ::testing::Test {
             test.world.Input().Move(0, from + (to - from) * (i / 4.0f));
             Frame();
         }
-        if (drop == Drop::Cancelled)
+        if (drop == Drop::Cancelled) {
+            // The cancellation reaches the game when it comes back.
             test.world.Device().QueuePause(true);
-        else
+            Frame();
+            test.world.Device().QueuePause(false);
+        } else {
             test.world.Input().Release(0, to);
+        }
         Frame();
     }
     static Vector2 At(const SceneObject& object) { return {object.Position().x, object.Position().y}; }

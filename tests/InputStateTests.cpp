@@ -170,6 +170,8 @@ TEST(InputStateTest, FixedStepsSeeEveryPhaseOnceWhateverTheFrameRate)
         input.Press(0, {300, 300});
         test.Frames(1, frame);
         test.world.Device().QueuePause(true);
+        test.Frames(2, frame);
+        test.world.Device().QueuePause(false);
         test.Frames(6, frame);
         // Moves between two fixed steps collapse into one; a tap within one frame is still began then ended.
         const std::string expected = rate == 144 ? "BMEBC" : "BMMEBC";

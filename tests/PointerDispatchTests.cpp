@@ -175,7 +175,8 @@ TEST_F(PointerDispatchTest, PausingTheAppCancelsADragWithoutClickOrDrop)
     Box("target", {700, 700}).AddComponent<DragRecorder>(&log, "target");
     Press({300, 300});
     Move({700, 700});
-    EXPECT_EQ(Frame([&](InputState&) { test.world.Device().QueuePause(true); }), (Moments{"piece:Released", "piece:DragEnded"}));
+    EXPECT_EQ(Frame([&](InputState&) { test.world.Device().QueuePause(true); }), Moments{}) << "nothing runs while away";
+    EXPECT_EQ(Frame([&](InputState&) { test.world.Device().QueuePause(false); }), (Moments{"piece:Released", "piece:DragEnded"}));
     ASSERT_TRUE(recorder.last);
     EXPECT_TRUE(recorder.last->cancelled);
     EXPECT_EQ(Release({700, 700}), Moments{}) << "the finger lifted later is no longer down";
