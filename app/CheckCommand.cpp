@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/GameDataCheck.h"
 #include "app/GameTypes.h"
+#include "app/TextFitCheck.h"
 #include "core/LocalizationRecords.h"
 #include "engine/MemorySettings.h"
 #include "engine/ResourceStore.h"
@@ -79,7 +80,7 @@ DataErrors CheckParses(const CheckedFile& file)
     return {};
 }
 
-DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types)
+DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, TextFitCheck& texts)
 {
     World* previous = World::Current();
     DataErrors errors;
@@ -96,6 +97,11 @@ DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types)
         errors = std::move(loaded.errors);
         // A missing picture or sound only costs a placeholder in the game; shipped data must have them all.
         errors.insert(errors.end(), loaded.warnings.begin(), loaded.warnings.end());
+        if (loaded.errors.empty()) {
+            std::string sceneName = file.resourceName.substr(file.resourceName.find('/') + 1);
+            auto unfit = texts.Check(file.assets, file.path.string(), sceneName, loaded.roots);
+            errors.insert(errors.end(), unfit.begin(), unfit.end());
+        }
     }
     if (previous)
         previous->MakeCurrent();
@@ -137,9 +143,10 @@ std::vector<AssetChecker> StandardCheckers()
 {
     auto types = std::make_shared<ComponentTypes>();
     RegisterAllComponents(*types);
+    auto texts = std::make_shared<TextFitCheck>();
     return {
         {"", CheckParses},
-        {"Scenes", [types](const CheckedFile& file) { return CheckScene(file, *types); }},
+        {"Scenes", [types, texts](const CheckedFile& file) { return CheckScene(file, *types, *texts); }},
         {"Localization/Ui", CheckRecordFile<LocalizationUiData>},
         {"Localization/Questions", CheckRecordFile<LocalizationQuestionData>},
     };

@@ -163,7 +163,9 @@ private:
     {
         Vector2 size = object.Size();
         Place(item, frame, {-object.Pivot().x * size.x, -object.Pivot().y * size.y}, size);
-        item.fontSize = fontSize * std::abs(frame.restScale.y);
+        item.box = size;
+        item.fontSize = fontSize;
+        item.textScale = std::abs(frame.restScale.y);
         item.stretch = {frame.restScale.x != 0 ? frame.scale.x / frame.restScale.x : 1, frame.restScale.y != 0 ? frame.scale.y / frame.restScale.y : 1};
     }
 
@@ -178,6 +180,7 @@ private:
         item.color.a *= frame.alpha;
         item.bold = label.bold;
         item.alignment = label.alignment;
+        item.minFontSize = label.minFontSize;
         AddText(item, object, frame, label.fontSize);
         items_.push_back(std::move(item));
     }
@@ -253,7 +256,7 @@ struct Renderer::TextureSlot {
 };
 
 Renderer::Renderer(SDL_Renderer* target, std::filesystem::path font, TextureSharing sharing)
-    : target_(target), texts_(target, std::move(font)), sharing_(sharing)
+    : target_(target), texts_(target, font), metrics_(font), sharing_(sharing)
 {
     const unsigned char white[4] = {255, 255, 255, 255};
     white_ = MakeTexture(target_, 1, 1, white, SDL_ScaleModeNearest);
@@ -430,20 +433,40 @@ void Renderer::DrawPie(SDL_Texture* texture, const DrawItem& item, const ScreenP
     SDL_RenderGeometry(target_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
+const TextLayout& Renderer::LayoutOf(const DrawItem& item)
+{
+    LayoutKey key{item.text, item.box.x, item.box.y, item.fontSize, item.minFontSize, item.bold};
+    if (auto found = layouts_.find(key); found != layouts_.end())
+        return found->second;
+    // Labels that change every frame (a countdown) must not grow this without end.
+    if (layouts_.size() >= 512)
+        layouts_.clear();
+    TextFitRequest request{item.text, item.box, item.fontSize, item.minFontSize, item.bold};
+    return layouts_.emplace(std::move(key), FitText(request, metrics_)).first->second;
+}
+
 void Renderer::DrawText(const DrawItem& item, const ScreenPlacement& placement)
 {
-    int pixelSize = static_cast<int>(std::lround(item.fontSize * placement.scale));
-    if (pixelSize < 1)
-        return;
     bool field = item.kind == DrawItem::Kind::Field;
-    float restWidth = item.stretch.x != 0 ? std::abs(item.size.x / item.stretch.x) : 0;
-    int wrap = field ? 0 : static_cast<int>(restWidth * placement.scale);
+    float fontSize = item.fontSize * item.textScale;
+    const TextCache::Entry* entry = nullptr;
     SDL_Color color{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), 255};
-    const TextCache::Entry* entry = texts_.Get(item.text, pixelSize, color, item.bold, wrap, item.alignment);
+    if (field) {
+        int pixelSize = static_cast<int>(std::lround(fontSize * placement.scale));
+        if (pixelSize < 1)
+            return;
+        entry = texts_.Get(item.text, pixelSize, color, item.bold, item.alignment);
+    } else {
+        const TextLayout& layout = LayoutOf(item);
+        int pixelSize = static_cast<int>(std::lround(layout.pixelSize * item.textScale * placement.scale));
+        if (pixelSize < 1)
+            return;
+        entry = texts_.Get(layout.Joined(), pixelSize, color, item.bold, item.alignment);
+    }
 
     float width = std::abs(item.size.x);
     // Fields keep their text off the frame's edge.
-    float padding = field ? 0.3f * item.fontSize * std::abs(item.stretch.x) : 0;
+    float padding = field ? 0.3f * fontSize * std::abs(item.stretch.x) : 0;
     float textWidth = entry ? entry->width / placement.scale * std::abs(item.stretch.x) : 0;
     float textHeight = entry ? entry->height / placement.scale * std::abs(item.stretch.y) : 0;
     auto offsetFor = [&](float contentWidth) {
@@ -466,10 +489,10 @@ void Renderer::DrawText(const DrawItem& item, const ScreenPlacement& placement)
     }
     if (item.caret) {
         float shown = item.placeholder ? 0 : textWidth;
-        float caretX = offsetFor(shown) + shown / 2 + 0.05f * item.fontSize;
+        float caretX = offsetFor(shown) + shown / 2 + 0.05f * fontSize;
         DrawItem caret;
         caret.centre = item.centre + RotateBy({caretX, 0}, item.rotation);
-        caret.size = {std::max(3.0f, 0.06f * item.fontSize), item.fontSize * 1.1f * std::abs(item.stretch.y)};
+        caret.size = {std::max(3.0f, 0.06f * fontSize), fontSize * 1.1f * std::abs(item.stretch.y)};
         caret.rotation = item.rotation;
         caret.color = {item.color.r, item.color.g, item.color.b, std::min(1.0f, item.color.a * (item.placeholder ? 2 : 1))};
         DrawPicture(white_, 1, 1, caret, placement);

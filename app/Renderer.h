@@ -7,12 +7,14 @@
 
 #include <SDL.h>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "app/AnimationClips.h"
+#include "app/FontMetrics.h"
 #include "app/TextCache.h"
 #include "platform/Math.h"
 #include "platform/TextLabel.h"
@@ -51,10 +53,14 @@ struct DrawItem {
     // A radial fill draws a pie: this share of a full turn, clockwise from the top.
     bool radial = false;
     float fill = 1;
-    // Text and fields: the text, its size before any clip's scale, and the
-    // clip's stretch on top; wrapping keeps to the rectangle's width.
+    // Text and fields: the text, the label's own box and sizes, the scale of
+    // the objects above at rest, and a clip's stretch on top. Text is laid
+    // out in the label's own box (TextFit) and drawn at the scaled size.
     std::string text;
+    Vector2 box;
     float fontSize = 0;
+    float minFontSize = 0;
+    float textScale = 1;
     Vector2 stretch{1, 1};
     bool bold = false;
     TextAlignment alignment = TextAlignment::Center;
@@ -91,6 +97,8 @@ public:
     AnimationClips& ClipsFor(World& world);
 
     TextCache& Texts() { return texts_; }
+    // The layout of a label's text, as it is drawn.
+    const TextLayout& LayoutOf(const DrawItem& item);
     SDL_Renderer* Target() const { return target_; }
 
 private:
@@ -102,6 +110,9 @@ private:
 
     SDL_Renderer* target_;
     TextCache texts_;
+    FontMetrics metrics_;
+    using LayoutKey = std::tuple<std::string, float, float, float, float, bool>;
+    std::map<LayoutKey, TextLayout> layouts_;
     TextureSharing sharing_;
     SDL_Texture* white_ = nullptr;
     SDL_Texture* checker_ = nullptr;

@@ -6,7 +6,6 @@
 #include "platform/Application.h"
 
 namespace {
-constexpr const char* fontFolder = "/usr/share/fonts/truetype/dejavu/";
 // A text not drawn for this many frames is let go; labels that change every
 // frame (a countdown) thus keep only a handful of textures.
 constexpr long framesKept = 90;
@@ -31,27 +30,8 @@ int WrapAlignment(TextAlignment alignment)
 }
 }
 
-std::filesystem::path FindSystemFont(bool bold)
+TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font) : renderer_(renderer), files_(GameFonts::Choose(font))
 {
-    std::filesystem::path file = std::filesystem::path(fontFolder) / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    std::error_code error;
-    return std::filesystem::is_regular_file(file, error) ? file : std::filesystem::path{};
-}
-
-TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font) : renderer_(renderer)
-{
-    if (!font.empty()) {
-        regular_ = std::move(font);
-        bold_ = regular_;
-        boldByStyle_ = true;
-    } else {
-        regular_ = FindSystemFont(false);
-        bold_ = FindSystemFont(true);
-        if (bold_.empty()) {
-            bold_ = regular_;
-            boldByStyle_ = true;
-        }
-    }
     // TTF_Init counts its callers, so every cache may start and stop it.
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_)
@@ -70,8 +50,7 @@ TextCache::~TextCache()
 
 bool TextCache::HasFont() const
 {
-    std::error_code error;
-    return ttfStarted_ && !regular_.empty() && std::filesystem::is_regular_file(regular_, error);
+    return ttfStarted_ && files_.Available();
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold)
@@ -81,16 +60,16 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold)
         return found->second;
     if (!ttfStarted_)
         return nullptr;
-    const std::filesystem::path& file = bold ? bold_ : regular_;
-    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    const std::filesystem::path& file = files_.File(bold);
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) {
         if (!reportedMissing_) {
             reportedMissing_ = true;
-            Log::Error("Font not found: \"" + (file.empty() ? std::string(fontFolder) + "DejaVuSans.ttf" : file.string()) + "\"; text is not drawn");
+            Log::Error("Font not found: \"" + file.string() + "\"; text is not drawn");
         }
         return nullptr;
     }
-    if (bold && boldByStyle_)
+    if (bold && files_.boldByStyle)
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     // Resizing the window asks for ever new sizes; fonts reopen cheaply.
     if (fonts_.size() >= fontsKept) {
@@ -102,13 +81,13 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold)
     return font;
 }
 
-const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, SDL_Color color, bool bold, int wrapWidth, TextAlignment alignment)
+const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, SDL_Color color, bool bold, TextAlignment alignment)
 {
     if (text.empty() || pixelSize <= 0)
         return nullptr;
     pixelSize = std::min(pixelSize, 600);
-    wrapWidth = std::max(wrapWidth, 0);
-    Key key{text, pixelSize, PackColor(color), bold, wrapWidth, wrapWidth > 0 ? static_cast<int>(alignment) : 0};
+    bool lines = text.find('\n') != std::string::npos;
+    Key key{text, pixelSize, PackColor(color), bold, lines ? static_cast<int>(alignment) : 0};
     if (auto found = entries_.find(key); found != entries_.end()) {
         found->second.lastUsed = frame_;
         return &found->second;
@@ -118,9 +97,10 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, S
         return nullptr;
     SDL_Color opaque{color.r, color.g, color.b, 255};
     SDL_Surface* surface = nullptr;
-    if (wrapWidth > 0) {
+    if (lines) {
+        // A wrap length of 0 breaks at the text's own line breaks only.
         TTF_SetFontWrappedAlign(font, WrapAlignment(alignment));
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), opaque, static_cast<Uint32>(wrapWidth));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), opaque, 0);
     } else {
         surface = TTF_RenderUTF8_Blended(font, text.c_str(), opaque);
     }

@@ -1,6 +1,7 @@
 // Text drawn with SDL2_ttf, kept as textures: a label is rendered once for
-// its text, pixel size, colour, weight, wrap width and alignment, and drawn
-// from the cache on every later frame until it has not been drawn for a while.
+// its text, pixel size, colour, weight and alignment, and drawn from the
+// cache on every later frame until it has not been drawn for a while. Lines
+// break only where the text has a line break: the layout (TextFit) decides.
 #pragma once
 
 #include <SDL.h>
@@ -11,10 +12,8 @@
 #include <string>
 #include <tuple>
 
+#include "app/FontMetrics.h"
 #include "platform/TextLabel.h"
-
-// The system's DejaVu font (the bold one when asked), or empty when missing.
-std::filesystem::path FindSystemFont(bool bold);
 
 class TextCache {
 public:
@@ -32,10 +31,10 @@ public:
         long lastUsed = 0;
     };
 
-    // The texture of a text in its colour (the caller applies alpha). A
-    // wrap width of 0 keeps one line. nullptr for an empty text or when the
-    // font is missing.
-    const Entry* Get(const std::string& text, int pixelSize, SDL_Color color, bool bold, int wrapWidth = 0,
+    // The texture of a text in its colour (the caller applies alpha); the
+    // lines of a text with line breaks are aligned to each other. nullptr
+    // for an empty text or when the font is missing.
+    const Entry* Get(const std::string& text, int pixelSize, SDL_Color color, bool bold,
         TextAlignment alignment = TextAlignment::Left);
     // Ends a frame: texts not drawn for some frames are let go.
     void EndFrame();
@@ -48,11 +47,9 @@ public:
 private:
     TTF_Font* Font(int pixelSize, bool bold);
 
-    using Key = std::tuple<std::string, int, std::uint32_t, bool, int, int>;
+    using Key = std::tuple<std::string, int, std::uint32_t, bool, int>;
     SDL_Renderer* renderer_;
-    std::filesystem::path regular_;
-    std::filesystem::path bold_;
-    bool boldByStyle_ = false;
+    GameFonts files_;
     bool ttfStarted_ = false;
     bool reportedMissing_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;

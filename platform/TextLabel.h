@@ -1,4 +1,6 @@
-// Text drawn inside the object's rectangle.
+// Text drawn inside the object's rectangle. A text too long for it at
+// fontSize shrinks, down to minFontSize, and wraps between words; 0 keeps
+// fontSize always.
 #pragma once
 
 #include <string>
@@ -12,6 +14,7 @@ class TextLabel : public Component {
 public:
     std::string text;
     float fontSize = 48;
+    float minFontSize = 0;
     Color color{0.15f, 0.15f, 0.2f, 1};
     TextAlignment alignment = TextAlignment::Center;
     bool bold = false;

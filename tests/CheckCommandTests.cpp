@@ -107,3 +107,37 @@ TEST(CheckCommand, AMissingAssetsFolderIsAnError)
     EXPECT_EQ(RunCheck(brokenAssets / "no_such_folder", out), ExitCode::failure);
     EXPECT_NE(out.str().find("no_such_folder: there is no assets folder here"), std::string::npos) << out.str();
 }
+
+TEST(CheckCommand, EveryLocalizedTextThatCannotFitItsLabelIsAnErrorNamingSceneLabelKeyAndLanguage)
+{
+    const fs::path assets = fs::path(OUTWIT_TEST_DATA) / "textfit";
+    struct Unfit {
+        const char* file;
+        const char* scene;
+        const char* label;
+        const char* what;  // the key and language, or the scene's own text
+    };
+    const Unfit expected[] = {
+        {"Scenes/Labels.json", "Labels", "Canvas/Skip", "\"key_skip\" in \"de\" (\"Überspringen\") does not fit 200 x 60 even at 30 px"},
+        {"Scenes/Labels.json", "Labels", "Canvas/Level", "\"key_level\" in \"ru\""},
+        {"Scenes/Labels.json", "Labels", "Canvas/Missing", "no item with the key \"key_only_some\" in \"ru\""},
+        {"Scenes/Labels.json", "Labels", "Canvas/Long", "its scene text"},
+        // Level scenes: the question record of their level reaches the labels LevelMenu fills.
+        {"Scenes/Level1.json", "Level1", "CanvasLevel/QuestionText", "\"questions/0/question\" in \"de\""},
+        {"Scenes/Level1.json", "Level1", "CanvasMenu/HintPanel/PopUp/Title", "\"questions/0/hint_2\" in \"ru\""},
+    };
+    CheckReport report = CheckAssets(assets);
+    std::string listed;
+    for (auto& error : report.errors)
+        listed += error.Describe() + "\n";
+    // Two words that wrap between them, and every English text, fit.
+    EXPECT_EQ(report.errors.size(), std::size(expected)) << listed;
+    for (auto& want : expected) {
+        std::string prefix = std::string("in scene \"") + want.scene + "\", label \"" + want.label + "\": ";
+        bool found = std::any_of(report.errors.begin(), report.errors.end(), [&](const DataError& error) {
+            return error.file == (assets / want.file).string() && error.message.starts_with(prefix)
+                && error.message.find(want.what) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << prefix << want.what << "\nnot in:\n" << listed;
+    }
+}
