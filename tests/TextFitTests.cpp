@@ -10,6 +10,7 @@
 #include "app/Screenshot.h"
 #include "app/TextFit.h"
 #include "platform/TextLabel.h"
+#include "CaseName.h"
 #include "TestWorld.h"
 
 namespace {
@@ -39,10 +40,10 @@ struct FitCase {
     bool fits;
 };
 
-class FitTable : public ::testing::TestWithParam<FitCase> { };
+class TextFitTable : public ::testing::TestWithParam<FitCase> { };
 }
 
-TEST_P(FitTable, LaysOutTheTextAsAPlayerShouldSeeIt)
+TEST_P(TextFitTable, LaysOutTheTextAsAPlayerShouldSeeIt)
 {
     const FitCase& want = GetParam();
     HalfWidthFont font;
@@ -54,7 +55,7 @@ TEST_P(FitTable, LaysOutTheTextAsAPlayerShouldSeeIt)
         EXPECT_LE(font.Width(line, layout.pixelSize, true), want.box.x) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Labels, FitTable,
+INSTANTIATE_TEST_SUITE_P(Labels, TextFitTable,
     ::testing::Values(
         // 12 characters: whole on one line at 25 px in 150, never "Übersp/ringen".
         FitCase{"GermanCompoundShrinksWhole", "Überspringen", {150, 100}, 50, 20, 25, {"Überspringen"}, true},
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, FitTable,
         // Whole words, but three lines never fit 20 high.
         FitCase{"TooManyLinesEvenAtTheMinimumDoNotFit", "one two three", {40, 20}, 20, 16, 16, {"one", "two", "three"}, false},
         FitCase{"AnEmptyTextFits", "", {100, 50}, 40, 20, 40, {}, true}),
-    [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(TextFit, TheGamesFontShrinksALongWordToOneLineInsideItsBox)
 {

@@ -1,0 +1,111 @@
+// What a player sees first, on headless screenshots written to
+// build/screenshots for a look: every level's header whole in the longest
+// languages.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/FontMetrics.h"
+#include "app/Harness.h"
+#include "app/Screenshot.h"
+#include "app/TextFit.h"
+#include "platform/TextLabel.h"
+#include "CaseName.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const fs::path shots = fs::path(OUTWIT_BINARY_DIR) / "screenshots";
+const fs::path assets = OUTWIT_SOURCE_ASSETS;
+constexpr int headerRows = 180;
+
+// A profile that has chosen a language.
+void ChooseLanguage(const fs::path& profile, const std::string& language)
+{
+    std::ofstream(profile / "settings.json") << nlohmann::json{{"language", language}}.dump();
+}
+
+std::string UiText(const std::string& language, const std::string& key)
+{
+    std::ifstream in(assets / "Localization" / "Ui" / ("language_" + language + ".json"));
+    auto ui = nlohmann::json::parse(in);
+    for (auto& item : ui["items"])
+        if (item["key"] == key)
+            return item["value"];
+    return {};
+}
+
+int ShippedLevels()
+{
+    int levels = 0;
+    while (fs::exists(assets / "Scenes" / ("Level" + std::to_string(levels + 1) + ".json")))
+        ++levels;
+    return levels;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+struct Language {
+    const char* name;
+};
+class LevelHeaderScreen : public ::testing::TestWithParam<Language> { };
+}
+
+TEST_P(LevelHeaderScreen, EveryLevelsHeaderShowsTheSkipLabelWholeOnOneOrTwoLines)
+{
+    const std::string language = GetParam().name;
+    const std::string skip = UiText(language, "key_skip");
+    ASSERT_FALSE(skip.empty());
+    int levels = ShippedLevels();
+    ASSERT_GT(levels, 0);
+    FontMetrics font;
+    ASSERT_TRUE(font.HasFont()) << "the DejaVu font is needed for this test";
+
+    SurfacePointer strip(SDL_CreateRGBSurfaceWithFormat(0, 1080, headerRows * levels, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(strip);
+    TemporaryFolder profile("outwit-header");
+    ChooseLanguage(profile.Path(), language);
+    HarnessOptions options;
+    options.profile = profile.Path();
+    Harness harness(options);
+    for (int level = 1; level <= levels; ++level) {
+        SCOPED_TRACE("Level" + std::to_string(level));
+        ASSERT_TRUE(harness.Start("Level" + std::to_string(level))) << harness.StartFailure();
+        ASSERT_TRUE(harness.Frames(2));
+        SceneObject& label = harness.At("CanvasMenu/HeaderMenu/SkipButton/Text");
+        auto& text = harness.On<TextLabel>("CanvasMenu/HeaderMenu/SkipButton/Text");
+        EXPECT_EQ(text.text, skip);
+        TextLayout layout = FitText({text.text, label.Size(), text.fontSize, text.minFontSize, text.bold}, font);
+        EXPECT_TRUE(layout.fits);
+        EXPECT_LE(layout.lines.size(), 2u);
+        // Whole words only: the lines hold the words, in order, none cut.
+        std::vector<std::string> shownWords;
+        for (auto& line : layout.lines)
+            for (auto& word : Words(line))
+                shownWords.push_back(word);
+        EXPECT_EQ(shownWords, Words(skip));
+
+        std::string error;
+        auto screen = RenderScreen(harness.GetWorld(), &error);
+        ASSERT_TRUE(screen) << error;
+        SDL_Rect from{0, 0, 1080, headerRows};
+        SDL_Rect to{0, headerRows * (level - 1), 1080, headerRows};
+        SDL_BlitSurface(screen.get(), &from, strip.get(), &to);
+    }
+    fs::create_directories(shots);
+    IMG_SavePNG(strip.get(), (shots / ("headers_" + language + ".png")).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(LongestLanguages, LevelHeaderScreen, ::testing::Values(Language{"de"}, Language{"ru"}, Language{"en"}),
+    CaseName());
