@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/SvgGradients.h"
 #include "platform/Application.h"
 
 std::optional<std::string> InvalidResourceName(std::string_view name)
@@ -114,7 +115,16 @@ void ResourceStore::Decode(PictureData& picture)
     picture.decoded = true;
     if (picture.missing || picture.file.empty())
         return;
-    SDL_Surface* loaded = IMG_Load(picture.file.c_str());
+    SDL_Surface* loaded = nullptr;
+    if (picture.file.extension() == ".svg") {
+        std::ifstream in(picture.file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string svg = GradientFractionsAsPercentages(text.str());
+        loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG");
+    } else {
+        loaded = IMG_Load(picture.file.c_str());
+    }
     if (!loaded) {
         picture.missing = true;
         Log::Error("Picture \"" + picture.name + "\" cannot be read: " + IMG_GetError());
