@@ -4,6 +4,8 @@
 #include "app/ScriptCommands.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 #include "app/GameSession.h"
 #include "app/LocalServices.h"
@@ -22,6 +24,40 @@ Vector2 Between(Vector2 from, Vector2 to, double fraction)
 {
     float f = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
     return from + (to - from) * f;
+}
+
+// "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS" in the player's local time, as
+// seconds since the epoch.
+std::optional<long long> ReadLocalMoment(const JsonView& json, ReadContext& context)
+{
+    if (!json.IsString()) {
+        context.Fail(json, "expected a local date and time \"YYYY-MM-DD HH:MM\", found " + json.KindName());
+        return std::nullopt;
+    }
+    std::string text = json.AsString();
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%n:%2d%n", &year, &month, &day, &hour, &minute, &used, &second, &used);
+    bool whole = read >= 5 && static_cast<std::size_t>(used) == text.size();
+    if (!whole || year < 1970 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59
+        || hour < 0 || minute < 0 || second < 0) {
+        context.Fail(json, "expected a local date and time \"YYYY-MM-DD HH:MM\", found \"" + text + "\"");
+        return std::nullopt;
+    }
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    parts.tm_isdst = -1;
+    std::time_t moment = std::mktime(&parts);
+    // mktime moves a 31st of a short month on to the next; that is not the date asked for.
+    if (moment == static_cast<std::time_t>(-1) || parts.tm_mday != day) {
+        context.Fail(json, "no such local date and time: \"" + text + "\"");
+        return std::nullopt;
+    }
+    return static_cast<long long>(moment);
 }
 
 // A finger goes down, up or moves at a target, and one frame shows it.
@@ -310,14 +346,23 @@ std::vector<ScriptCommandType> MakeTable()
         "clock", Frames_::None,
         [](const JsonView& json, ReadContext& context) {
             Clock clock;
-            if (json.IsInteger())
+            if (json.IsInteger()) {
                 clock.offsetSeconds = json.AsInteger();
-            else
-                context.Fail(json, "expected whole seconds to add to the clock, found " + json.KindName());
+            } else if (json.IsObject()) {
+                if (CheckMembers(json, {"at"}, {}, context))
+                    if (auto at = json.Member("at"))
+                        clock.fixedAt = ReadLocalMoment(*at, context);
+            } else {
+                context.Fail(json, "expected whole seconds to add to the clock, or {\"at\": \"YYYY-MM-DD HH:MM\"}, found " + json.KindName());
+            }
             return clock;
         },
         [](const Clock& clock, ScriptPlayer& player) -> ScriptProblem {
-            player.GetWorld().Device().clockOffsetSeconds = clock.offsetSeconds;
+            World& world = player.GetWorld();
+            if (clock.fixedAt)
+                world.Device().FixClock(*clock.fixedAt, world.RealTime());
+            else
+                world.Device().clockOffsetSeconds = clock.offsetSeconds;
             return std::nullopt;
         }));
     table.push_back(Command<Setting>(

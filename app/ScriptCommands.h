@@ -51,7 +51,8 @@ struct Microphone { float level = 0; };
 struct Walk { int steps = 0; };
 struct Pinch { Vector2 center; float from = 0; float to = 0; double seconds = 0.5; };
 struct Battery { float level = 1; };
-struct Clock { long long offsetSeconds = 0; };
+// Either an offset added to the device clock, or the local moment it shows.
+struct Clock { long long offsetSeconds = 0; std::optional<long long> fixedAt; };
 struct Setting { std::string key; SettingValue value; };
 struct Quit { };
 struct Kill { };

@@ -77,16 +77,19 @@ bool ScriptPlayer::Frame()
 ScriptProblem ScriptPlayer::RunFor(double gameSeconds, const std::function<void(double)>& beforeFrame)
 {
     World& world = session_.GetWorld();
-    double start = world.GameTime();
+    // While the app is in the background game time stands still and the
+    // seconds pass on the wall clock: a wait counts both.
+    auto clock = [&world] { return world.GameTime() + world.BackgroundSeconds(); };
+    double start = clock();
     double realStart = world.RealTime();
     // A clock that stands still (time scale 0) would make a wait endless.
     double realLimit = gameSeconds * 10 + 10;
-    while (world.GameTime() + 1e-9 < start + gameSeconds) {
+    while (clock() + 1e-9 < start + gameSeconds) {
         if (world.RealTime() - realStart > realLimit)
             return "game time stands still (time scale " + std::to_string(world.TimeScale()) + "): " + std::to_string(gameSeconds)
                 + " seconds did not pass in " + std::to_string(realLimit) + " seconds of real time";
         if (beforeFrame)
-            beforeFrame(world.GameTime() - start);
+            beforeFrame(clock() - start);
         if (!Frame())
             break;
     }

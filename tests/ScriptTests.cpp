@@ -7,6 +7,7 @@
 
 #include "TestWorld.h"
 #include "app/Harness.h"
+#include "platform/Application.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "engine/MicrophoneSystem.h"
@@ -112,6 +113,9 @@ TEST(ScriptParsing, EachMistakeNamesTheFileThePlaceAndWhatIsWrong)
         {"walk nowhere", R"({"steps": [{"walk": 0}]})", "/steps/0/walk", "1 or more"},
         {"pinch from a point", R"({"steps": [{"pinch": {"center": [1, 1], "from": 0, "to": 5}}]})", "/steps/0/pinch/from", "above 0"},
         {"clock in fractions", R"({"steps": [{"clock": 1.5}]})", "/steps/0/clock", "whole seconds"},
+        {"clock at no time", R"({"steps": [{"clock": {"at": "9:05"}}]})", "/steps/0/clock/at", "YYYY-MM-DD HH:MM"},
+        {"clock at a day that is not", R"({"steps": [{"clock": {"at": "2026-02-30 09:05"}}]})", "/steps/0/clock/at", "no such local date"},
+        {"clock at a late minute", R"({"steps": [{"clock": {"at": "2026-12-23 09:65"}}]})", "/steps/0/clock/at", "YYYY-MM-DD HH:MM"},
         {"setting a boolean", R"({"steps": [{"setting": {"key": "K", "value": true}}]})", "/steps/0/setting/value", "integer (32 bits) or a string"},
         {"setting too big", R"({"steps": [{"setting": {"key": "K", "value": 1099511627776}}]})", "/steps/0/setting/value", "integer (32 bits) or a string"},
         {"setting without key", R"({"steps": [{"setting": {"value": 1}}]})", "/steps/0/setting", "missing member \"key\""},
@@ -272,6 +276,20 @@ TEST_F(PadTest, AWaitOnAStoppedClockFailsInsteadOfRunningForever)
     EXPECT_NE(outcome.Message().find("game time stands still"), std::string::npos) << outcome.Message();
 }
 
+TEST_F(PadTest, AWaitInTheBackgroundPassesOnTheRealClock)
+{
+    World& world = harness.GetWorld();
+    Expect(harness.Do(R"({"pause": true})"));
+    double gameTime = world.GameTime();
+    long frame = world.FrameCount();
+    Expect(harness.Wait(2));
+    EXPECT_EQ(world.GameTime(), gameTime);
+    EXPECT_NEAR(static_cast<double>(world.FrameCount() - frame), 120, 1);
+    Expect(harness.Do(R"({"resume": true})"));
+    Expect(harness.Wait(1));
+    EXPECT_NEAR(world.GameTime() - gameTime, 1, 0.02);
+}
+
 TEST_F(PadTest, DeviceStatesTakeEffectAtOnce)
 {
     struct Case {
@@ -284,6 +302,11 @@ TEST_F(PadTest, DeviceStatesTakeEffectAtOnce)
         {R"({"microphone": 0.8})", [](World& world) { return world.Microphone().SimulatedLevel() == 0.8f; }},
         {R"({"battery": 0.15})", [](World& world) { return world.Device().batteryLevel == 0.15f; }},
         {R"({"clock": 90000})", [](World& world) { return world.Device().clockOffsetSeconds == 90000; }},
+        // The offset of the step before still adds to the fixed moment.
+        {R"({"clock": {"at": "2026-12-23 09:05"}})", [](World&) {
+             LocalTime now = Application::Now();
+             return now.year == 2026 && now.month == 12 && now.day == 24 && now.hour == 10 && now.minute == 5;
+         }},
         {R"({"setting": {"key": "HintAmount", "value": 3}})", [](World& world) { return world.Store().GetInt("HintAmount", 0) == 3; }},
         {R"({"setting": {"key": "language", "value": "fr"}})", [](World& world) { return world.Store().GetString("language", "") == "fr"; }},
     };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "TestWorld.h"
 #include "detection/AppPauseDetection.h"
 #include "detection/MicrophoneDetection.h"
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Readings, ShakeTest,
     ::testing::Values(ShakeCase{"AtTheThreshold", {{3.6f, 0, 0}}, 1}, ShakeCase{"JustUnder", {{3.59f, 0, 0}}, 0},
         ShakeCase{"OverOnTwoAxes", {{2.6f, 2.6f, 0}}, 1}, ShakeCase{"AtRest", {{0, -1, 0}}, 0},
         ShakeCase{"ManyStrongFrames", std::vector<Vector3>(40, Vector3{-4, 0, 0}), 1}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST_F(SensorTest, ShakeThresholdIsSquaredWhenCreatedAndShakesAreSpacedOnRealTime)
 {
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Readings, TiltTest,
     ::testing::Values(TiltCase{"Forward", {0, 0.2f, -0.5f}, true}, TiltCase{"TopEdgeAtTheLimit", {0, 0.1f, -0.5f}, false},
         TiltCase{"ScreenAtTheLimit", {0, 0.5f, -0.1f}, false}, TiltCase{"JustOverBoth", {0, 0.11f, -0.11f}, true},
         TiltCase{"Upright", {0, -1, 0}, false}, TiltCase{"FaceDownTopEdgeDown", {0, 0.5f, 0.8f}, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST_F(SensorTest, TiltingAgainRaisesNothingMore)
 {
@@ -248,7 +249,7 @@ TEST_P(WalkTest, CompletesOnceTheDistanceExceedsOne)
 INSTANTIATE_TEST_SUITE_P(Reports, WalkTest,
     ::testing::Values(WalkCase{"ExactlyOne", {1.0}, 0}, WalkCase{"JustOver", {1.01}, 1}, WalkCase{"AddedUp", {0.7, 0.7}, 1},
         WalkCase{"LaterReportsRaiseNothing", {1.5, 1, 1}, 1}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST_F(SensorTest, StepsCountFromTheSceneStartAndARestartedCounterHasNoSubscription)
 {
@@ -323,7 +324,7 @@ TEST_P(LoudnessTest, AFrameStrictlyOverTheThresholdIsABlow)
 INSTANTIATE_TEST_SUITE_P(Peaks, LoudnessTest,
     ::testing::Values(LoudnessCase{"Silence", 0, false}, LoudnessCase{"JustUnder", 0.42f, false},
         LoudnessCase{"JustOver", 0.43f, true}, LoudnessCase{"FullScale", 1, true}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST_F(BlowTest, ThreeBlowsPauseASecondAfterTheFirstAndTheSecond)
 {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "TestWorld.h"
 #include "detection/HoldToRotateDetection.h"
 #include "detection/InputDetection.h"
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, TypedAnswerTest,
         TypedCase{"TextNotTheAnswer", InputType::Text, "Five", false, "mistake"},
         TypedCase{"TextInCyrillic", InputType::Text, "Пять", true, "complete", "Пять"},
         TypedCase{"NothingTyped", InputType::Text, "", true, "mistake"}),
-    [](const auto& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST_F(AnswerTest, TheClockOfATimeAnswerRunsOnWhileThePlayerTypes)
 {
