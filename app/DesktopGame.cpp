@@ -2,6 +2,8 @@
 // around one GameSession.
 #include "app/DesktopGame.h"
 
+#include "app/RendererChoice.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -158,6 +160,9 @@ bool DesktopGame::OpenWindow()
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
         height = std::min(height, static_cast<int>(usable.h * 0.9));
     int width = static_cast<int>(std::lround(height * 1080.0 / 1920.0)) + devicePanelWidth;
+    RendererChoice choice = ChooseRenderer();
+    ApplyRendererChoice(choice);
+    Log::Info(std::string(choice.software ? "Software renderer: " : "Accelerated renderer: ") + choice.reason);
     sdl_.window = SDL_CreateWindow("Outwit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!sdl_.window)
         return false;
