@@ -60,7 +60,7 @@ struct ExpectScene { std::string name; };
 struct ExpectActive { std::string path; bool active = true; };
 struct ExpectText { std::string path; std::string text; };
 struct ExpectSetting { std::string key; SettingValue value; };
-struct ExpectTrace { std::string kind; std::optional<std::string> text; };
+struct ExpectTrace { std::string kind; std::optional<std::string> text; std::optional<int> count; };
 struct ExpectPlayed { std::string path; std::string state; };
 }
 

@@ -3,6 +3,8 @@
 // read, what it checks between frames.
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <typeinfo>
 
 #include "app/ScriptCommands.h"
@@ -11,6 +13,10 @@
 #include "engine/MemorySettings.h"
 #include "engine/World.h"
 #include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/PanelGroup.h"
 #include "platform/TextLabel.h"
 
 namespace {
@@ -34,6 +40,287 @@ ExpectationType Expectation(std::string subject, std::vector<std::string> requir
     return {std::move(subject), std::move(required), std::move(optional), &typeid(Value),
         [read](const JsonView& expect, const JsonView& value, ReadContext& context) -> std::any { return read(expect, value, context); },
         [check](const std::any& value, ScriptPlayer& player) { return check(std::any_cast<const Value&>(value), player); }};
+}
+
+// --- What an object shows: numbers within a tolerance, and states -----------
+
+// One type per subject, so that playing finds its row by the value's type.
+template<int Subject>
+struct ExpectMeasured {
+    std::string path;
+    std::vector<float> is;
+    float within = 0;
+};
+enum Measured { Position, Scale, Rotation, Colour, Alpha };
+
+struct ExpectPicture { std::string path; std::string name; };
+struct ExpectEnabled { std::string path; std::string component; bool enabled = true; };
+struct ExpectShown { std::string path; bool shown = true; };
+struct ExpectInteractable { std::string path; bool interactable = true; };
+struct ExpectInput { std::string path; std::string text; };
+struct ExpectSiblingIndex { std::string path; int index = 0; };
+
+std::string Numbers(const std::vector<float>& values)
+{
+    std::string text;
+    for (float value : values) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", value);
+        text += (text.empty() ? "" : ", ") + std::string(number);
+    }
+    return values.size() == 1 ? text : "[" + text + "]";
+}
+
+// "is": a number, or an array of `count` numbers; a single number stands for
+// all of them where `single` allows it.
+std::vector<float> ReadNumberList(const JsonView& json, std::size_t count, bool single, ReadContext& context)
+{
+    if (json.IsNumber() && (count == 1 || single))
+        return std::vector<float>(count, static_cast<float>(json.AsNumber()));
+    std::vector<float> values;
+    if (json.IsArray() && json.Size() == count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            float value = 0;
+            ReadValue(json.At(i), value, context);
+            values.push_back(value);
+        }
+        return values;
+    }
+    context.Fail(json, count == 1 ? "expected a number, found " + json.KindName()
+                                  : "expected [" + std::string(count == 2 ? "x, y" : "r, g, b, a") + "]" + (single ? " or one number" : "") + ", found " + json.KindName());
+    return std::vector<float>(count, 0.0f);
+}
+
+float ReadTolerance(const JsonView& json, float otherwise, ReadContext& context)
+{
+    auto within = json.Member("within");
+    if (!within)
+        return otherwise;
+    float value = 0;
+    ReadValue(*within, value, context);
+    if (within->IsNumber() && value < 0)
+        context.Fail(*within, "expected a tolerance, 0 or more, found " + std::to_string(value));
+    return value;
+}
+
+bool ReadIs(const JsonView& json, ReadContext& context)
+{
+    bool value = true;
+    if (auto is = json.Member("is"))
+        ReadValue(*is, value, context);
+    return value;
+}
+
+// The colour an object is drawn in: its Image's, else its TextLabel's.
+const Color* ColourOf(const SceneObject& object)
+{
+    if (auto* image = object.GetComponent<Image>())
+        return &image->color;
+    if (auto* label = object.GetComponent<TextLabel>())
+        return &label->color;
+    return nullptr;
+}
+
+template<int Subject>
+ExpectationType Measure(const char* subject, float tolerance, ScriptProblem (*measure)(const SceneObject&, std::vector<float>&))
+{
+    using Value = ExpectMeasured<Subject>;
+    ExpectationType row;
+    row.subject = subject;
+    row.required = {"is"};
+    row.optional = {"within"};
+    row.valueType = &typeid(Value);
+    row.read = [tolerance](const JsonView& json, const JsonView& value, ReadContext& context) -> std::any {
+        Value expect;
+        expect.path = ReadName(value, "the path of an object", context);
+        expect.within = ReadTolerance(json, tolerance, context);
+        if (auto is = json.Member("is")) {
+            if (Subject == Colour) {
+                Color colour;
+                ReadValue(*is, colour, context);
+                expect.is = {colour.r * 255, colour.g * 255, colour.b * 255, colour.a * 255};
+            } else {
+                std::size_t count = Subject == Position || Subject == Scale ? 2 : 1;
+                expect.is = ReadNumberList(*is, count, Subject == Scale, context);
+            }
+        }
+        return expect;
+    };
+    row.check = [subject, measure](const std::any& any, ScriptPlayer& player) -> ScriptProblem {
+        const Value& expect = std::any_cast<const Value&>(any);
+        SceneObject* object = nullptr;
+        if (auto wrong = player.Find(expect.path, object))
+            return wrong;
+        std::vector<float> found;
+        if (auto wrong = measure(*object, found))
+            return "the object at " + Quoted(expect.path) + " " + *wrong;
+        bool close = found.size() == expect.is.size();
+        for (std::size_t i = 0; close && i < found.size(); ++i) {
+            float difference = std::abs(found[i] - expect.is[i]);
+            if (Subject == Rotation)
+                difference = std::abs(std::remainder(found[i] - expect.is[i], 360.0f));
+            close = difference <= expect.within + 1e-4f;
+        }
+        if (close)
+            return std::nullopt;
+        return "expected the " + std::string(subject) + " of " + Quoted(expect.path) + " to be " + Numbers(expect.is) + " within "
+            + Numbers({expect.within}) + ", found " + Numbers(found);
+    };
+    return row;
+}
+
+void AddObjectExpectations(std::vector<ExpectationType>& table)
+{
+    table.push_back(Measure<Position>("position", 0.5f, [](const SceneObject& object, std::vector<float>& found) -> ScriptProblem {
+        found = {object.Position().x, object.Position().y};
+        return std::nullopt;
+    }));
+    table.push_back(Measure<Scale>("scale", 0.001f, [](const SceneObject& object, std::vector<float>& found) -> ScriptProblem {
+        found = {object.LocalScale().x, object.LocalScale().y};
+        return std::nullopt;
+    }));
+    table.push_back(Measure<Rotation>("rotation", 0.01f, [](const SceneObject& object, std::vector<float>& found) -> ScriptProblem {
+        found = {object.LocalRotation()};
+        return std::nullopt;
+    }));
+    table.push_back(Measure<Colour>("color", 0.5f, [](const SceneObject& object, std::vector<float>& found) -> ScriptProblem {
+        const Color* colour = ColourOf(object);
+        if (!colour)
+            return "has no Image or TextLabel";
+        found = {colour->r * 255, colour->g * 255, colour->b * 255, colour->a * 255};
+        return std::nullopt;
+    }));
+    table.push_back(Measure<Alpha>("alpha", 0.01f, [](const SceneObject& object, std::vector<float>& found) -> ScriptProblem {
+        const Color* colour = ColourOf(object);
+        if (!colour)
+            return "has no Image or TextLabel";
+        found = {colour->a};
+        return std::nullopt;
+    }));
+    table.push_back(Expectation<ExpectPicture>(
+        "picture", {"is"}, {},
+        [](const JsonView& json, const JsonView& value, ReadContext& context) {
+            ExpectPicture expect;
+            expect.path = ReadName(value, "the path of an object", context);
+            if (auto is = json.Member("is"))
+                ReadValue(*is, expect.name, context);
+            return expect;
+        },
+        [](const ExpectPicture& expect, ScriptPlayer& player) -> ScriptProblem {
+            SceneObject* object = nullptr;
+            if (auto wrong = player.Find(expect.path, object))
+                return wrong;
+            auto* image = object->GetComponent<Image>();
+            if (!image)
+                return "the object at " + Quoted(expect.path) + " has no Image";
+            const std::string found = image->picture.IsSet() ? image->picture.Name() : "";
+            if (found == expect.name)
+                return std::nullopt;
+            return "expected the picture of " + Quoted(expect.path) + " to be " + Quoted(expect.name) + ", found "
+                + (found.empty() ? "none" : Quoted(found));
+        }));
+    table.push_back(Expectation<ExpectEnabled>(
+        "enabled", {"component"}, {"is"},
+        [](const JsonView& json, const JsonView& value, ReadContext& context) {
+            ExpectEnabled expect;
+            expect.path = ReadName(value, "the path of an object", context);
+            if (auto component = json.Member("component"))
+                expect.component = ReadName(*component, "a component type", context);
+            expect.enabled = ReadIs(json, context);
+            return expect;
+        },
+        [](const ExpectEnabled& expect, ScriptPlayer& player) -> ScriptProblem {
+            SceneObject* object = nullptr;
+            if (auto wrong = player.Find(expect.path, object))
+                return wrong;
+            const ComponentType* type = player.GetWorld().Types().Find(expect.component);
+            if (!type)
+                return "no component type " + Quoted(expect.component);
+            for (auto& component : object->Components()) {
+                if (component->IsDestroyed() || std::type_index(typeid(*component)) != type->type)
+                    continue;
+                if (component->IsEnabled() == expect.enabled)
+                    return std::nullopt;
+                return "expected the " + expect.component + " of " + Quoted(expect.path) + " to be " + (expect.enabled ? "enabled" : "disabled")
+                    + ", but it is " + (component->IsEnabled() ? "enabled" : "disabled");
+            }
+            return "the object at " + Quoted(expect.path) + " has no " + expect.component;
+        }));
+    table.push_back(Expectation<ExpectShown>(
+        "shown", {}, {"is"},
+        [](const JsonView& json, const JsonView& value, ReadContext& context) {
+            return ExpectShown{ReadName(value, "the path of a popup", context), ReadIs(json, context)};
+        },
+        [](const ExpectShown& expect, ScriptPlayer& player) -> ScriptProblem {
+            SceneObject* object = nullptr;
+            if (auto wrong = player.Find(expect.path, object))
+                return wrong;
+            auto* group = object->GetComponent<PanelGroup>();
+            if (!group)
+                return "the object at " + Quoted(expect.path) + " has no PanelGroup";
+            // Popups stay active when closed: what counts is what the player sees and can touch.
+            bool shown = object->ActiveInHierarchy() && group->IsShown();
+            bool hidden = !object->ActiveInHierarchy() || (group->alpha <= 0 && !group->blocksPointer);
+            if (expect.shown ? shown : hidden)
+                return std::nullopt;
+            return "expected " + Quoted(expect.path) + " to be " + (expect.shown ? "shown" : "hidden") + ", but its alpha is "
+                + Numbers({group->alpha}) + " and it " + (group->blocksPointer ? "blocks" : "lets through") + " the pointer";
+        }));
+    table.push_back(Expectation<ExpectInteractable>(
+        "interactable", {}, {"is"},
+        [](const JsonView& json, const JsonView& value, ReadContext& context) {
+            return ExpectInteractable{ReadName(value, "the path of a button", context), ReadIs(json, context)};
+        },
+        [](const ExpectInteractable& expect, ScriptPlayer& player) -> ScriptProblem {
+            SceneObject* object = nullptr;
+            if (auto wrong = player.Find(expect.path, object))
+                return wrong;
+            auto* button = object->GetComponent<Button>();
+            if (!button)
+                return "the object at " + Quoted(expect.path) + " has no Button";
+            if (button->interactable == expect.interactable)
+                return std::nullopt;
+            return "expected the button " + Quoted(expect.path) + " to be " + (expect.interactable ? "interactable" : "not interactable")
+                + ", but it is " + (button->interactable ? "" : "not ") + "interactable";
+        }));
+    table.push_back(Expectation<ExpectInput>(
+        "input", {"equals"}, {},
+        [](const JsonView& json, const JsonView& value, ReadContext& context) {
+            ExpectInput expect;
+            expect.path = ReadName(value, "the path of an input field", context);
+            if (auto equals = json.Member("equals"))
+                ReadValue(*equals, expect.text, context);
+            return expect;
+        },
+        [](const ExpectInput& expect, ScriptPlayer& player) -> ScriptProblem {
+            SceneObject* object = nullptr;
+            if (auto wrong = player.Find(expect.path, object))
+                return wrong;
+            auto* field = object->GetComponent<InputField>();
+            if (!field)
+                return "the object at " + Quoted(expect.path) + " has no InputField";
+            if (field->text == expect.text)
+                return std::nullopt;
+            return "expected the input field " + Quoted(expect.path) + " to hold " + Quoted(expect.text) + ", found " + Quoted(field->text);
+        }));
+    table.push_back(Expectation<ExpectSiblingIndex>(
+        "siblingIndex", {"is"}, {},
+        [](const JsonView& json, const JsonView& value, ReadContext& context) {
+            ExpectSiblingIndex expect;
+            expect.path = ReadName(value, "the path of an object", context);
+            if (auto is = json.Member("is"))
+                expect.index = ReadCount(*is, 0, context);
+            return expect;
+        },
+        [](const ExpectSiblingIndex& expect, ScriptPlayer& player) -> ScriptProblem {
+            SceneObject* object = nullptr;
+            if (auto wrong = player.Find(expect.path, object))
+                return wrong;
+            if (object->SiblingIndex() == expect.index)
+                return std::nullopt;
+            return "expected " + Quoted(expect.path) + " at child position " + std::to_string(expect.index) + ", found "
+                + std::to_string(object->SiblingIndex());
+        }));
 }
 
 std::vector<ExpectationType> MakeTable()
@@ -113,7 +400,7 @@ std::vector<ExpectationType> MakeTable()
             return "expected setting " + Quoted(expect.key) + " to be " + Describe(expect.value) + ", found " + Describe(*stored);
         }));
     table.push_back(Expectation<ExpectTrace>(
-        "trace", {}, {"text"},
+        "trace", {}, {"text", "count"},
         [](const JsonView& json, const JsonView& value, ReadContext& context) {
             ExpectTrace expect;
             expect.kind = ReadName(value, "a record kind", context);
@@ -121,13 +408,25 @@ std::vector<ExpectationType> MakeTable()
                 expect.text.emplace();
                 ReadValue(*text, *expect.text, context);
             }
+            if (auto count = json.Member("count"))
+                expect.count = ReadCount(*count, 0, context);
             return expect;
         },
         [](const ExpectTrace& expect, ScriptPlayer& player) -> ScriptProblem {
+            int found = 0;
             for (auto& record : player.GetWorld().TraceLog().Records())
                 if (record.kind == expect.kind && (!expect.text || record.text == *expect.text))
+                    ++found;
+            std::string what = "trace record" + std::string(expect.count && *expect.count == 1 ? "" : "s") + " of kind " + Quoted(expect.kind)
+                + (expect.text ? " with text " + Quoted(*expect.text) : std::string());
+            if (expect.count) {
+                if (found == *expect.count)
                     return std::nullopt;
-            return "no trace record of kind " + Quoted(expect.kind) + (expect.text ? " with text " + Quoted(*expect.text) : std::string()) + " so far";
+                return "expected " + std::to_string(*expect.count) + " " + what + " so far, found " + std::to_string(found);
+            }
+            if (found > 0)
+                return std::nullopt;
+            return "no " + what + " so far";
         }));
     table.push_back(Expectation<ExpectPlayed>(
         "played", {"state"}, {},
@@ -153,6 +452,7 @@ std::vector<ExpectationType> MakeTable()
                 list += (list.empty() ? "" : ", ") + Quoted(state);
             return "the Animator of " + Quoted(expect.path) + " has not played " + Quoted(expect.state) + " (played: " + (list.empty() ? "nothing" : list) + ")";
         }));
+    AddObjectExpectations(table);
     return table;
 }
 

@@ -12,6 +12,10 @@
 #include "app/ScriptPlayer.h"
 #include "engine/MicrophoneSystem.h"
 #include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/PanelGroup.h"
+#include "platform/PointerEventTrigger.h"
 #include "platform/Input.h"
 #include "platform/InputField.h"
 #include "platform/Steps.h"
@@ -445,6 +449,99 @@ TEST_F(PadTest, AStepThatCannotBeDoneOrAnExpectationThatFailsSaysWhereAndWhy)
         EXPECT_EQ(outcome.failures[0].file, "case.json");
         EXPECT_EQ(outcome.failures[0].pointer, test.pointer);
         EXPECT_NE(outcome.failures[0].message.find(test.message), std::string::npos) << outcome.Message();
+    }
+}
+
+// What the level scripts check on objects: numbers within a tolerance, the
+// picture, component and popup states, and how many trace records there are.
+TEST_F(PadTest, ObjectExpectationsCompareWithinTheirToleranceAndSayWhatTheyFound)
+{
+    SceneObject& target = *harness.Find("Canvas/Target");
+    target.SetPosition({310, 1490, 0});
+    target.SetLocalScale({1.5f, 0.5f, 1});
+    target.SetLocalRotation(-90);
+    target.GetComponent<Image>()->color = Color::FromBytes(255, 128, 0, 51);
+    target.GetComponent<PointerEventTrigger>()->SetEnabled(false);
+    target.AddComponent<Button>().interactable = false;
+    SceneObject& label = *harness.Find("Canvas/Label");
+    auto& popup = label.AddComponent<PanelGroup>();
+    popup.Hide();
+    label.AddComponent<InputField>().text = "42";
+    harness.GetWorld().TraceLog().Add({0, 0, "log", "left swipe here", ""});
+    harness.GetWorld().TraceLog().Add({0, 0, "log", "left swipe here", ""});
+
+    struct Case {
+        const char* step;
+        const char* failure;  // empty: it passes
+    };
+    const Case cases[] = {
+        {R"({"expect": {"position": "Canvas/Target", "is": [310, 1490]}})", ""},
+        {R"({"expect": {"position": "Canvas/Target", "is": [312, 1490], "within": 2}})", ""},
+        {R"({"expect": {"position": "Canvas/Target", "is": [312, 1490]}})", "to be [312, 1490] within 0.5, found [310, 1490]"},
+        {R"({"expect": {"scale": "Canvas/Target", "is": [1.5, 0.5]}})", ""},
+        {R"({"expect": {"scale": "Canvas/Target", "is": 1.5}})", "found [1.5, 0.5]"},
+        {R"({"expect": {"rotation": "Canvas/Target", "is": 270}})", ""},
+        {R"({"expect": {"rotation": "Canvas/Target", "is": 90, "within": 1}})", "found -90"},
+        {R"({"expect": {"color": "Canvas/Target", "is": [255, 128, 0, 51]}})", ""},
+        {R"({"expect": {"color": "Canvas/Target", "is": "#ff8000"}})", "found [255, 128, 0, 51]"},
+        {R"({"expect": {"alpha": "Canvas/Target", "is": 0.2}})", ""},
+        {R"({"expect": {"alpha": "Canvas/Target", "is": 1}})", "found 0.2"},
+        {R"({"expect": {"color": "Canvas/Hidden", "is": [255, 255, 255]}})", ""},
+        {R"({"expect": {"picture": "Canvas/Target", "is": ""}})", ""},
+        {R"({"expect": {"picture": "Canvas/Target", "is": "Pictures/Ui/white"}})", "found none"},
+        {R"({"expect": {"enabled": "Canvas/Target", "component": "PointerEventTrigger", "is": false}})", ""},
+        {R"({"expect": {"enabled": "Canvas/Target", "component": "Animator"}})", ""},
+        {R"({"expect": {"enabled": "Canvas/Target", "component": "PointerEventTrigger"}})", "but it is disabled"},
+        {R"({"expect": {"enabled": "Canvas/Target", "component": "TapDetection"}})", "has no TapDetection"},
+        {R"({"expect": {"enabled": "Canvas/Target", "component": "Tapdetection"}})", "no component type \"Tapdetection\""},
+        {R"({"expect": {"shown": "Canvas/Label", "is": false}})", ""},
+        {R"({"expect": {"shown": "Canvas/Label"}})", "but its alpha is 0 and it lets through the pointer"},
+        {R"({"expect": {"shown": "Canvas/Target"}})", "has no PanelGroup"},
+        {R"({"expect": {"interactable": "Canvas/Target", "is": false}})", ""},
+        {R"({"expect": {"interactable": "Canvas/Target"}})", "but it is not interactable"},
+        {R"({"expect": {"input": "Canvas/Label", "equals": "42"}})", ""},
+        {R"({"expect": {"input": "Canvas/Label", "equals": "4"}})", "to hold \"4\", found \"42\""},
+        {R"({"expect": {"siblingIndex": "Canvas/Target", "is": 0}})", ""},
+        {R"({"expect": {"siblingIndex": "Canvas/Target", "is": 2}})", "at child position 2, found 0"},
+        {R"({"expect": {"trace": "log", "text": "left swipe here", "count": 2}})", ""},
+        {R"({"expect": {"trace": "log", "text": "up swipe", "count": 0}})", ""},
+        {R"({"expect": {"trace": "log", "text": "left swipe here", "count": 1}})", "expected 1 trace record of kind \"log\" with text \"left swipe here\" so far, found 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        auto outcome = harness.Do(c.step);
+        if (!*c.failure) {
+            EXPECT_TRUE(outcome) << outcome.Message();
+            continue;
+        }
+        ASSERT_EQ(outcome.failures.size(), 1u);
+        EXPECT_NE(outcome.failures[0].message.find(c.failure), std::string::npos) << outcome.Message();
+    }
+}
+
+TEST(ScriptParsing, ObjectExpectationsNeedTheirValues)
+{
+    struct Case {
+        const char* expect;
+        const char* pointer;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"position": "A"})", "/steps/0/expect", "missing member \"is\""},
+        {R"({"position": "A", "is": 3})", "/steps/0/expect/is", "expected [x, y], found a number"},
+        {R"({"scale": "A", "is": [1]})", "/steps/0/expect/is", "expected [x, y] or one number"},
+        {R"({"rotation": "A", "is": 1, "within": -1})", "/steps/0/expect/within", "0 or more"},
+        {R"({"color": "A", "is": "red"})", "/steps/0/expect/is", "expected a colour"},
+        {R"({"enabled": "A"})", "/steps/0/expect", "missing member \"component\""},
+        {R"({"trace": "log", "count": -1})", "/steps/0/expect/count", "0 or more"},
+        {R"({"shown": "A", "is": "yes"})", "/steps/0/expect/is", "expected true or false"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expect);
+        Script script = Script::FromText(std::string(R"({"steps": [{"expect": )") + c.expect + "}]}", "case.json");
+        ASSERT_FALSE(script.Errors().empty());
+        EXPECT_EQ(script.Errors()[0].pointer, c.pointer);
+        EXPECT_NE(script.Errors()[0].message.find(c.message), std::string::npos) << script.Errors()[0].message;
     }
 }
 
