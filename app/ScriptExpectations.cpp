@@ -417,7 +417,7 @@ std::vector<ExpectationType> MakeTable()
             for (auto& record : player.GetWorld().TraceLog().Records())
                 if (record.kind == expect.kind && (!expect.text || record.text == *expect.text))
                     ++found;
-            std::string what = "trace record" + std::string(expect.count && *expect.count == 1 ? "" : "s") + " of kind " + Quoted(expect.kind)
+            std::string what = "trace record" + std::string(expect.count && *expect.count != 1 ? "s" : "") + " of kind " + Quoted(expect.kind)
                 + (expect.text ? " with text " + Quoted(*expect.text) : std::string());
             if (expect.count) {
                 if (found == *expect.count)
