@@ -44,6 +44,8 @@ struct DrawFrame {
 };
 
 constexpr float disabledButtonAlpha = 0.45f;
+constexpr float pressedButtonScale = 0.94f;
+constexpr float pressedButtonTint = 0.78f;
 
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
@@ -59,9 +61,19 @@ public:
         if (auto* animator = object.GetComponent<Animator>(); animator && animator->IsEnabled())
             offset = clips_.OffsetOf(*animator);
 
+        // A held button answers the touch as phone UIs do: a little smaller
+        // and darker while the finger stays down. One that cannot be pressed
+        // looks faded, so players do not try it, and never looks pressed.
+        const Button* button = object.GetComponent<Button>();
+        if (button && !button->IsEnabled())
+            button = nullptr;
+        bool pressed = button && button->interactable && button->IsPressed() && button->IsInteractable();
+
         Vector2 local = object.LocalPosition().XY() + offset.position;
         Vector2 restLocalScale{object.LocalScale().x, object.LocalScale().y};
         Vector2 localScale = Times(restLocalScale, offset.scale);
+        if (pressed)
+            localScale = localScale * pressedButtonScale;
         float localRotation = object.LocalRotation() + offset.rotation;
         DrawFrame frame;
         if (parent) {
@@ -79,8 +91,7 @@ public:
         frame.alpha *= offset.alpha;
         if (auto* group = object.GetComponent<PanelGroup>(); group && group->IsEnabled())
             frame.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-        // A button that cannot be pressed looks faded, so players do not try it.
-        if (auto* button = object.GetComponent<Button>(); button && button->IsEnabled() && !button->interactable)
+        if (button && !button->interactable)
             frame.alpha *= disabledButtonAlpha;
         if (frame.alpha <= 0)
             return;
@@ -92,7 +103,7 @@ public:
             if (component->IsDestroyed() || !component->IsEnabled())
                 continue;
             if (auto* image = dynamic_cast<const Image*>(component.get()))
-                AddImage(object, *image, frame);
+                AddImage(object, *image, frame, pressed ? pressedButtonTint : 1.0f);
             else if (auto* label = dynamic_cast<const TextLabel*>(component.get()); label && !field)
                 AddLabel(object, *label, frame);
             else if (component.get() == field)
@@ -113,10 +124,13 @@ private:
         item.rotation = frame.rotation;
     }
 
-    void AddImage(const SceneObject& object, const Image& image, const DrawFrame& frame)
+    void AddImage(const SceneObject& object, const Image& image, const DrawFrame& frame, float tint)
     {
         DrawItem item;
         item.color = image.color;
+        item.color.r *= tint;
+        item.color.g *= tint;
+        item.color.b *= tint;
         item.color.a *= frame.alpha;
         if (item.color.a <= 0)
             return;

@@ -31,6 +31,8 @@ void Button::PointerClicked(const PointerEvent&)
 
 void Button::PointerPressed(const PointerEvent&) { pressed_ = IsInteractable(); }
 void Button::PointerReleased(const PointerEvent&) { pressed_ = false; }
+// Hidden while held, a button gets no release; shown again it must not look held.
+void Button::Disabled() { pressed_ = false; }
 
 bool InputField::IsFocused() const { return Object().OwnerWorld().Pointers().FocusedField() == this; }
 

@@ -18,6 +18,7 @@ public:
     void PointerClicked(const PointerEvent&) override;
     void PointerPressed(const PointerEvent&) override;
     void PointerReleased(const PointerEvent&) override;
+    void Disabled() override;
 
 private:
     bool pressed_ = false;

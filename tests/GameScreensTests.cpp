@@ -9,61 +9,8 @@
 
 #include "app/Harness.h"
 #include "app/Screenshot.h"
+#include "ScreenPixels.h"
 #include "platform/PanelGroup.h"
-
-namespace {
-const std::filesystem::path shots = std::filesystem::path(OUTWIT_BINARY_DIR) / "screenshots";
-
-struct Region {
-    Vector2 low;
-    Vector2 high;
-};
-
-// Pixels (of every fourth row and column) that differ between two screens in a region.
-int DifferingPixels(SDL_Surface* a, SDL_Surface* b, Region region)
-{
-    int differing = 0;
-    for (int y = static_cast<int>(region.low.y); y < static_cast<int>(region.high.y); y += 4)
-        for (int x = static_cast<int>(region.low.x); x < static_cast<int>(region.high.x); x += 4) {
-            int row = a->h - 1 - y;
-            const auto* pa = static_cast<const unsigned char*>(a->pixels) + row * a->pitch + x * 4;
-            const auto* pb = static_cast<const unsigned char*>(b->pixels) + row * b->pitch + x * 4;
-            if (std::abs(pa[0] - pb[0]) + std::abs(pa[1] - pb[1]) + std::abs(pa[2] - pb[2]) > 24)
-                ++differing;
-        }
-    return differing;
-}
-
-SurfacePointer Shoot(Harness& harness, const std::string& name)
-{
-    std::string error;
-    auto surface = RenderScreen(harness.GetWorld(), &error);
-    EXPECT_TRUE(surface) << error;
-    std::filesystem::create_directories(shots);
-    if (surface)
-        IMG_SavePNG(surface.get(), (shots / (name + ".png")).c_str());
-    return surface;
-}
-
-Region AreaOf(SceneObject& object)
-{
-    Vector2 size = object.Size();
-    Vector2 low = object.LocalToScreen({-object.Pivot().x * size.x, -object.Pivot().y * size.y});
-    return {low, low + size};
-}
-
-// The menu as a returning player sees it: the start advert closed.
-void OpenMenu(Harness& harness)
-{
-    ASSERT_TRUE(harness.Start()) << harness.StartFailure();
-    ASSERT_TRUE(harness.Wait(7.5));
-    if (harness.Find("AdOverlay/Close")) {
-        ASSERT_TRUE(harness.Tap("AdOverlay/Close"));
-    }
-    ASSERT_TRUE(harness.Wait(0.5));
-    ASSERT_EQ(harness.GetWorld().ActiveSceneName(), "Main");
-}
-}
 
 TEST(GameScreens, TheSplashShowsItsPictureRatherThanAPlainScreen)
 {
@@ -94,7 +41,6 @@ TEST(GameScreens, TheMenusPlayButtonStandsOutAndAHiddenPopupLeavesNoTrace)
     EXPECT_GT(DifferingPixels(menu.get(), withoutPlay.get(), AreaOf(*play)), 1000);
 
     // Hidden, the popup draws exactly what no popup at all draws.
-    Region wholeScreen{{0, 0}, {1080, 1920}};
     exit->SetActive(false);
     auto withoutExit = RenderScreen(harness.GetWorld(), nullptr);
     exit->SetActive(true);

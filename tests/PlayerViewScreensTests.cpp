@@ -1,6 +1,6 @@
 // What a player sees first, on headless screenshots written to
 // build/screenshots for a look: every level's header whole in the longest
-// languages.
+// languages, and an answer to every touch.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -13,8 +13,11 @@
 #include "app/Harness.h"
 #include "app/Screenshot.h"
 #include "app/TextFit.h"
+#include "platform/Button.h"
+#include "platform/PanelGroup.h"
 #include "platform/TextLabel.h"
 #include "CaseName.h"
+#include "ScreenPixels.h"
 
 namespace fs = std::filesystem;
 
@@ -109,3 +112,45 @@ TEST_P(LevelHeaderScreen, EveryLevelsHeaderShowsTheSkipLabelWholeOnOneOrTwoLines
 
 INSTANTIATE_TEST_SUITE_P(LongestLanguages, LevelHeaderScreen, ::testing::Values(Language{"de"}, Language{"ru"}, Language{"en"}),
     CaseName());
+
+TEST(TouchScreens, AHeldButtonLooksPressedADisabledOneFadedAndNeverPressed)
+{
+    // A returning player: no first-run language choice in front of the menu.
+    TemporaryFolder profile("outwit-touch");
+    ChooseLanguage(profile.Path(), "en");
+    HarnessOptions options;
+    options.profile = profile.Path();
+    Harness harness(options);
+    OpenMenu(harness);
+    SceneObject& play = harness.At("Canvas/MainMenu/PlayButton");
+    auto untouched = Shoot(harness, "button_untouched");
+    ASSERT_TRUE(harness.Do(R"({"press": "Canvas/MainMenu/PlayButton"})"));
+    ASSERT_TRUE(harness.Frames(1));
+    auto held = Shoot(harness, "button_pressed");
+    ASSERT_TRUE(untouched && held);
+    EXPECT_GT(DifferingPixels(untouched.get(), held.get(), AreaOf(play)), 1000);
+    // Let go elsewhere (no click), it looks as before; let go on it, it opens the level select.
+    ASSERT_TRUE(harness.Do(R"({"release": [540, 60]})"));
+    ASSERT_TRUE(harness.Frames(1));
+    auto released = RenderScreen(harness.GetWorld(), nullptr);
+    EXPECT_EQ(DifferingPixels(untouched.get(), released.get(), AreaOf(play)), 0);
+    ASSERT_TRUE(harness.Tap("Canvas/MainMenu/PlayButton"));
+    ASSERT_TRUE(harness.Frames(1));
+    ASSERT_TRUE(harness.Shown("Canvas/LevelSelectMenu"));
+
+    // On level 1 there is no previous level: the arrow is faded and a press changes nothing.
+    SceneObject& previous = harness.At("Canvas/LevelSelectMenu/PopUp/PreviousButton");
+    auto& arrow = harness.On<Button>("Canvas/LevelSelectMenu/PopUp/PreviousButton");
+    ASSERT_FALSE(arrow.interactable);
+    ASSERT_TRUE(harness.Wait(1));
+    auto disabled = Shoot(harness, "button_disabled");
+    ASSERT_TRUE(harness.Do(R"({"press": "Canvas/LevelSelectMenu/PopUp/PreviousButton"})"));
+    ASSERT_TRUE(harness.Frames(1));
+    auto disabledHeld = Shoot(harness, "button_disabled_pressed");
+    ASSERT_TRUE(disabled && disabledHeld);
+    EXPECT_EQ(DifferingPixels(disabled.get(), disabledHeld.get(), AreaOf(previous)), 0);
+    ASSERT_TRUE(harness.Do(R"({"release": true})"));
+    arrow.interactable = true;
+    auto enabled = RenderScreen(harness.GetWorld(), nullptr);
+    EXPECT_GT(DifferingPixels(disabled.get(), enabled.get(), AreaOf(previous)), 100);
+}
