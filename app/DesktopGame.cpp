@@ -392,7 +392,8 @@ void DesktopGame::Present(double now)
             SDL_RenderCopy(target, entry->texture, nullptr, &where);
         }
     }
-    DrawDevicePanel(target, renderer_->Texts(), panel_, world, layout_.panel, {microphone_.IsCapturing(), audio_.IsOpen()});
+    DrawDevicePanel(target, renderer_->Texts(), panel_, world, layout_.panel,
+        {microphone_.IsCapturing(), audio_.IsOpen(), world.Device().vibrations, vibrationStart_ >= 0});
     SDL_RenderPresent(target);
     shown_ = drawn_;
     redraw_ = false;

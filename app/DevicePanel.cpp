@@ -195,7 +195,7 @@ void DevicePanel::Update(World& world, double realSeconds)
 namespace {
 constexpr int margin = 10;
 constexpr int titleHeight = 34;
-constexpr int statusLines = 5;
+constexpr int statusLines = 8;
 constexpr int statusLineHeight = 19;
 constexpr int textSize = 14;
 
@@ -296,41 +296,75 @@ std::optional<DevicePanel::Action> PanelActionAt(const SDL_Rect& area, int x, in
     return std::nullopt;
 }
 
+std::vector<PanelLine> PanelStatusLines(const DevicePanel& panel, World& world, const PanelStatus& status)
+{
+    DeviceState& device = world.Device();
+    return {
+        {"Battery: " + std::to_string(static_cast<int>(std::lround(device.batteryLevel * 100))) + "%"},
+        {ClockOffsetText(device.clockOffsetSeconds)},
+        {"Orientation: " + OrientationName(panel.Orientation()) + (panel.IsTilted() ? ", tilted" : "")},
+        {std::string("Microphone: ") + (status.realMicrophone ? "real" : "panel (B)") + (panel.IsBlowing() ? ", blowing" : "")},
+        {std::string("Sound: ") + (status.soundDevice ? "on" : "none") + (panel.IsAway() ? "   App: away" : "")},
+        // The game's vibrations shake the screen too; this says so in words.
+        {std::string("Vibration: ") + (status.vibrating ? "buzzing!" : "still") + "   (" + std::to_string(status.vibrations) + " so far)",
+            status.vibrating},
+        {"Mouse: finger   Esc: back key"},
+        {"Ctrl + drag: second finger (pinch)"},
+    };
+}
+
+const PanelPalette& PanelColors()
+{
+    static const PanelPalette palette{
+        {30, 32, 38, 255},     // background
+        {50, 54, 63, 255},     // button
+        {10, 60, 128, 255},    // lit button
+        {236, 238, 242, 255},  // text
+        {220, 224, 230, 255},  // faint text: key names, status lines
+    };
+    return palette;
+}
+
+double ContrastRatio(SDL_Color a, SDL_Color b)
+{
+    auto luminance = [](SDL_Color color) {
+        auto linear = [](Uint8 channel) {
+            double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    };
+    double la = luminance(a);
+    double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& panel, World& world, const SDL_Rect& area, const PanelStatus& status)
 {
-    const SDL_Color background{38, 41, 48, 255};
-    const SDL_Color button{62, 67, 78, 255};
-    const SDL_Color lit{52, 132, 204, 255};
-    const SDL_Color text{232, 234, 238, 255};
-    const SDL_Color faint{150, 156, 168, 255};
+    const PanelPalette& colors = PanelColors();
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-    Fill(target, area, background);
-    Write(target, texts, "Device", area.x + margin, area.y + titleHeight / 2 + 2, 17, text, true);
+    Fill(target, area, colors.background);
+    Write(target, texts, "Device", area.x + margin, area.y + titleHeight / 2 + 2, 17, colors.text, true);
 
     const auto& actions = DevicePanel::Actions();
     auto buttons = LayOutPanel(area);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const PanelButton& placed = buttons[i];
-        Fill(target, placed.rect, IsLit(panel, placed.action) ? lit : button);
+        Fill(target, placed.rect, IsLit(panel, placed.action) ? colors.lit : colors.button);
         int middle = placed.rect.y + placed.rect.h / 2;
         int size = std::min(textSize, std::max(placed.rect.h - 4, 8));
-        Write(target, texts, actions[i].label, placed.rect.x + 8, middle, size, text);
-        Write(target, texts, actions[i].keyName, placed.rect.x + placed.rect.w - 8, middle, size, faint, true, true);
+        Write(target, texts, actions[i].label, placed.rect.x + 8, middle, size, colors.text);
+        Write(target, texts, actions[i].keyName, placed.rect.x + placed.rect.w - 8, middle, size, colors.faint, true, true);
     }
 
-    DeviceState& device = world.Device();
     int y = buttons.empty() ? area.y + titleHeight : buttons.back().rect.y + buttons.back().rect.h + margin + statusLineHeight / 2;
-    std::vector<std::string> lines{
-        "Battery: " + std::to_string(static_cast<int>(std::lround(device.batteryLevel * 100))) + "%",
-        ClockOffsetText(device.clockOffsetSeconds),
-        "Orientation: " + OrientationName(panel.Orientation()) + (panel.IsTilted() ? ", tilted" : ""),
-        std::string("Microphone: ") + (status.realMicrophone ? "real" : "panel (B)") + (panel.IsBlowing() ? ", blowing" : ""),
-        std::string("Sound: ") + (status.soundDevice ? "on" : "none") + (panel.IsAway() ? "   App: away" : ""),
-    };
+    std::vector<PanelLine> lines = PanelStatusLines(panel, world, status);
     for (auto& line : lines) {
         if (y > area.y + area.h - statusLineHeight / 2)
             break;
-        Write(target, texts, line, area.x + margin, y, 13, faint);
+        if (line.lit)
+            Fill(target, SDL_Rect{area.x + margin - 4, y - statusLineHeight / 2, area.w - 2 * margin + 8, statusLineHeight}, colors.lit);
+        Write(target, texts, line.text, area.x + margin, y, 13, line.lit ? colors.text : colors.faint);
         y += statusLineHeight;
     }
 }

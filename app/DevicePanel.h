@@ -87,5 +87,27 @@ std::optional<DevicePanel::Action> PanelActionAt(const SDL_Rect& area, int x, in
 struct PanelStatus {
     bool realMicrophone = false;
     bool soundDevice = false;
+    int vibrations = 0;      // how often the game has vibrated the phone
+    bool vibrating = false;  // the phone buzzes now
 };
+
+// The panel's colours. Every text keeps a contrast of at least 7:1 with what
+// it is drawn on (the stricter of the usual readability levels), faint and
+// key-name text included, on plain buttons and on lit ones.
+struct PanelPalette {
+    SDL_Color background;
+    SDL_Color button;
+    SDL_Color lit;
+    SDL_Color text;
+    SDL_Color faint;
+};
+const PanelPalette& PanelColors();
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double ContrastRatio(SDL_Color a, SDL_Color b);
+// The lines under the buttons: the phone's state, and the gestures the mouse makes.
+struct PanelLine {
+    std::string text;
+    bool lit = false;  // drawn highlighted: something happens now
+};
+std::vector<PanelLine> PanelStatusLines(const DevicePanel& panel, World& world, const PanelStatus& status);
 void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& panel, World& world, const SDL_Rect& area, const PanelStatus& status);

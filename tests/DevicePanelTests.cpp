@@ -4,12 +4,17 @@
 // desktop's sound output mixes the players it hears.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+#include <filesystem>
+
 #include <cstdlib>
 #include <set>
 
 #include "app/AudioOutput.h"
 #include "app/DesktopGame.h"
 #include "app/DevicePanel.h"
+#include "app/Screenshot.h"
+#include "app/TextCache.h"
 #include "app/MicrophoneCapture.h"
 #include "engine/LocalSteps.h"
 #include "engine/MicrophoneSystem.h"
@@ -401,5 +406,64 @@ TEST_F(AudioOutputTest, WithoutADeviceTheGameRunsSilentlyAndSaysSoOnce)
     test.Frames(2);
     output.Update(test.world);
     EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO)) << "a failed start leaves audio as it was";
+}
+
+TEST(DevicePanelLook, EveryTextReadsAtSevenToOneOnWhatItIsDrawnOn)
+{
+    const PanelPalette& colors = PanelColors();
+    struct Pair {
+        const char* what;
+        SDL_Color text;
+        SDL_Color under;
+    };
+    const Pair pairs[] = {
+        {"title on the panel", colors.text, colors.background},
+        {"label on a button", colors.text, colors.button},
+        {"label on a lit button", colors.text, colors.lit},
+        {"key name on a button", colors.faint, colors.button},
+        {"key name on a lit button", colors.faint, colors.lit},
+        {"status line on the panel", colors.faint, colors.background},
+    };
+    for (const Pair& pair : pairs)
+        EXPECT_GE(ContrastRatio(pair.text, pair.under), 7.0) << pair.what;
+    EXPECT_NEAR(ContrastRatio({0, 0, 0, 255}, {255, 255, 255, 255}), 21.0, 1e-9);
+}
+
+TEST_F(DevicePanelTest, ThePanelShowsAVibrationAndListsTheMouseGestures)
+{
+    auto lines = PanelStatusLines(panel, test.world, {false, true, 2, true});
+    auto has = [&](const std::string& text, bool lit) {
+        return std::any_of(lines.begin(), lines.end(), [&](const PanelLine& line) { return line.text.find(text) != std::string::npos && line.lit == lit; });
+    };
+    EXPECT_TRUE(has("Vibration: buzzing!", true));
+    EXPECT_TRUE(has("2 so far", true));
+    EXPECT_TRUE(has("Ctrl + drag: second finger", false));
+    EXPECT_TRUE(has("Esc: back key", false));
+    lines = PanelStatusLines(panel, test.world, {false, true, 2, false});
+    EXPECT_TRUE(has("Vibration: still", false));
+
+    // Drawn in the smallest window, the lit vibration line is there below the buttons.
+    const SDL_Rect area{0, 0, devicePanelWidth, 600};
+    SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface.get());
+    ASSERT_NE(target, nullptr) << SDL_GetError();
+    {
+        TextCache texts(target);
+        DrawDevicePanel(target, texts, panel, test.world, area, {false, true, 2, true});
+        SDL_RenderPresent(target);
+    }
+    SDL_DestroyRenderer(target);
+    std::filesystem::create_directories(std::filesystem::path(OUTWIT_BINARY_DIR) / "screenshots");
+    IMG_SavePNG(surface.get(), (std::filesystem::path(OUTWIT_BINARY_DIR) / "screenshots" / "device_panel_vibrating.png").c_str());
+    auto buttons = LayOutPanel(area);
+    int below = buttons.back().rect.y + buttons.back().rect.h;
+    const SDL_Color lit = PanelColors().lit;
+    int litPixels = 0;
+    for (int y = below; y < area.h; ++y)
+        for (int x = 0; x < area.w; ++x) {
+            const auto* pixel = static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch + x * 4;
+            litPixels += pixel[0] == lit.r && pixel[1] == lit.g && pixel[2] == lit.b ? 1 : 0;
+        }
+    EXPECT_GT(litPixels, 1000);
 }
 }
