@@ -139,7 +139,7 @@ private:
         PictureData* picture = image.picture.IsSet() ? image.picture.Data() : nullptr;
         if (picture) {
             ResourceStore::Decode(*picture);
-            item.kind = picture->missing || picture->rgba.empty() ? DrawItem::Kind::Placeholder : DrawItem::Kind::Picture;
+            item.kind = picture->missing || picture->width <= 0 || picture->height <= 0 ? DrawItem::Kind::Placeholder : DrawItem::Kind::Picture;
             item.picture = picture;
             if (item.kind == DrawItem::Kind::Placeholder)
                 item.color = {1, 1, 1, item.color.a};
@@ -262,6 +262,8 @@ std::vector<DrawItem> CollectDrawItems(World& world, AnimationClips& clips)
 struct Renderer::TextureSlot {
     SDL_Texture* texture = nullptr;
     const Renderer* owner = nullptr;
+    int width = 0;
+    int height = 0;
     ~TextureSlot()
     {
         if (texture)
@@ -298,8 +300,7 @@ Renderer::~Renderer()
             if (picture->rendererCache == slot)
                 picture->rendererCache.reset();
         }
-    for (auto& [picture, texture] : privateTextures_)
-        SDL_DestroyTexture(texture);
+    privateTextures_.clear();
     SDL_DestroyTexture(white_);
     SDL_DestroyTexture(checker_);
 }
@@ -311,30 +312,68 @@ AnimationClips& Renderer::ClipsFor(World& world)
     return *clips_;
 }
 
-SDL_Texture* Renderer::PictureTexture(const PictureData& constPicture)
+namespace {
+// Target pixels that the whole picture would cover along one side, when the
+// part shown (a fill) spans the given fraction of it.
+int DrawnPixels(float logicalSize, float shownFraction, const ScreenPlacement& placement)
+{
+    float whole = std::abs(logicalSize) * placement.scale / std::max(shownFraction, 0.01f);
+    return static_cast<int>(std::ceil(std::min(whole, 1e5f)));
+}
+
+// A vector picture is rasterized at the size it is drawn and again when that
+// changes much (a window resize), not for every step of a scaling animation.
+bool TextureFits(int have, int needed) { return have >= needed * 0.9 && have <= needed * 2; }
+}
+
+Renderer::PictureTextureView Renderer::PictureTexture(const PictureData& constPicture, int drawnWidth, int drawnHeight)
 {
     auto& picture = const_cast<PictureData&>(constPicture);
     ResourceStore::Decode(picture);
-    if (picture.rgba.empty() || picture.width <= 0 || picture.height <= 0)
-        return nullptr;
-    if (sharing_ == TextureSharing::InPictureData) {
-        auto slot = std::static_pointer_cast<TextureSlot>(picture.rendererCache);
-        if (slot && slot->owner == this && slot->texture)
-            return slot->texture;
-        if (!slot) {
-            auto made = std::make_shared<TextureSlot>();
-            made->owner = this;
-            made->texture = MakeTexture(target_, picture.width, picture.height, picture.rgba.data(), SDL_ScaleModeLinear);
-            picture.rendererCache = made;
-            sharedTextures_.emplace_back(&picture, made);
-            return made->texture;
-        }
-        // Another renderer's slot: fall through to textures of our own.
+    if (picture.missing || picture.width <= 0 || picture.height <= 0)
+        return {};
+    int wantedWidth = picture.width, wantedHeight = picture.height;
+    if (picture.vector) {
+        constexpr int largest = 4096;
+        wantedWidth = std::clamp(drawnWidth, 1, largest);
+        wantedHeight = std::clamp(drawnHeight, 1, largest);
     }
-    auto& texture = privateTextures_[&picture];
-    if (!texture)
-        texture = MakeTexture(target_, picture.width, picture.height, picture.rgba.data(), SDL_ScaleModeLinear);
-    return texture;
+
+    std::shared_ptr<TextureSlot> slot;
+    bool shared = false;
+    if (sharing_ == TextureSharing::InPictureData) {
+        auto cached = std::static_pointer_cast<TextureSlot>(picture.rendererCache);
+        if (!cached || cached->owner == this) {
+            slot = cached;
+            shared = true;
+        }
+        // Another renderer's slot: textures of our own instead.
+    }
+    if (!shared)
+        slot = privateTextures_[&picture];
+    if (slot && slot->texture && (!picture.vector || (TextureFits(slot->width, wantedWidth) && TextureFits(slot->height, wantedHeight))))
+        return {slot->texture, slot->width, slot->height};
+
+    PicturePixels pixels = ResourceStore::Rasterize(picture, wantedWidth, wantedHeight);
+    if (pixels.rgba.empty())
+        return {};
+    if (!slot) {
+        slot = std::make_shared<TextureSlot>();
+        slot->owner = this;
+        if (shared) {
+            picture.rendererCache = slot;
+            std::erase_if(sharedTextures_, [](const auto& entry) { return entry.second.expired(); });
+            sharedTextures_.emplace_back(&picture, slot);
+        } else {
+            privateTextures_[&picture] = slot;
+        }
+    }
+    if (slot->texture)
+        SDL_DestroyTexture(slot->texture);
+    slot->texture = MakeTexture(target_, pixels.width, pixels.height, pixels.rgba.data(), SDL_ScaleModeLinear);
+    slot->width = pixels.width;
+    slot->height = pixels.height;
+    return {slot->texture, slot->width, slot->height};
 }
 
 void Renderer::Draw(World& world, const ScreenPlacement& placement)
@@ -352,11 +391,13 @@ void Renderer::Execute(const std::vector<DrawItem>& items, const ScreenPlacement
     for (const DrawItem& item : items) {
         switch (item.kind) {
         case DrawItem::Kind::Picture:
-            if (SDL_Texture* texture = PictureTexture(*item.picture)) {
+            if (auto view = PictureTexture(*item.picture, DrawnPixels(item.size.x, item.sourceMax.x - item.sourceMin.x, placement),
+                    DrawnPixels(item.size.y, item.sourceMax.y - item.sourceMin.y, placement));
+                view.texture) {
                 if (item.radial)
-                    DrawPie(texture, item, placement);
+                    DrawPie(view.texture, item, placement);
                 else
-                    DrawPicture(texture, item.picture->width, item.picture->height, item, placement);
+                    DrawPicture(view.texture, view.width, view.height, item, placement);
                 break;
             }
             [[fallthrough]];

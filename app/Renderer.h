@@ -103,7 +103,13 @@ public:
 
 private:
     struct TextureSlot;
-    SDL_Texture* PictureTexture(const PictureData& picture);
+    struct PictureTextureView {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    // The picture's texture for drawing it at about the given pixel size.
+    PictureTextureView PictureTexture(const PictureData& picture, int drawnWidth, int drawnHeight);
     void DrawPicture(SDL_Texture* texture, int width, int height, const DrawItem& item, const ScreenPlacement& placement);
     void DrawPie(SDL_Texture* texture, const DrawItem& item, const ScreenPlacement& placement);
     void DrawText(const DrawItem& item, const ScreenPlacement& placement);
@@ -116,7 +122,7 @@ private:
     TextureSharing sharing_;
     SDL_Texture* white_ = nullptr;
     SDL_Texture* checker_ = nullptr;
-    std::unordered_map<const PictureData*, SDL_Texture*> privateTextures_;
+    std::unordered_map<const PictureData*, std::shared_ptr<TextureSlot>> privateTextures_;
     std::vector<std::pair<PictureData*, std::weak_ptr<TextureSlot>>> sharedTextures_;
     std::unique_ptr<AnimationClips> clips_;
 };

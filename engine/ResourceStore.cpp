@@ -76,8 +76,11 @@ std::optional<std::filesystem::path> ResourceStore::FindWithExtensions(std::stri
 
 Picture ResourceStore::LoadPicture(std::string_view name)
 {
-    if (auto found = pictures_.find(name); found != pictures_.end())
-        return Picture(found->second->name, found->second);
+    if (auto found = pictures_.find(name); found != pictures_.end()) {
+        if (auto alive = found->second.lock())
+            return Picture(alive->name, alive);
+        pictures_.erase(found);
+    }
     auto data = std::make_shared<PictureData>();
     data->name = std::string(name);
     if (auto file = FindWithExtensions(name, {".png", ".svg"}))
@@ -89,6 +92,11 @@ Picture ResourceStore::LoadPicture(std::string_view name)
     }
     pictures_.emplace(data->name, data);
     return Picture(data->name, data);
+}
+
+std::size_t ResourceStore::PicturesInUse() const
+{
+    return static_cast<std::size_t>(std::count_if(pictures_.begin(), pictures_.end(), [](const auto& entry) { return !entry.second.expired(); }));
 }
 
 SoundClip ResourceStore::LoadSound(std::string_view name)
@@ -108,6 +116,55 @@ SoundClip ResourceStore::LoadSound(std::string_view name)
     return SoundClip(data->name, data);
 }
 
+namespace {
+std::string ReadWholeFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The number of a length attribute of the root <svg> element ("1080",
+// "1080px"); 0 when absent or in another unit.
+int RootSvgLength(std::string_view svg, std::string_view attribute)
+{
+    auto root = svg.find("<svg");
+    if (root == std::string_view::npos)
+        return 0;
+    auto end = svg.find('>', root);
+    std::string_view tag = svg.substr(root, end == std::string_view::npos ? std::string_view::npos : end - root);
+    std::string key = " " + std::string(attribute) + "=\"";
+    auto at = tag.find(key);
+    if (at == std::string_view::npos)
+        return 0;
+    std::string_view value = tag.substr(at + key.size());
+    value = value.substr(0, value.find('"'));
+    if (value.ends_with("px"))
+        value.remove_suffix(2);
+    int number = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9' || number > 100000)
+            return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+SDL_Surface* LoadSurface(PictureData& picture, int width, int height)
+{
+    if (!picture.vector)
+        return IMG_Load(picture.file.c_str());
+    std::string svg = GradientFractionsAsPercentages(ReadWholeFile(picture.file));
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!source)
+        return nullptr;
+    SDL_Surface* surface = width > 0 && height > 0 ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_LoadTyped_RW(source, 0, "SVG");
+    SDL_RWclose(source);
+    return surface;
+}
+}
+
 void ResourceStore::Decode(PictureData& picture)
 {
     if (picture.decoded)
@@ -115,35 +172,51 @@ void ResourceStore::Decode(PictureData& picture)
     picture.decoded = true;
     if (picture.missing || picture.file.empty())
         return;
-    SDL_Surface* loaded = nullptr;
-    if (picture.file.extension() == ".svg") {
-        std::ifstream in(picture.file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string svg = GradientFractionsAsPercentages(text.str());
-        loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG");
-    } else {
-        loaded = IMG_Load(picture.file.c_str());
+    picture.vector = picture.file.extension() == ".svg";
+    if (picture.vector) {
+        // Most pictures say their size in the root element; reading it saves
+        // rasterizing a full-screen picture only to learn how big it is.
+        std::string svg = ReadWholeFile(picture.file);
+        picture.width = RootSvgLength(svg, "width");
+        picture.height = RootSvgLength(svg, "height");
+        if (picture.width > 0 && picture.height > 0)
+            return;
     }
+    PicturePixels pixels = Rasterize(picture);
+    picture.width = pixels.width;
+    picture.height = pixels.height;
+}
+
+PicturePixels ResourceStore::Rasterize(PictureData& picture, int width, int height)
+{
+    PicturePixels pixels;
+    if (picture.missing || picture.file.empty())
+        return pixels;
+    if (!picture.decoded) {
+        picture.decoded = true;
+        picture.vector = picture.file.extension() == ".svg";
+    }
+    SDL_Surface* loaded = LoadSurface(picture, width, height);
     if (!loaded) {
         picture.missing = true;
         Log::Error("Picture \"" + picture.name + "\" cannot be read: " + IMG_GetError());
-        return;
+        return pixels;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
         picture.missing = true;
-        return;
+        return pixels;
     }
-    picture.width = rgba->w;
-    picture.height = rgba->h;
-    picture.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    pixels.width = rgba->w;
+    pixels.height = rgba->h;
+    pixels.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&picture.rgba[static_cast<std::size_t>(y) * rgba->w * 4], static_cast<unsigned char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+        std::memcpy(&pixels.rgba[static_cast<std::size_t>(y) * rgba->w * 4], static_cast<unsigned char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return pixels;
 }
 
 void ResourceStore::Decode(SoundData& sound)
@@ -200,12 +273,22 @@ float Picture::AlphaAt(float u, float v) const
 {
     if (!data_)
         return 1;
-    ResourceStore::Decode(*data_);
-    if (data_->rgba.empty())
+    PictureData& picture = *data_;
+    if (!picture.alphaDecoded) {
+        picture.alphaDecoded = true;
+        ResourceStore::Decode(picture);
+        PicturePixels pixels = ResourceStore::Rasterize(picture, picture.width, picture.height);
+        if (pixels.width == picture.width && pixels.height == picture.height) {
+            picture.alpha.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
+            for (std::size_t i = 0; i < picture.alpha.size(); ++i)
+                picture.alpha[i] = pixels.rgba[i * 4 + 3];
+        }
+    }
+    if (picture.alpha.empty())
         return 1;
-    int x = std::clamp(static_cast<int>(u * data_->width), 0, data_->width - 1);
-    int y = std::clamp(static_cast<int>((1 - v) * data_->height), 0, data_->height - 1);
-    return data_->rgba[(static_cast<std::size_t>(y) * data_->width + x) * 4 + 3] / 255.0f;
+    int x = std::clamp(static_cast<int>(u * picture.width), 0, picture.width - 1);
+    int y = std::clamp(static_cast<int>((1 - v) * picture.height), 0, picture.height - 1);
+    return picture.alpha[static_cast<std::size_t>(y) * picture.width + x] / 255.0f;
 }
 
 double SoundClip::Duration() const

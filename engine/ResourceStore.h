@@ -15,16 +15,28 @@
 #include "platform/Picture.h"
 #include "platform/Result.h"
 
+// A picture's pixels are not kept: the size is read once, the renderer
+// rasterizes at the size it draws and keeps only its texture, and only a
+// picture that is hit-tested on alpha keeps an alpha mask.
 struct PictureData {
     std::string name;
     std::filesystem::path file;  // empty when missing
-    bool decoded = false;
+    bool decoded = false;        // the size (or that it cannot be read) is known
     bool missing = false;
-    int width = 0;
+    bool vector = false;         // SVG: sharp at any size
+    int width = 0;               // the file's own size
     int height = 0;
-    std::vector<unsigned char> rgba;  // row 0 is the top row, as in the file
+    bool alphaDecoded = false;
+    std::vector<unsigned char> alpha;  // width x height, row 0 at the top; hit tests only
     // Whatever the desktop renderer keeps for it (a texture).
     std::shared_ptr<void> rendererCache;
+};
+
+// Pixels of a picture rasterized for drawing: RGBA, row 0 at the top.
+struct PicturePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
 };
 
 struct SoundData {
@@ -47,9 +59,15 @@ public:
     Picture LoadPicture(std::string_view name);
     SoundClip LoadSound(std::string_view name);
 
-    // Decodes pixels (needed for hit tests on alpha and for drawing).
+    // Reads the picture's size (and whether it can be read at all).
     static void Decode(PictureData& picture);
+    // RGBA pixels at the given size for a vector picture, at the file's own
+    // size for the others (0 asks for the file's size); empty when the file
+    // cannot be read, which also marks the picture missing.
+    static PicturePixels Rasterize(PictureData& picture, int width = 0, int height = 0);
     static void Decode(SoundData& sound);
+    // Pictures some object still holds (the others have been freed).
+    std::size_t PicturesInUse() const;
     // Names reported missing so far, each once.
     const std::set<std::string>& MissingNames() const { return missing_; }
 
@@ -57,7 +75,8 @@ private:
     std::optional<std::filesystem::path> FindWithExtensions(std::string_view name, std::initializer_list<const char*> extensions) const;
 
     std::filesystem::path root_;
-    std::map<std::string, std::shared_ptr<PictureData>, std::less<>> pictures_;
+    // Weak: a picture no loaded object uses any more is freed with its texture.
+    std::map<std::string, std::weak_ptr<PictureData>, std::less<>> pictures_;
     std::map<std::string, std::shared_ptr<SoundData>, std::less<>> sounds_;
     std::set<std::string> missing_;
 };

@@ -55,8 +55,9 @@ TEST(SvgGradients, ASkyAndAGlowInBoxUnitsDrawShadedNotFlatOrInvisible)
 
     Picture sky = store.LoadPicture("Pictures/sky");
     ASSERT_EQ(sky.Width(), 100);
-    PictureData& skyData = *sky.Data();
-    auto red = [&](int x, int y) { return skyData.rgba[(static_cast<std::size_t>(y) * skyData.width + x) * 4]; };
+    PicturePixels skyPixels = ResourceStore::Rasterize(*sky.Data());
+    ASSERT_EQ(skyPixels.width, 100);
+    auto red = [&](int x, int y) { return skyPixels.rgba[(static_cast<std::size_t>(y) * skyPixels.width + x) * 4]; };
     // Rows from the top: dark at the top, light at the bottom, in between half way.
     EXPECT_LT(red(50, 2), 30);
     EXPECT_GT(red(50, 97), 225);
