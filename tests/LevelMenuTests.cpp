@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +20,6 @@
 #include "core/LocalizationManager.h"
 #include "engine/FileSettings.h"
 #include "engine/LocalAds.h"
-#include "engine/SceneLoader.h"
 #include "level/LevelMenu.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -34,6 +34,13 @@ namespace {
 // opens one frame after it ends.
 constexpr int framesOfWinWait = 150;
 constexpr int framesOfNoLivesWait = 30;
+
+// The last level the game ships, as the start-up scene promises it.
+int ShippedLevels()
+{
+    std::ifstream splash(fs::path(OUTWIT_SOURCE_ASSETS) / "Scenes" / "Splash.json");
+    return nlohmann::json::parse(splash).at("objects").at(0).at("components").at(0).at("numerOfLevels").get<int>();
+}
 
 struct Profile {
     int level = 3;
@@ -219,34 +226,38 @@ class LevelAdvanceTest : public LevelMenuTest, public ::testing::WithParamInterf
 TEST_P(LevelAdvanceTest, AFinishedLevelMovesThePlayerOnAndSaves)
 {
     const AdvanceCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Start({.level = c.level, .lastUnlocked = c.lastUnlocked}));
-    ASSERT_EQ(State().numerOfLevels, 10);
+    // 0 stands for the last level the game ships.
+    const int last = ShippedLevels();
+    auto level = [&](int n) { return n == 0 ? last : n; };
+    ASSERT_NO_FATAL_FAILURE(Start({.level = level(c.level), .lastUnlocked = level(c.lastUnlocked)}));
+    ASSERT_EQ(State().numerOfLevels, last);
     Menu().LevelCompleted();
     Frames(framesOfWinWait);
     // Nothing moves before the popup opens.
-    EXPECT_EQ(State().currentLevel, c.level);
+    EXPECT_EQ(State().currentLevel, level(c.level));
     Frames(1);
-    EXPECT_EQ(State().currentLevel, c.currentAfter);
-    EXPECT_EQ(State().lastLevelUnclocked, c.lastUnlockedAfter);
-    EXPECT_EQ(Stored("LastLevelUnclocked"), c.lastUnlockedAfter);
+    EXPECT_EQ(State().currentLevel, level(c.currentAfter));
+    EXPECT_EQ(State().lastLevelUnclocked, level(c.lastUnlockedAfter));
+    EXPECT_EQ(Stored("LastLevelUnclocked"), level(c.lastUnlockedAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelAdvanceTest,
     ::testing::Values(AdvanceCase{"NewestLevel", 3, 3, 4, 4}, AdvanceCase{"ReplayedLevel", 3, 9, 4, 9},
-        AdvanceCase{"LastLevel", 10, 10, 10, 10}),
+        AdvanceCase{"LastLevel", 0, 0, 0, 0}),
     CaseName());
 
 TEST_F(LevelMenuTest, NextAfterTheLastLevelLoadsItAgainFromTheStart)
 {
-    ASSERT_NO_FATAL_FAILURE(Start({.level = 10, .lastUnlocked = 10, .hints = 5}));
+    const int last = ShippedLevels();
+    ASSERT_NO_FATAL_FAILURE(Start({.level = last, .lastUnlocked = last, .hints = 5}));
     Tap("CanvasMenu/HeaderMenu/HintHolder");
     ASSERT_EQ(Menu().hintUnlocked, 1);
     Menu().LevelCompleted();
     Frames(framesOfWinWait + 1);
     ASSERT_TRUE(Shown("LevelComplete"));
     Tap("CanvasMenu/LevelComplete/PopUp/ButtonNext");
-    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level10");
-    EXPECT_TRUE(harness->TraceLog().Contains("scene", "Level10"));
+    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level" + std::to_string(last));
+    EXPECT_TRUE(harness->TraceLog().Contains("scene", "Level" + std::to_string(last)));
     // A fresh scene: its popup closed and its hints to be bought again.
     EXPECT_FALSE(Shown("LevelComplete"));
     EXPECT_EQ(Menu().hintUnlocked, 0);
@@ -289,29 +300,12 @@ struct RateUsCase {
     Answer answer;
 };
 
-class RateUsTest : public LevelMenuTest, public ::testing::WithParamInterface<RateUsCase> {
-protected:
-    // The game has ten levels; here it has more, and "Level11" is a stand-in
-    // built from level 10's file, so that the detour can lead somewhere.
-    void GiveTheGameAnEleventhLevel()
-    {
-        State().numerOfLevels = 100;
-        GameSession& session = harness->Session();
-        harness->GetWorld().SetSceneBuilder([&session](World& world, const std::string& name) -> Result<std::vector<std::unique_ptr<SceneObject>>> {
-            SceneLoader loader(world, session.Resources(), session.Types());
-            auto loaded = loader.LoadScene(name == "Level11" ? "Level10" : name);
-            if (!loaded.errors.empty())
-                return loaded.errors.front();
-            return std::move(loaded.roots);
-        });
-    }
-};
+class RateUsTest : public LevelMenuTest, public ::testing::WithParamInterface<RateUsCase> { };
 
 TEST_P(RateUsTest, NextAfterLevelTenAsksForARatingOnceThenGoesOn)
 {
     const RateUsCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Start({.level = 10, .lastUnlocked = 10}));
-    GiveTheGameAnEleventhLevel();
     std::string finished = c.outcome == Outcome::Completed ? "LevelComplete" : "LevelSkipped";
     if (c.outcome == Outcome::Completed)
         Menu().LevelCompleted();

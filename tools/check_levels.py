@@ -18,7 +18,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 LANGUAGES = ["en", "es", "fr", "de", "it", "pt", "ru"]
-LEVELS = 10
+# The levels the start-up scene promises (numerOfLevels).
+LEVELS = json.loads((ROOT / "assets" / "Scenes" / "Splash.json").read_text(encoding="utf-8"))["objects"][0]["components"][0]["numerOfLevels"]
 MEMBERS = ["question", "hint_1", "hint_2", "punch_line"]
 SVG_NAMESPACE = "{http://www.w3.org/2000/svg}"
 ALLOWED_ELEMENTS = {"svg", "g", "defs", "rect", "circle", "ellipse", "path", "polygon",

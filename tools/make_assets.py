@@ -1544,6 +1544,8 @@ def main():
     make_ui()
     make_flags()
     make_sounds()
+    import art_drag_levels  # levels 11 to 18
+    WRITTEN.extend(art_drag_levels.make_drag_levels())
     for p in WRITTEN:
         print(p.relative_to(ROOT))
     print(f"{len(WRITTEN)} files written")
