@@ -1203,17 +1203,10 @@ def make_ui():
 
     make_backgrounds()
 
-    d = Doc(800, 800)
-    ray = d.radial("ray", [(0, "#FFE45C", 1), (0.55, "#FFD23F", 0.85), (1, "#FFD23F", 0)],
-                   cx=400, cy=400, r=400, user=True)
-    ray2 = d.radial("ray2", [(0, "#FFF6C2", 1), (0.6, "#FFF0A0", 0.6), (1, "#FFF0A0", 0)],
-                    cx=400, cy=400, r=400, user=True)
-    core = d.radial("core", [(0, WHITE, 1), (0.5, "#FFF6C2", 0.8), (1, "#FFE45C", 0)], cx=400, cy=400, r=200,
-                    user=True)
-    d.add(sunburst(400, 400, 16, 400, ray2, 1.0, phase=-90 + 360 / 64))
-    d.add(sunburst(400, 400, 16, 400, ray, 1.0, phase=-90 - 360 / 64 + 180 / 16))
-    d.add(circle(400, 400, 200, core, stroke=None))
-    save("Ui/win_burst", d)
+    # The win burst and the wrong-move flash, drawn with these helpers.
+    import sys
+    import art_feedback
+    art_feedback.make(sys.modules[__name__])
 
     d = Doc(400, 400)
     d.add(limbs([P("M", (90, 90), "L", (310, 310)), P("M", (310, 90), "L", (90, 310))], RED, 80, ow=10))

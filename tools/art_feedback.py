@@ -1,0 +1,59 @@
+"""Pictures of the moments that answer the player: the win burst and the
+wrong-move flash. Called from make_assets.py; uses its drawing helpers.
+
+The burst is a ring: its middle stays clear, so the puzzle's payoff (the
+howling wolf, the flying penguin) shows through it. Its rays are bright gold
+and orange with a soft plum edge, so they read on a night sky as well as on
+a pale one, and white sparkles ride on the ring.
+"""
+
+from __future__ import annotations
+
+import math
+import random
+
+
+def win_burst(art):
+    d = art.Doc(800, 800)
+    c, inner, outer = 400, 150, 400
+    gold = d.radial("gold", [(0, "#FFE45C", 0), (inner / outer, "#FFE45C", 0), (0.5, "#FFD23F", 1),
+                             (0.8, "#FFC21A", 0.85), (1, "#FFB000", 0)], cx=c, cy=c, r=outer, user=True)
+    orange = d.radial("orange", [(0, "#FF9F1C", 0), (inner / outer, "#FF9F1C", 0), (0.5, "#FF9F1C", 0.95),
+                                 (0.8, "#FF7A00", 0.8), (1, "#FF7A00", 0)], cx=c, cy=c, r=outer, user=True)
+    edge = d.radial("edge", [(0, art.OUT, 0), (inner / outer, art.OUT, 0), (0.5, art.OUT, 0.55),
+                             (1, art.OUT, 0)], cx=c, cy=c, r=outer, user=True)
+    rays = 18
+    for i in range(rays):
+        a0 = math.radians(-90 + i * 360.0 / rays - 6.5)
+        a1 = math.radians(-90 + i * 360.0 / rays + 6.5)
+        pts = [(c + inner * math.cos(a0), c + inner * math.sin(a0)), (c + outer * math.cos(a0), c + outer * math.sin(a0)),
+               (c + outer * math.cos(a1), c + outer * math.sin(a1)), (c + inner * math.cos(a1), c + inner * math.sin(a1))]
+        fill = gold if i % 2 == 0 else orange
+        d.add(art.polygon(pts, fill, stroke=edge, sw=5))
+    rng = random.Random(14)
+    for i in range(10):
+        a = math.radians(i * 36 + rng.uniform(-8, 8))
+        r = rng.uniform(250, 330)
+        size = rng.uniform(24, 40)
+        x, y = c + r * math.cos(a), c + r * math.sin(a)
+        d.add(art.path(art.sparkle_path(x, y, size), art.WHITE, stroke="#FFB000", sw=4))
+    for i in range(16):
+        a = math.radians(i * 22.5 + 11)
+        r = rng.uniform(200, 360)
+        d.add(art.circle(c + r * math.cos(a), c + r * math.sin(a), rng.uniform(6, 11),
+                         rng.choice([art.PINK, art.MINT, art.TEAL, art.WHITE]), stroke=None, opacity=0.95))
+    art.save("Ui/win_burst", d)
+
+
+def lose_flash(art):
+    """A red wash over the puzzle: opaque at the rim, clear in the middle."""
+    d = art.Doc(400, 400)
+    wash = d.radial("wash", [(0, art.RED, 0.0), (0.55, art.RED, 0.25), (1, "#D7263D", 0.7)], r=0.72)
+    d.add(art.rect(0, 0, 400, 400, wash, stroke=None))
+    art.save("Ui/lose_flash", d)
+
+
+def make(art):
+    """art: the make_assets module, whose helpers and file list these share."""
+    win_burst(art)
+    lose_flash(art)
