@@ -72,6 +72,8 @@ void RegisterEngineComponents(ComponentTypes& types)
         .Event("drop", &PointerEventTrigger::drop);
     types.Add<Animator>("Animator")
         .Setting("clips", &Animator::clips)
+        .Setting("playWhenShown", &Animator::playWhenShown)
+        .Setting("follows", &Animator::follows)
         .Operation("Play", &Animator::Play);
     types.Add<AudioPlayer>("AudioPlayer")
         .Setting("clip", &AudioPlayer::clip)

@@ -129,7 +129,38 @@ void Animator::Play(const std::string& state)
     played_.push_back(state);
 }
 
-void Animator::Update() { stateTime_ += Object().OwnerWorld().FrameTime(); }
+namespace {
+void PlayWhenShown(SceneObject& object)
+{
+    if (!object.ActiveSelf())
+        return;
+    if (auto* animator = object.GetComponent<Animator>(); animator && animator->IsEnabled() && !animator->playWhenShown.empty())
+        animator->Play(animator->playWhenShown);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        PlayWhenShown(*object.Child(i));
+}
+}
+
+void PanelGroup::Show()
+{
+    bool wasShown = IsShown();
+    alpha = 1;
+    interactable = true;
+    blocksPointer = true;
+    if (!wasShown)
+        PlayWhenShown(Object());
+}
+
+void Animator::Update()
+{
+    // Followers may update before or after the one they follow: a frame late at worst.
+    if (follows && follows != this) {
+        currentState_ = follows->CurrentState();
+        stateTime_ = follows->StateTime();
+        return;
+    }
+    stateTime_ += Object().OwnerWorld().FrameTime();
+}
 
 void AudioPlayer::Play()
 {

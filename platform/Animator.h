@@ -12,6 +12,12 @@ class Animator : public Component {
 public:
     // Resource name of the clip set ("Animations/Popup"); may stay empty.
     std::string clips;
+    // Played each time the PanelGroup above it goes from hidden to shown.
+    std::string playWhenShown;
+    // Shows whatever state that Animator shows, at its time, with clips of
+    // its own: the parts of one effect (a burst, a red flash) each answer
+    // the states played on one Animator in their own way.
+    Animator* follows = nullptr;
 
     void Play(const std::string& state);
     const std::string& CurrentState() const { return currentState_; }

@@ -11,12 +11,9 @@ public:
     bool interactable = true;
     bool blocksPointer = true;
 
-    void Show()
-    {
-        alpha = 1;
-        interactable = true;
-        blocksPointer = true;
-    }
+    // Each time a hidden group is shown, the Animators below it that have a
+    // playWhenShown state play it: a popup pops in rather than appears.
+    void Show();
     void Hide()
     {
         alpha = 0;
