@@ -2,12 +2,10 @@
 
 #include <sstream>
 
+#include "ads/AdvertResultScreen.h"
 #include "core/GlobalVariables.h"
-#include "level/LevelMenu.h"
-#include "menu/MenuManager.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
-#include "platform/PanelGroup.h"
 #include "platform/Scenes.h"
 #include "platform/SceneObject.h"
 
@@ -258,20 +256,11 @@ void AdsManager::ShowRewardedVideo()
 
 void AdsManager::VideoRewardNotReady()
 {
-    bool inMenu = Scenes::ActiveName() == "Main";
-    const char* path = inMenu ? "Canvas/WatchVideoErrorPopUp" : "CanvasMenu/WatchVideoErrorPopUp";
-    SceneObject* popup = Scenes::Find(path);
-    PanelGroup* group = popup ? popup->GetComponent<PanelGroup>() : nullptr;
-    if (!group) {
-        Log::Error(std::string("No video error popup at \"") + path + "\"");
-        return;
-    }
-    if (inMenu) {
-        if (MenuManager* menu = Scenes::FindFirst<MenuManager>())
-            menu->OpenSmallPopUp(group);
-    } else if (LevelMenu* level = Scenes::FindFirst<LevelMenu>()) {
-        level->OpenPanelGroup(group);
-    }
+    auto screens = Scenes::FindAll<AdvertResultScreen>();
+    if (screens.empty())
+        Log::Error("No screen in \"" + Scenes::ActiveName() + "\" shows that no video is ready");
+    for (AdvertResultScreen* screen : screens)
+        screen->ShowVideoError();
 }
 
 void AdsManager::VideoRewarded()
@@ -287,20 +276,8 @@ void AdsManager::VideoRewarded()
             state->livesAmount += 1;
         Services::Analytics().LogEvent("video_life_rewarded");
     }
-    if (Scenes::ActiveName() == "Main") {
-        if (MenuManager* menu = Scenes::FindFirst<MenuManager>()) {
-            menu->UpadateHintAndLifeTextValues();
-            menu->CloseSmallPopUp(hint ? menu->watchVideoHintPopUp : menu->watchVideoLifePopUp);
-        }
-    } else if (LevelMenu* level = Scenes::FindFirst<LevelMenu>()) {
-        level->UpadateHintAndLifeTextValues();
-        if (hint) {
-            level->ClosePanelGroup(level->watchVideoHintPopUp);
-        } else {
-            level->ClosePanelGroup(level->watchVideoLifePopUp);
-            level->ClosePanelGroup(level->noMoreLivesPopUp);
-        }
-    }
+    for (AdvertResultScreen* screen : Scenes::FindAll<AdvertResultScreen>())
+        screen->ShowVideoRewarded(hint ? VideoReward::Hint : VideoReward::Life);
 }
 
 void AdsManager::HideBanner()

@@ -7,6 +7,7 @@
 #include "menu/MenuTypes.h"
 #include "engine/EngineTypes.h"
 #include "platform/ComponentTypes.h"
+#include "startup/StartupTypes.h"
 
 void RegisterAllComponents(ComponentTypes& types)
 {
@@ -16,4 +17,5 @@ void RegisterAllComponents(ComponentTypes& types)
     RegisterLevelComponents(types);
     RegisterDetectionComponents(types);
     RegisterMenuComponents(types);
+    RegisterStartupComponents(types);
 }

@@ -5,7 +5,6 @@
 #include "core/Initializer.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
-#include "core/Splash.h"
 #include "platform/ComponentTypes.h"
 
 void RegisterCoreComponents(ComponentTypes& types)
@@ -16,7 +15,6 @@ void RegisterCoreComponents(ComponentTypes& types)
         .Setting("charactersSprites", &GlobalVariables::charactersSprites)
         .Operation("SaveData", &GlobalVariables::SaveData);
     types.Add<Initializer>("Initializer").Event("gameStarted", &Initializer::gameStarted);
-    types.Add<Splash>("Splash");
     types.Add<LocalizationManager>("LocalizationManager")
         .Setting("missingTextString", &LocalizationManager::missingTextString)
         .Operation("ChangeLanguage", &LocalizationManager::ChangeLanguage);

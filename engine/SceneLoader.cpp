@@ -398,12 +398,30 @@ SceneObject* SceneReadContext::FindObject(std::string_view path) const
     return world.FindByPath(path);
 }
 
+Picture SceneReadContext::LoadPicture(const std::string& name, const JsonView& where)
+{
+    Picture picture = resources.LoadPicture(name);
+    if (picture.Data() && picture.Data()->missing && warnings)
+        warnings->push_back({File(), where.Pointer(), "no picture \"" + name + "\""});
+    return picture;
+}
+
+SoundClip SceneReadContext::LoadSound(const std::string& name, const JsonView& where)
+{
+    SoundClip clip = resources.LoadSound(name);
+    if (clip.Data() && clip.Data()->missing && warnings)
+        warnings->push_back({File(), where.Pointer(), "no sound \"" + name + "\""});
+    return clip;
+}
+
+std::string SceneReadContext::ComponentTypeName(std::type_index type) const { return types.NameOf(type); }
+
 void ReadValue(const JsonView& json, SceneObject*& object, ReadContext& context)
 {
     object = nullptr;
     if (json.IsNull())
         return;
-    auto* scene = dynamic_cast<SceneReadContext*>(&context);
+    SceneReading* scene = context.Scene();
     if (!json.IsString()) {
         context.Fail(json, "expected the path of an object, found " + json.KindName());
         return;
@@ -422,7 +440,7 @@ void ReadValue(const JsonView& json, Picture& picture, ReadContext& context)
     picture = {};
     if (json.IsNull())
         return;
-    auto* scene = dynamic_cast<SceneReadContext*>(&context);
+    SceneReading* scene = context.Scene();
     if (!json.IsString() || !scene) {
         context.Fail(json, "expected the resource name of a picture, found " + json.KindName());
         return;
@@ -432,9 +450,7 @@ void ReadValue(const JsonView& json, Picture& picture, ReadContext& context)
         context.Fail(json, "refused resource name \"" + name + "\": " + *reason);
         return;
     }
-    picture = scene->resources.LoadPicture(name);
-    if (picture.Data() && picture.Data()->missing && scene->warnings)
-        scene->warnings->push_back({context.File(), json.Pointer(), "no picture \"" + name + "\""});
+    picture = scene->LoadPicture(name, json);
 }
 
 void ReadValue(const JsonView& json, SoundClip& clip, ReadContext& context)
@@ -442,7 +458,7 @@ void ReadValue(const JsonView& json, SoundClip& clip, ReadContext& context)
     clip = {};
     if (json.IsNull())
         return;
-    auto* scene = dynamic_cast<SceneReadContext*>(&context);
+    SceneReading* scene = context.Scene();
     if (!json.IsString() || !scene) {
         context.Fail(json, "expected the resource name of a sound, found " + json.KindName());
         return;
@@ -452,15 +468,13 @@ void ReadValue(const JsonView& json, SoundClip& clip, ReadContext& context)
         context.Fail(json, "refused resource name \"" + name + "\": " + *reason);
         return;
     }
-    clip = scene->resources.LoadSound(name);
-    if (clip.Data() && clip.Data()->missing && scene->warnings)
-        scene->warnings->push_back({context.File(), json.Pointer(), "no sound \"" + name + "\""});
+    clip = scene->LoadSound(name, json);
 }
 
 void FailMissingComponent(const JsonView& json, std::type_index type, ReadContext& context)
 {
-    auto* scene = dynamic_cast<SceneReadContext*>(&context);
-    std::string name = scene ? scene->types.NameOf(type) : "the expected component";
+    SceneReading* scene = context.Scene();
+    std::string name = scene ? scene->ComponentTypeName(type) : "the expected component";
     context.Fail(json, "the object at \"" + (json.IsString() ? json.AsString() : std::string()) + "\" has no " + name);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ComponentTypes.h"
 #include "platform/Json.h"
 #include "platform/Result.h"
 #include "platform/SceneObject.h"
@@ -42,13 +43,17 @@ private:
 };
 
 // Scene lookups for references: objects being built, then the persistent ones.
-class SceneReadContext : public ReadContext {
+class SceneReadContext : public ReadContext, public SceneReading {
 public:
     SceneReadContext(std::string file, World& inWorld, ResourceStore& inResources, const ComponentTypes& inTypes,
         const std::vector<std::unique_ptr<SceneObject>>& inRoots)
         : ReadContext(std::move(file)), world(inWorld), resources(inResources), types(inTypes), roots(inRoots) { }
 
-    SceneObject* FindObject(std::string_view path) const;
+    SceneReading* Scene() override { return this; }
+    SceneObject* FindObject(std::string_view path) const override;
+    Picture LoadPicture(const std::string& name, const JsonView& where) override;
+    SoundClip LoadSound(const std::string& name, const JsonView& where) override;
+    std::string ComponentTypeName(std::type_index type) const override;
 
     World& world;
     ResourceStore& resources;

@@ -231,6 +231,27 @@ void LevelMenu::PlayButtonClickSound()
         audioManager->PlayClickSound();
 }
 
+void LevelMenu::ShowVideoError()
+{
+    const char* path = "CanvasMenu/WatchVideoErrorPopUp";
+    SceneObject* popup = Scenes::Find(path);
+    if (PanelGroup* group = popup ? popup->GetComponent<PanelGroup>() : nullptr)
+        OpenPanelGroup(group);
+    else
+        Log::Error(std::string("No video error popup at \"") + path + "\"");
+}
+
+void LevelMenu::ShowVideoRewarded(VideoReward reward)
+{
+    UpadateHintAndLifeTextValues();
+    if (reward == VideoReward::Hint) {
+        ClosePanelGroup(watchVideoHintPopUp);
+    } else {
+        ClosePanelGroup(watchVideoLifePopUp);
+        ClosePanelGroup(noMoreLivesPopUp);
+    }
+}
+
 void LevelMenu::OpenPanelGroup(PanelGroup* group)
 {
     if (group)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ads/AdvertResultScreen.h"
 #include "platform/Component.h"
 #include "platform/TimedRoutine.h"
 
@@ -16,7 +17,7 @@ class Image;
 class PanelGroup;
 class TextLabel;
 
-class LevelMenu : public Component {
+class LevelMenu : public Component, public AdvertResultScreen {
 public:
     GlobalVariables* globalVariables = nullptr;
     AudioManager* audioManager = nullptr;
@@ -79,6 +80,9 @@ public:
 
     void Created() override;
     void Update() override;
+
+    void ShowVideoError() override;
+    void ShowVideoRewarded(VideoReward reward) override;
 
 private:
     enum class Outcome { Completed, Skipped };

@@ -341,6 +341,22 @@ void MenuManager::GetLifeButton()
         OpenSmallPopUp(lifeMaximumPopUp);
 }
 
+void MenuManager::ShowVideoError()
+{
+    const char* path = "Canvas/WatchVideoErrorPopUp";
+    SceneObject* popup = Scenes::Find(path);
+    if (PanelGroup* group = popup ? popup->GetComponent<PanelGroup>() : nullptr)
+        OpenSmallPopUp(group);
+    else
+        Log::Error(std::string("No video error popup at \"") + path + "\"");
+}
+
+void MenuManager::ShowVideoRewarded(VideoReward reward)
+{
+    UpadateHintAndLifeTextValues();
+    CloseSmallPopUp(reward == VideoReward::Hint ? watchVideoHintPopUp : watchVideoLifePopUp);
+}
+
 void MenuManager::PopUpWatchVideoHintButtonYes()
 {
     if (AdsManager* ads = AdsManager::Instance())

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdvertResultScreen.h"
 #include "menu/Links.h"
 #include "platform/Component.h"
 
@@ -17,7 +18,7 @@ class PanelGroup;
 class SceneObject;
 class TextLabel;
 
-class MenuManager : public Component {
+class MenuManager : public Component, public AdvertResultScreen {
 public:
     Links links;
     SceneObject* newLevelsSoonHolder = nullptr;
@@ -104,6 +105,9 @@ public:
     void Created() override;
     void Started() override;
     void Update() override;
+
+    void ShowVideoError() override;
+    void ShowVideoRewarded(VideoReward reward) override;
 
 private:
     void BindScenePaths();

@@ -24,6 +24,19 @@
 #include "platform/SceneEvent.h"
 #include "platform/SceneObject.h"
 
+// What a reading of scene data resolves (the scene loader's read context):
+// ReadContext::Scene() hands it to the readers below.
+class SceneReading {
+public:
+    virtual ~SceneReading() = default;
+    virtual SceneObject* FindObject(std::string_view path) const = 0;
+    // A missing resource is a placeholder and a warning at `where`.
+    virtual Picture LoadPicture(const std::string& name, const JsonView& where) = 0;
+    virtual SoundClip LoadSound(const std::string& name, const JsonView& where) = 0;
+    // The name scene data uses for a registered component type.
+    virtual std::string ComponentTypeName(std::type_index type) const = 0;
+};
+
 // References in scene data: objects by path (from the scene root, or "./A"
 // from the object being set up), components by the type a setting expects,
 // pictures and sounds by resource name.

@@ -16,6 +16,7 @@
 #include "platform/Result.h"
 
 class JsonDocument;
+class SceneReading;
 
 class JsonView {
 public:
@@ -71,6 +72,9 @@ public:
     void Fail(const JsonView& where, std::string message) { errors_.push_back({file_, where.Pointer(), std::move(message)}); }
     const DataErrors& Errors() const { return errors_; }
     const std::string& File() const { return file_; }
+    // What a reading of scene data knows besides the JSON (objects,
+    // resources, component types); none for any other reading.
+    virtual SceneReading* Scene() { return nullptr; }
 
 private:
     std::string file_;

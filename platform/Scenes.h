@@ -31,13 +31,15 @@ T* FindFirst()
     return found;
 }
 
+// Every active, enabled component of a type, or implementing an interface
+// of theirs, in tree order.
 template<typename T>
 std::vector<T*> FindAll()
 {
     std::vector<T*> found;
     ForEachObject([&](SceneObject& object) {
         for (auto& component : object.Components())
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && typed->IsActiveAndEnabled())
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->IsActiveAndEnabled())
                 found.push_back(typed);
     }, false);
     return found;
