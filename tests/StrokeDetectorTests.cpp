@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "TestWorld.h"
 #include "detection/NewSwipeDetection.h"
 #include "detection/RubDetection.h"
@@ -118,7 +119,7 @@ TEST_P(SwipeAtFrameRate, AQuickSwipeIsJudgedExactlyOnce)
     EXPECT_EQ(completions, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesPerSecond, SwipeAtFrameRate, ::testing::Values(30, 60, 144));
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, SwipeAtFrameRate, ::testing::Values(30, 60, 144), CaseName());
 
 // --- NewSwipeDetection ---------------------------------------------------------
 
