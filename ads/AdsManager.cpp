@@ -269,11 +269,11 @@ void AdsManager::VideoRewarded()
     bool hint = rewardType == "hint";
     if (hint) {
         if (state)
-            state->hintAmount += 1;
+            state->hintAmount = GlobalVariables::Granted(state->hintAmount, 1);
         Services::Analytics().LogEvent("video_hint_rewarded");
     } else if (rewardType == "life") {
         if (state)
-            state->livesAmount += 1;
+            state->livesAmount = GlobalVariables::Granted(state->livesAmount, 1);
         Services::Analytics().LogEvent("video_life_rewarded");
     }
     for (AdvertResultScreen* screen : Scenes::FindAll<AdvertResultScreen>())

@@ -1,5 +1,8 @@
 #include "core/GlobalVariables.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/Scenes.h"
 #include "platform/StoredSettings.h"
 
@@ -10,6 +13,12 @@ GlobalVariables* GlobalVariables::Instance()
     if (!instance_)
         instance_ = Scenes::FindFirst<GlobalVariables>();
     return instance_;
+}
+
+int GlobalVariables::Granted(int count, int amount)
+{
+    long long sum = static_cast<long long>(count) + amount;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 void GlobalVariables::LoadData()

@@ -23,6 +23,10 @@ public:
     // The cached instance, or else the first one in the loaded scenes.
     static GlobalVariables* Instance();
 
+    // A grant of hints or lives: a count at the top of its range stays there
+    // rather than wrapping round to a negative number.
+    static int Granted(int count, int amount);
+
     void LoadData();
     void SaveData();
     void SetCurrentCharacter();

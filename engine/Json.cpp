@@ -1,6 +1,10 @@
 #include "platform/Json.h"
 
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 using JsonNode = nlohmann::json;
 
@@ -28,18 +32,86 @@ struct JsonDocument::Storage {
 
 JsonDocument::~JsonDocument() = default;
 
+namespace {
+// Follows the parser through the document so that a duplicated member, which
+// the JSON library would let the last one win silently, is an error at its
+// own place.
+class DuplicateKeyFinder {
+public:
+    bool Visit(int, JsonNode::parse_event_t event, const JsonNode& parsed)
+    {
+        using Event = JsonNode::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            frames_.push_back({event == Event::object_start, {}, {}, 0});
+            break;
+        case Event::key: {
+            Frame& frame = frames_.back();
+            frame.key = parsed.get<std::string>();
+            if (!frame.keys.insert(frame.key).second && !found_)
+                found_ = Pointer() + ": the member \"" + frame.key + "\" appears twice";
+            break;
+        }
+        case Event::object_end:
+        case Event::array_end:
+            frames_.pop_back();
+            ElementDone();
+            break;
+        case Event::value:
+            ElementDone();
+            break;
+        }
+        return true;
+    }
+    const std::optional<std::string>& Found() const { return found_; }
+
+private:
+    struct Frame {
+        bool object;
+        std::set<std::string> keys;
+        std::string key;
+        std::size_t index;
+    };
+    void ElementDone()
+    {
+        if (!frames_.empty() && !frames_.back().object)
+            ++frames_.back().index;
+    }
+    std::string Pointer() const
+    {
+        std::string pointer;
+        for (const Frame& frame : frames_)
+            pointer += "/" + (frame.object ? EscapePointerToken(frame.key) : std::to_string(frame.index));
+        return pointer;
+    }
+    std::vector<Frame> frames_;
+    std::optional<std::string> found_;
+};
+}
+
 Result<std::shared_ptr<JsonDocument>> JsonDocument::Parse(std::string_view text, std::string_view fileName)
 {
     std::shared_ptr<JsonDocument> document(new JsonDocument());
     document->fileName_ = std::string(fileName);
     document->storage_ = std::make_unique<Storage>();
+    DuplicateKeyFinder duplicates;
     try {
-        document->storage_->root = JsonNode::parse(text.begin(), text.end());
-    } catch (const JsonNode::parse_error& error) {
-        // The parser's message gives the line and column.
+        document->storage_->root = JsonNode::parse(text.begin(), text.end(),
+            [&duplicates](int depth, JsonNode::parse_event_t event, JsonNode& parsed) { return duplicates.Visit(depth, event, parsed); });
+    } catch (const JsonNode::exception& error) {
+        // Syntax, and numbers beyond the double range: the message gives the line and column.
         std::string message = error.what();
         auto at = message.find("parse error");
+        if (at == std::string::npos)
+            at = message.find("number overflow");
         return DataError{std::string(fileName), "", at == std::string::npos ? message : message.substr(at)};
+    } catch (const std::exception& error) {
+        return DataError{std::string(fileName), "", std::string("cannot be read: ") + error.what()};
+    }
+    if (auto& found = duplicates.Found()) {
+        auto colon = found->find(": ");
+        return DataError{std::string(fileName), found->substr(0, colon), found->substr(colon + 2)};
     }
     return document;
 }
@@ -55,8 +127,9 @@ bool JsonView::IsInteger() const
     if (node.is_number_integer())
         return true;
     if (node.is_number_float()) {
+        // A whole number of any size; AsInteger saturates what is past 64 bits.
         double value = node.get<double>();
-        return value == static_cast<double>(static_cast<long long>(value));
+        return std::isfinite(value) && value == std::trunc(value);
     }
     return false;
 }
@@ -68,7 +141,16 @@ double JsonView::AsNumber() const { return Node(node_).get<double>(); }
 long long JsonView::AsInteger() const
 {
     const JsonNode& node = Node(node_);
-    return node.is_number_integer() ? node.get<long long>() : static_cast<long long>(node.get<double>());
+    if (node.is_number_unsigned())
+        return node.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX) ? LLONG_MAX : node.get<long long>();
+    if (node.is_number_integer())
+        return node.get<long long>();
+    double value = node.is_number() ? node.get<double>() : 0;
+    if (!(value >= -0x1p63))
+        return LLONG_MIN;
+    if (!(value < 0x1p63))
+        return LLONG_MAX;
+    return static_cast<long long>(value);
 }
 std::string JsonView::AsString() const { return Node(node_).get<std::string>(); }
 std::size_t JsonView::Size() const { return Node(node_).size(); }
@@ -115,6 +197,11 @@ std::string JsonView::KindName() const
     return "an object";
 }
 
+std::string NumberText(const JsonView& json)
+{
+    return Node(json.RawNode()).dump();
+}
+
 void ReadValue(const JsonView& json, bool& value, ReadContext& context)
 {
     if (json.IsBool())
@@ -125,18 +212,22 @@ void ReadValue(const JsonView& json, bool& value, ReadContext& context)
 
 void ReadValue(const JsonView& json, int& value, ReadContext& context)
 {
-    if (json.IsInteger())
-        value = static_cast<int>(json.AsInteger());
-    else
+    if (!json.IsInteger())
         context.Fail(json, "expected an integer, found " + json.KindName());
+    else if (json.AsInteger() < INT_MIN || json.AsInteger() > INT_MAX)
+        context.Fail(json, "expected an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ", found " + NumberText(json));
+    else
+        value = static_cast<int>(json.AsInteger());
 }
 
 void ReadValue(const JsonView& json, float& value, ReadContext& context)
 {
-    if (json.IsNumber())
-        value = static_cast<float>(json.AsNumber());
-    else
+    if (!json.IsNumber())
         context.Fail(json, "expected a number, found " + json.KindName());
+    else if (std::fabs(json.AsNumber()) > std::numeric_limits<float>::max())
+        context.Fail(json, "the number " + NumberText(json) + " is out of range");
+    else
+        value = static_cast<float>(json.AsNumber());
 }
 
 void ReadValue(const JsonView& json, double& value, ReadContext& context)
@@ -166,6 +257,10 @@ bool ReadNumbers(const JsonView& json, float* out, std::size_t minimum, std::siz
         JsonView item = json.At(i);
         if (!item.IsNumber()) {
             context.Fail(item, "expected a number, found " + item.KindName());
+            return false;
+        }
+        if (std::fabs(item.AsNumber()) > std::numeric_limits<float>::max()) {
+            context.Fail(item, "the number " + NumberText(item) + " is out of range");
             return false;
         }
         out[i] = static_cast<float>(item.AsNumber());
@@ -207,6 +302,12 @@ void ReadValue(const JsonView& json, Color& value, ReadContext& context)
         return;
     }
     float numbers[4] = {255, 255, 255, 255};
-    if (ReadNumbers(json, numbers, 3, 4, context))
-        value = Color::FromBytes(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]), static_cast<int>(numbers[2]), static_cast<int>(numbers[3]));
+    if (!ReadNumbers(json, numbers, 3, 4, context))
+        return;
+    for (std::size_t i = 0; i < json.Size(); ++i)
+        if (!(numbers[i] >= 0 && numbers[i] <= 255)) {
+            context.Fail(json.At(i), "expected a colour byte from 0 to 255, found " + NumberText(json.At(i)));
+            return;
+        }
+    value = Color::FromBytes(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]), static_cast<int>(numbers[2]), static_cast<int>(numbers[3]));
 }

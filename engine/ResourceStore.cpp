@@ -34,6 +34,20 @@ std::optional<std::string> InvalidResourceName(std::string_view name)
     return std::nullopt;
 }
 
+bool IsWithinFolder(const std::filesystem::path& file, const std::filesystem::path& folder)
+{
+    auto part = file.begin();
+    for (auto& component : folder) {
+        // A trailing separator leaves an empty last component.
+        if (component.empty())
+            continue;
+        if (part == file.end() || *part != component)
+            return false;
+        ++part;
+    }
+    return true;
+}
+
 ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)) { }
 
 Result<std::filesystem::path> ResourceStore::Resolve(std::string_view name, std::string_view extension) const
@@ -41,12 +55,18 @@ Result<std::filesystem::path> ResourceStore::Resolve(std::string_view name, std:
     if (auto reason = InvalidResourceName(name))
         return DataError{std::string(name), "", "refused resource name: " + *reason};
     std::filesystem::path file = root_ / (std::string(name) + std::string(extension));
-    // A symbolic link inside the folder must not lead out of it either.
+    // A symbolic link inside the folder must not lead out of it either: the
+    // resolved file must lie under the resolved folder, whole component by
+    // component ("assets-private" is not under "assets"). Names come from
+    // data, so only the forms that report errors as values are used.
     std::error_code error;
     auto canonicalRoot = std::filesystem::weakly_canonical(root_, error);
+    if (error)
+        return DataError{std::string(name), "", "the assets folder cannot be resolved: " + error.message()};
     auto canonicalFile = std::filesystem::weakly_canonical(file, error);
-    auto rootText = canonicalRoot.string();
-    if (!error && canonicalFile.string().compare(0, rootText.size(), rootText) != 0)
+    if (error)
+        return DataError{std::string(name), "", "refused resource name: " + error.message()};
+    if (!IsWithinFolder(canonicalFile, canonicalRoot))
         return DataError{std::string(name), "", "refused resource name: the name leaves the assets folder"};
     return file;
 }
@@ -68,7 +88,8 @@ std::optional<std::filesystem::path> ResourceStore::FindWithExtensions(std::stri
 {
     for (const char* extension : extensions) {
         auto file = Resolve(name, extension);
-        if (file && std::filesystem::is_regular_file(file.Value()))
+        std::error_code error;
+        if (file && std::filesystem::is_regular_file(file.Value(), error))
             return file.Value();
     }
     return std::nullopt;

@@ -84,3 +84,5 @@ private:
 // A resource name is a relative path of plain segments: no absolute path, no
 // "..", no backslash or NUL. Returns the reason when it is not.
 std::optional<std::string> InvalidResourceName(std::string_view name);
+// Whether a resolved file lies under a resolved folder, comparing whole path components.
+bool IsWithinFolder(const std::filesystem::path& file, const std::filesystem::path& folder);

@@ -223,7 +223,7 @@ void MenuManager::OneTimeSocialHint(const char* storedKey)
 {
     if (Settings().HasKey(storedKey) || !globalVariables)
         return;
-    globalVariables->hintAmount += 1;
+    globalVariables->hintAmount = GlobalVariables::Granted(globalVariables->hintAmount, 1);
     UpadateHintAndLifeTextValues();
     Settings().SetInt(storedKey, 1);
 }

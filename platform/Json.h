@@ -4,6 +4,7 @@
 // stay as they are.
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,7 @@ public:
     std::string KindName() const;
 
     const std::string& Pointer() const { return pointer_; }
+    const void* RawNode() const { return node_; }
 
 private:
     const void* node_;
@@ -120,6 +122,8 @@ struct HasEnumValues : std::false_type { };
 template<typename T>
 struct HasEnumValues<T, std::void_t<decltype(EnumNames<T>::values)>> : std::true_type { };
 
+// The number as written, for messages.
+std::string NumberText(const JsonView& json);
 void ReadValue(const JsonView& json, bool& value, ReadContext& context);
 void ReadValue(const JsonView& json, int& value, ReadContext& context);
 void ReadValue(const JsonView& json, float& value, ReadContext& context);
@@ -134,7 +138,16 @@ template<typename T>
 void ReadValue(const JsonView& json, T& value, ReadContext& context)
 {
     if (json.IsInteger()) {
-        value = static_cast<T>(json.AsInteger());
+        // A number outside the enumeration is not one of its values.
+        long long number = json.AsInteger();
+        long long count = 256;
+        if constexpr (HasEnumNames<T>::value)
+            count = static_cast<long long>(std::size(EnumNames<T>::names));
+        if (number < 0 || number >= count) {
+            context.Fail(json, "expected an enumeration value from 0 to " + std::to_string(count - 1) + ", found " + std::to_string(number));
+            return;
+        }
+        value = static_cast<T>(number);
         return;
     }
     if constexpr (HasEnumNames<T>::value) {

@@ -3,6 +3,7 @@
 // files where the relabelling's first-match rules are the point.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -496,7 +497,26 @@ protected:
         auto outcome = game.Wait(seconds);
         EXPECT_TRUE(outcome) << outcome.Message();
     }
+    void WatchVideo()
+    {
+        Tap(std::string(GetParam().offer) + "/PopUp/WatchButton");
+        EXPECT_TRUE(game.Shown(GetParam().offer)) << "the offer stays open while the video plays";
+        Wait(5.5);
+        Tap("AdOverlay/Close");
+        Frames(2);
+    }
 };
+}
+
+TEST_P(VideoOfferTest, AVideoAtTheTopOfTheCountsRangeKeepsItThere)
+{
+    Launch("Splash");
+    Wait(6.7);
+    Tap("AdOverlay/Close");
+    OpenOffer();
+    State().*GetParam().reward = INT_MAX;
+    WatchVideo();
+    EXPECT_EQ(State().*GetParam().reward, INT_MAX);
 }
 
 TEST_P(VideoOfferTest, AWatchedVideoPaysOnceAndClosesItsOffer)
@@ -509,11 +529,7 @@ TEST_P(VideoOfferTest, AWatchedVideoPaysOnceAndClosesItsOffer)
     Tap("AdOverlay/Close");  // the start advert
     OpenOffer();
     const int before = State().*GetParam().reward;
-    Tap(std::string(GetParam().offer) + "/PopUp/WatchButton");
-    EXPECT_TRUE(game.Shown(GetParam().offer)) << "the offer stays open while the video plays";
-    Wait(5.5);
-    Tap("AdOverlay/Close");
-    Frames(2);
+    WatchVideo();
     EXPECT_EQ(State().*GetParam().reward, before + 1);
     EXPECT_FALSE(game.Shown(GetParam().offer));
     EXPECT_EQ(game.TextOf("Canvas/LevelSelectMenu/PopUp/HintHolder/NotificationBadge/Value"), std::to_string(State().hintAmount));
@@ -681,6 +697,14 @@ TEST_F(MenuTest, EachSocialPageGrantsOneHintOncePerInstallation)
     EXPECT_EQ(State().hintAmount, before + 2);
     EXPECT_EQ(game.TextOf(badge), std::to_string(before + 2));
     EXPECT_EQ(TraceTexts("open").size(), 2u);
+}
+
+TEST_F(MenuTest, ASocialHintAtTheTopOfTheRangeKeepsTheCount)
+{
+    Start();
+    State().hintAmount = INT_MAX;
+    Tap("Canvas/MainMenu/FollowUs/CommunityPageButton");
+    EXPECT_EQ(State().hintAmount, INT_MAX);
 }
 
 // --- microphone permission ------------------------------------------------

@@ -100,8 +100,11 @@ TEST_F(ResourceNameTest, ASymbolicLinkDoesNotLeadOutEither)
 {
     fs::create_symlink(root.Path() / "secret.json", assets / "Scenes" / "Linked.json");
     fs::create_directory_symlink(root.Path(), assets / "Up");
+    // A sibling whose name starts with the folder's name is still outside it.
+    WriteFile(root.Path() / "assets-private" / "key.json", R"({"objects": []})");
+    fs::create_directory_symlink(root.Path() / "assets-private", assets / "Private");
     ResourceStore store(assets);
-    for (const char* name : {"Scenes/Linked", "Up/secret"}) {
+    for (const char* name : {"Scenes/Linked", "Up/secret", "Private/key"}) {
         SCOPED_TRACE(name);
         auto text = store.LoadText(name);
         ASSERT_FALSE(text);
@@ -142,5 +145,23 @@ TEST_F(ResourceNameTest, ASceneNameThatWouldLeaveTheScenesIsRefused)
         ASSERT_FALSE(loaded.errors.empty());
         EXPECT_TRUE(loaded.roots.empty());
         EXPECT_TRUE(AnyErrorSays(loaded.errors, "refused")) << loaded.errors[0].Describe();
+    }
+}
+
+TEST_F(ResourceNameTest, ANameTheFileSystemCannotTakeIsMissingNotACrash)
+{
+    // A segment past the file system's 255 bytes, and a path past its whole length.
+    const std::string longSegment(300, 'a');
+    std::string longPath;
+    for (int i = 0; i < 30; ++i)
+        longPath += std::string(200, 'b') + "/";
+    longPath += "c";
+    for (const std::string& name : {"Pictures/" + longSegment, longPath}) {
+        ResourceStore store(assets);
+        EXPECT_FALSE(store.LoadText(name));
+        EXPECT_TRUE(store.LoadPicture(name).Data()->missing);
+        EXPECT_TRUE(store.LoadSound(name).Data()->missing);
+        auto loaded = LoadReferring({{"name", "A"}, {"components", {{{"type", "Image"}, {"picture", name}}}}});
+        EXPECT_FALSE(loaded.errors.empty() && loaded.warnings.empty());
     }
 }
