@@ -1,6 +1,7 @@
 #include "app/CheckCommand.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -16,6 +17,8 @@
 #include "engine/MemorySettings.h"
 #include "engine/ResourceStore.h"
 #include "engine/SceneLoader.h"
+#include "engine/SystemOpen.h"
+#include "engine/Utf8.h"
 #include "engine/World.h"
 #include "platform/ComponentTypes.h"
 #include "platform/Json.h"
@@ -80,6 +83,40 @@ DataErrors CheckParses(const CheckedFile& file)
     return {};
 }
 
+bool EndsWithWord(const std::string& name, std::string_view word)
+{
+    if (name.size() < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[name.size() - word.size() + i])) != word[i])
+            return false;
+    return true;
+}
+
+// Addresses in scene data (members named ...Link or ...Address; a bare
+// e-mail address becomes a mailto:) that the game would refuse to open.
+void CheckAddresses(const JsonView& json, const std::string& file, DataErrors& errors)
+{
+    if (json.IsArray()) {
+        for (std::size_t i = 0; i < json.Size(); ++i)
+            CheckAddresses(json.At(i), file, errors);
+        return;
+    }
+    if (!json.IsObject())
+        return;
+    for (auto& name : json.MemberNames()) {
+        JsonView member = *json.Member(name);
+        if (member.IsString() && (EndsWithWord(name, "link") || EndsWithWord(name, "address"))) {
+            std::string address = member.AsString();
+            if (address.find(':') == std::string::npos && address.find('@') != std::string::npos)
+                address = "mailto:" + address;
+            if (auto reason = RefusedAddress(address))
+                errors.push_back({file, member.Pointer(), "the address \"" + EscapedBytes(address) + "\" would not be opened: " + *reason});
+        }
+        CheckAddresses(member, file, errors);
+    }
+}
+
 DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, TextFitCheck& texts)
 {
     World* previous = World::Current();
@@ -103,6 +140,8 @@ DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, Text
             errors.insert(errors.end(), unfit.begin(), unfit.end());
         }
     }
+    if (auto document = JsonDocument::Parse(file.text, file.path.string()))
+        CheckAddresses(document.Value()->Root(), file.path.string(), errors);
     if (previous)
         previous->MakeCurrent();
     return errors;

@@ -136,6 +136,7 @@ private:
     std::vector<DrawItem> drawn_;
     std::vector<DrawItem> shown_;
     bool redraw_ = true;
+    std::string shownSaveProblem_;
     bool panelBusy_ = false;
     bool running_ = true;
     bool minimised_ = false;
@@ -392,6 +393,24 @@ void DesktopGame::Present(double now)
             SDL_RenderCopy(target, entry->texture, nullptr, &where);
         }
     }
+    // Lost progress is never silent: a band over the top of the phone says so until a save succeeds.
+    if (!session_->SaveProblem().empty()) {
+        SDL_Rect band{layout_.phone.x, layout_.phone.y, layout_.phone.w, 56};
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target, 150, 20, 20, 230);
+        SDL_RenderFillRect(target, &band);
+        const char* lines[] = {"Your progress could not be saved", "It is tried again at the next change; see the log for why"};
+        int top = band.y + 6;
+        for (const char* line : lines) {
+            if (auto* entry = renderer_->Texts().Get(line, line == lines[0] ? 18 : 13, SDL_Color{255, 255, 255, 255}, line == lines[0])) {
+                SDL_Rect where{band.x + (band.w - entry->width) / 2, top, entry->width, entry->height};
+                SDL_SetTextureAlphaMod(entry->texture, 255);
+                SDL_RenderCopy(target, entry->texture, nullptr, &where);
+                top += entry->height + 2;
+            }
+        }
+    }
+    shownSaveProblem_ = session_->SaveProblem();
     DrawDevicePanel(target, renderer_->Texts(), panel_, world, layout_.panel,
         {microphone_.IsCapturing(), audio_.IsOpen(), world.Device().vibrations, vibrationStart_ >= 0});
     SDL_RenderPresent(target);
@@ -475,7 +494,7 @@ int DesktopGame::Run()
         }
         bool busy = panel_.IsShaking() || panel_.IsAway() || panel_.IsBlowing();
         // An unchanged screen is not drawn again: an idle menu costs next to nothing.
-        if (redraw_ || anyEvent || busy != panelBusy_ || busy || vibrationStart_ >= 0 || drawn_ != shown_)
+        if (redraw_ || anyEvent || shownSaveProblem_ != session_->SaveProblem() || busy != panelBusy_ || busy || vibrationStart_ >= 0 || drawn_ != shown_)
             Present(now);
         panelBusy_ = busy;
         // Probing for a sound device can take a while; the first frame should not wait for it.

@@ -1,12 +1,14 @@
 #include "app/GameDataCheck.h"
 
+#include <optional>
+#include "platform/Json.h"
+
+#include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 // Every UI file must hold these: the level header, the menu's relabelling
@@ -16,39 +18,61 @@ const char* const requiredUiKeys[] = {"key_skip", "key_click_to_claim_text", "ke
     "key_submit_trick", "key_privacy_policy", "key_max_brain_text", "key_ok", "key_no_brain_text", "key_exit_text", "key_yes",
     "key_no", "key_daily_reward", "key_day", "key_claim", "key_new_levels_coming_soon"};
 
-std::optional<json> ReadJson(const fs::path& file)
+std::shared_ptr<JsonDocument> ReadJson(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        return std::nullopt;
+        return nullptr;
     std::ostringstream text;
     text << in.rdbuf();
-    auto parsed = json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded())
-        return std::nullopt;  // the file's own check reports the syntax
-    return parsed;
+    auto parsed = JsonDocument::Parse(text.str(), file.string());
+    // The file's own check reports what is wrong with it.
+    return parsed ? parsed.Value() : nullptr;
+}
+
+std::optional<JsonView> ArrayMember(const JsonView& json, const char* name)
+{
+    auto member = json.Member(name);
+    if (!member || !member->IsArray())
+        return std::nullopt;
+    return member;
 }
 
 // The numerOfLevels that the start-up scene's GlobalVariables is given, with its place.
-std::optional<std::pair<int, std::string>> NumberOfLevels(const json& scene)
+std::optional<std::pair<long long, std::string>> NumberOfLevels(const JsonView& scene)
 {
-    if (!scene.contains("objects") || !scene["objects"].is_array())
+    auto objects = ArrayMember(scene, "objects");
+    if (!objects)
         return std::nullopt;
-    const auto& objects = scene["objects"];
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        const auto& object = objects[i];
-        if (!object.is_object() || !object.contains("components") || !object["components"].is_array())
+    for (std::size_t i = 0; i < objects->Size(); ++i) {
+        auto components = ArrayMember(objects->At(i), "components");
+        if (!components)
             continue;
-        const auto& components = object["components"];
-        for (std::size_t c = 0; c < components.size(); ++c) {
-            const auto& component = components[c];
-            if (component.is_object() && component.value("type", "") == "GlobalVariables" && component.contains("numerOfLevels")
-                && component["numerOfLevels"].is_number_integer())
-                return std::pair{component["numerOfLevels"].get<int>(),
-                    "/objects/" + std::to_string(i) + "/components/" + std::to_string(c) + "/numerOfLevels"};
+        for (std::size_t c = 0; c < components->Size(); ++c) {
+            JsonView component = components->At(c);
+            auto type = component.Member("type");
+            auto levels = component.Member("numerOfLevels");
+            if (type && type->IsString() && type->AsString() == "GlobalVariables" && levels && levels->IsInteger())
+                return std::pair{levels->AsInteger(), levels->Pointer()};
         }
     }
     return std::nullopt;
+}
+
+// The level numbers that have a scene file, "Level<n>.json" with n written plainly.
+std::set<long long> LevelScenes(const fs::path& scenes)
+{
+    std::set<long long> levels;
+    std::error_code error;
+    for (auto it = fs::directory_iterator(scenes, error); !error && it != fs::directory_iterator(); it.increment(error)) {
+        std::string name = it->path().filename().string();
+        if (!name.starts_with("Level") || !name.ends_with(".json") || name.size() <= 10 || name[5] == '0')
+            continue;
+        std::string digits = name.substr(5, name.size() - 10);
+        if (digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string::npos)
+            levels.insert(std::stoll(digits));
+    }
+    return levels;
 }
 }
 
@@ -59,37 +83,47 @@ DataErrors CheckGameData(const fs::path& assets)
     auto scene = ReadJson(splash);
     if (!scene)
         return errors;
-    auto levels = NumberOfLevels(*scene);
-    if (levels) {
+    if (auto levels = NumberOfLevels(scene->Root())) {
         auto [count, pointer] = *levels;
-        for (int level = 1; level <= count; ++level) {
-            fs::path file = assets / "Scenes" / ("Level" + std::to_string(level) + ".json");
-            if (!fs::is_regular_file(file))
-                errors.push_back({splash.string(), pointer, "promises " + std::to_string(count) + " levels but there is no " + file.string()});
-        }
+        if (count < 1)
+            errors.push_back({splash.string(), pointer, "promises " + std::to_string(count) + " levels; a game has at least one"});
+        // What is checked is bounded by the scene files there are, never by the number promised.
+        std::set<long long> present = LevelScenes(assets / "Scenes");
+        long long last = present.empty() ? 0 : *present.rbegin();
+        auto file = [&](long long level) { return (assets / "Scenes" / ("Level" + std::to_string(level) + ".json")).string(); };
+        const std::string promise = "promises " + std::to_string(count) + " levels but there is no ";
+        for (long long level = 1; level <= std::min(count, last + 1); ++level)
+            if (!present.contains(level))
+                errors.push_back({splash.string(), pointer, promise + file(level)});
+        if (count == last + 2)
+            errors.push_back({splash.string(), pointer, promise + file(count)});
+        else if (count > last + 2)
+            errors.push_back({splash.string(), pointer, "promises " + std::to_string(count) + " levels but there are no " + file(last + 2) + " to " + file(count)});
         std::error_code error;
-        for (auto& entry : fs::directory_iterator(assets / "Localization" / "Questions", error)) {
-            auto questions = ReadJson(entry.path());
-            if (!questions || !questions->contains("questions") || !(*questions)["questions"].is_array())
+        for (auto it = fs::directory_iterator(assets / "Localization" / "Questions", error); !error && it != fs::directory_iterator();
+             it.increment(error)) {
+            auto questions = ReadJson(it->path());
+            auto records = questions ? ArrayMember(questions->Root(), "questions") : std::nullopt;
+            if (!records)
                 continue;
-            auto records = (*questions)["questions"].size();
-            if (records < static_cast<std::size_t>(count))
-                errors.push_back({entry.path().string(), "/questions",
-                    std::to_string(records) + " question records for " + std::to_string(count) + " levels (" + splash.string() + ":" + pointer + ")"});
+            if (static_cast<long long>(records->Size()) < count)
+                errors.push_back({it->path().string(), "/questions",
+                    std::to_string(records->Size()) + " question records for " + std::to_string(count) + " levels (" + splash.string() + ":" + pointer + ")"});
         }
     }
     std::error_code error;
-    for (auto& entry : fs::directory_iterator(assets / "Localization" / "Ui", error)) {
-        auto ui = ReadJson(entry.path());
-        if (!ui || !ui->contains("items") || !(*ui)["items"].is_array())
+    for (auto it = fs::directory_iterator(assets / "Localization" / "Ui", error); !error && it != fs::directory_iterator(); it.increment(error)) {
+        auto ui = ReadJson(it->path());
+        auto items = ui ? ArrayMember(ui->Root(), "items") : std::nullopt;
+        if (!items)
             continue;
         std::set<std::string> keys;
-        for (auto& item : (*ui)["items"])
-            if (item.is_object() && item.contains("key") && item["key"].is_string())
-                keys.insert(item["key"].get<std::string>());
+        for (std::size_t i = 0; i < items->Size(); ++i)
+            if (auto key = items->At(i).Member("key"); key && key->IsString())
+                keys.insert(key->AsString());
         for (const char* key : requiredUiKeys)
             if (!keys.contains(key))
-                errors.push_back({entry.path().string(), "/items", std::string("no item with the key \"") + key + "\""});
+                errors.push_back({it->path().string(), "/items", std::string("no item with the key \"") + key + "\""});
     }
     return errors;
 }

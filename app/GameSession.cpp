@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <charconv>
+
 #include "app/GameTypes.h"
 #include "app/LocalServices.h"
 #include "core/GlobalVariables.h"
@@ -38,12 +40,42 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)),
         }
         return std::move(loaded.roots);
     });
-    if (!settingsReport_.empty())
-        Log::Error(settingsReport_);
+    world_.SetSaveHook([this] { SaveChanges(); });
+    for (std::size_t start = 0; start < settingsReport_.size();) {
+        auto end = settingsReport_.find('\n', start);
+        Log::Error(settingsReport_.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? settingsReport_.size() : end + 1;
+    }
+}
+
+void GameSession::SaveChanges()
+{
+    auto* file = dynamic_cast<FileSettings*>(settings_.get());
+    // A simulated kill moved the world onto a scratch store: nothing more reaches the file.
+    if (!file || &world_.Store() != settings_.get())
+        return;
+    bool quitting = world_.QuitRequested();
+    switch (file->Flush(quitting ? FileSettings::Retry::Now : FileSettings::Retry::AfterNextChange)) {
+    case FileSettings::FlushResult::NothingToDo:
+        break;
+    case FileSettings::FlushResult::Written:
+        if (!saveProblem_.empty())
+            Log::Info("Progress saved again to " + file->File().string());
+        saveProblem_.clear();
+        break;
+    case FileSettings::FlushResult::Failed:
+        ++failedSaves_;
+        saveProblem_ = file->LastWriteProblem();
+        Log::Error("Progress not saved: " + saveProblem_ + (quitting ? "" : "; it is tried again at the next change"));
+        break;
+    }
 }
 
 GameSession::~GameSession()
 {
+    // Only the quit notice saves at the end; a session dropped without it is a killed app.
+    if (auto* file = dynamic_cast<FileSettings*>(settings_.get()))
+        file->Abandon();
     // The components go before the services they may still call.
     world_.Clear();
     services_.reset();
@@ -60,11 +92,19 @@ bool GameSession::Start()
         return false;
     // A level started directly is played as that level, as if chosen in the
     // level selector; what the player has unlocked stays as it is.
+    // A number too big for a level is no level: the scene load reports it.
     const std::string& scene = options_.startScene;
-    if (scene.starts_with("Level") && scene.size() > 5 && scene.find_first_not_of("0123456789", 5) == std::string::npos)
-        if (GlobalVariables* state = GlobalVariables::Instance())
-            state->currentLevel = std::stoi(scene.substr(5));
-    return world_.LoadSceneNow(scene);
+    int level = 0;
+    if (scene.starts_with("Level") && scene.size() > 5) {
+        auto [end, error] = std::from_chars(scene.data() + 5, scene.data() + scene.size(), level);
+        if (error == std::errc() && end == scene.data() + scene.size() && level >= 1)
+            if (GlobalVariables* state = GlobalVariables::Instance())
+                state->currentLevel = level;
+    }
+    bool loaded = world_.LoadSceneNow(scene);
+    // What the start-up stored (a first run's language) goes out before the first frame.
+    SaveChanges();
+    return loaded;
 }
 
 void GameSession::RunFor(double gameSeconds)

@@ -56,6 +56,12 @@ public:
     const std::filesystem::path& SettingsFile() const { return settingsFile_; }
     // This machine's stand-ins for the outside services (ads, analytics, steps, gestures).
     LocalServices& Services();
+    // Why the player's progress could not be saved, while that lasts; empty when all is stored.
+    const std::string& SaveProblem() const { return saveProblem_; }
+    // Saves that failed in this run.
+    int FailedSaves() const { return failedSaves_; }
+    // Writes what changed now (the world does this at each frame's end, on pause and on quit).
+    void SaveChanges();
 
 private:
     SessionOptions options_;
@@ -64,6 +70,8 @@ private:
     std::filesystem::path settingsFile_;
     std::unique_ptr<StoredSettings> settings_;
     std::string settingsReport_;
+    std::string saveProblem_;
+    int failedSaves_ = 0;
     World world_;
     std::unique_ptr<LocalServices> services_;
 };

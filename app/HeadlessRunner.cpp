@@ -39,7 +39,12 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err)
 
     Trace& trace = session.GetWorld().TraceLog();
     if (options.trace) {
-        auto print = [&out](const TraceRecord& record) { out << Trace::ToJsonLine(record) << '\n' << std::flush; };
+        auto print = [&out, &err](const TraceRecord& record) {
+            out << Trace::ToJsonLine(record) << '\n' << std::flush;
+            // Lost progress is said where a person reads, not only in the trace.
+            if (record.kind == "error" && record.text.starts_with("Progress not saved"))
+                err << "outwit: " << record.text << "\n";
+        };
         // Whatever the session reported while it was being built comes first.
         for (auto& record : trace.Records())
             print(record);
@@ -87,6 +92,11 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err)
     if (!outcome) {
         err << "outwit: the script failed: " << outcome.Message() << "\n";
         return ExitCode::scriptFailed;
+    }
+    if (session.FailedSaves() > 0) {
+        err << "outwit: " << session.FailedSaves() << (session.FailedSaves() == 1 ? " save" : " saves") << " of the player's progress failed"
+            << (session.SaveProblem().empty() ? " (a later one succeeded)" : ": " + session.SaveProblem()) << "\n";
+        return ExitCode::failure;
     }
     return screenshotFailed ? ExitCode::failure : ExitCode::success;
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/FileSettings.h"
+#include "engine/Utf8.h"
 
 MemorySettings::Value SettingFromText(std::string_view text)
 {
@@ -24,15 +25,22 @@ int RunSettings(const std::filesystem::path& profile, const std::vector<SettingA
         return ExitCode::failure;
     }
     for (auto& assignment : assignments) {
+        // The file is JSON, which holds UTF-8 text only.
+        if (!IsUtf8(assignment.key) || !IsUtf8(assignment.value)) {
+            err << "outwit: --set " << EscapedBytes(assignment.key) << "=" << EscapedBytes(assignment.value) << ": not UTF-8 text\n";
+            settings->Abandon();
+            return ExitCode::badInput;
+        }
         auto value = SettingFromText(assignment.value);
         if (auto* number = std::get_if<int>(&value))
             settings->SetInt(assignment.key, *number);
         else
             settings->SetString(assignment.key, std::get<std::string>(value));
-        if (!settings->LastWriteSucceeded()) {
-            err << "outwit: cannot write " << settings->File().string() << "\n";
-            return ExitCode::failure;
-        }
+    }
+    // All the changes go out in one write.
+    if (settings->Flush(FileSettings::Retry::Now) == FileSettings::FlushResult::Failed) {
+        err << "outwit: cannot write " << settings->File().string() << ": " << settings->LastWriteProblem() << "\n";
+        return ExitCode::failure;
     }
     out << SettingsToJson(settings->Values());
     return ExitCode::success;

@@ -21,6 +21,8 @@ int GlobalVariables::Granted(int count, int amount)
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
+int GlobalVariables::UnlockedLevel() const { return std::clamp(lastLevelUnclocked, 1, std::max(1, numerOfLevels)); }
+
 void GlobalVariables::LoadData()
 {
     hintAmount = Settings().GetInt("HintAmount", 10);
@@ -53,7 +55,7 @@ void GlobalVariables::Created()
     Object().MarkPersistent();
     LoadData();
     SetCurrentCharacter();
-    currentLevel = lastLevelUnclocked;
+    currentLevel = UnlockedLevel();
 }
 
 void GlobalVariables::AppQuitting() { SaveData(); }

@@ -27,6 +27,11 @@ public:
     // rather than wrapping round to a negative number.
     static int Granted(int count, int amount);
 
+    // The unlocked level as far as the levels that exist allow: a stored 0,
+    // -5 or 999 is used as 1 or the last level, and stays stored as it is
+    // until the player progresses.
+    int UnlockedLevel() const;
+
     void LoadData();
     void SaveData();
     void SetCurrentCharacter();

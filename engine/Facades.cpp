@@ -9,6 +9,7 @@
 #include "engine/PointerDispatch.h"
 #include "engine/ResourceStore.h"
 #include "engine/SystemOpen.h"
+#include "engine/Utf8.h"
 #include "engine/World.h"
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
@@ -95,8 +96,8 @@ bool OpenUrl(std::string_view address)
         Record("open", "");
         return true;
     }
-    if (!IsOpenableAddress(address)) {
-        Record("error", "Refused to open \"" + std::string(address) + "\": not an address");
+    if (auto reason = RefusedAddress(address)) {
+        Record("error", "Refused to open \"" + EscapedBytes(address) + "\": " + *reason);
         return false;
     }
     world.Device().openedAddresses.emplace_back(address);

@@ -5,34 +5,160 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <set>
 #include <unistd.h>
+
+#include "platform/Application.h"
 
 namespace fs = std::filesystem;
 
-bool ParseSettings(const std::string& text, std::map<std::string, MemorySettings::Value, std::less<>>& values, std::string* problem)
+namespace {
+std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
+
+std::string SystemError(int number) { return std::strerror(number); }
+
+// A whole number that fits 32 bits, whether written as 7 or 7.0.
+std::optional<int> AsStoredInteger(const nlohmann::json& value)
 {
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        if (problem)
-            *problem = parsed.is_discarded() ? "it is not valid JSON" : "it is not a JSON object";
+    if (value.is_number_unsigned())
+        return value.get<unsigned long long>() <= INT32_MAX ? std::optional<int>(static_cast<int>(value.get<unsigned long long>())) : std::nullopt;
+    if (value.is_number_integer())
+        return value.get<long long>() >= INT32_MIN && value.get<long long>() <= INT32_MAX ? std::optional<int>(static_cast<int>(value.get<long long>())) : std::nullopt;
+    if (value.is_number_float()) {
+        double number = value.get<double>();
+        if (number == std::trunc(number) && number >= INT32_MIN && number <= INT32_MAX)
+            return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+std::string Describe(const nlohmann::json& value)
+{
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+}
+
+// Reads the whole file; the errno of the failure otherwise.
+int ReadWhole(const fs::path& file, std::string& bytes)
+{
+    int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    char buffer[8192];
+    for (;;) {
+        ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            int failure = errno;
+            ::close(descriptor);
+            return failure;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(descriptor);
+    return 0;
+}
+
+fs::path AsideName(const fs::path& file)
+{
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::error_code error;
+    fs::path aside = file;
+    aside += ".unreadable-" + std::to_string(stamp);
+    // A second bad file within the same second must not replace the first one kept.
+    for (int extra = 1; fs::exists(aside, error) || fs::is_symlink(aside, error); ++extra) {
+        aside = file;
+        aside += ".unreadable-" + std::to_string(stamp) + "-" + std::to_string(extra);
+    }
+    return aside;
+}
+
+void SyncFolder(const fs::path& file)
+{
+    int folder = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+// Writes bytes to a new file, whole, or reports why not.
+bool WriteNewFile(const fs::path& file, const std::string& bytes, int flags, std::string* problem)
+{
+    int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0600);
+    if (descriptor < 0) {
+        *problem = "cannot create " + file.string() + ": " + SystemError(errno);
         return false;
     }
-    values.clear();
-    for (auto& [key, value] : parsed.items()) {
-        if (value.is_number_integer() && value.get<long long>() >= INT32_MIN && value.get<long long>() <= INT32_MAX)
-            values.emplace(key, static_cast<int>(value.get<long long>()));
-        else if (value.is_string())
-            values.emplace(key, value.get<std::string>());
-        else {
-            if (problem)
-                *problem = "the value of \"" + key + "\" is neither an integer nor a string";
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            *problem = "cannot write " + file.string() + ": " + SystemError(written < 0 ? errno : ENOSPC);
+            ::close(descriptor);
             return false;
         }
+        done += static_cast<std::size_t>(written);
+    }
+    if (::fsync(descriptor) != 0) {
+        *problem = "cannot write " + file.string() + ": " + SystemError(errno);
+        ::close(descriptor);
+        return false;
+    }
+    if (::close(descriptor) != 0) {
+        *problem = "cannot write " + file.string() + ": " + SystemError(errno);
+        return false;
     }
     return true;
+}
+}
+
+ParsedSettings ParseSettings(const std::string& text)
+{
+    ParsedSettings parsed;
+    std::set<std::string> seen, repeated;
+    int depth = 0;
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text, [&](int, nlohmann::json::parse_event_t event, nlohmann::json& value) {
+            using Event = nlohmann::json::parse_event_t;
+            if (event == Event::object_start || event == Event::array_start)
+                ++depth;
+            else if (event == Event::object_end || event == Event::array_end)
+                --depth;
+            else if (event == Event::key && depth == 1 && !seen.insert(value.get<std::string>()).second)
+                repeated.insert(value.get<std::string>());
+            return true;
+        });
+    } catch (const std::exception&) {
+        parsed.fileProblem = "it is not valid JSON";
+        return parsed;
+    }
+    if (!document.is_object()) {
+        parsed.fileProblem = "it is not a JSON object";
+        return parsed;
+    }
+    for (auto& [key, value] : document.items()) {
+        if (repeated.contains(key))
+            parsed.keyProblems.push_back(Quoted(key) + " appears more than once; the last value is kept");
+        if (auto number = AsStoredInteger(value))
+            parsed.values.emplace(key, *number);
+        else if (value.is_string())
+            parsed.values.emplace(key, value.get<std::string>());
+        else
+            parsed.keyProblems.push_back("the value of " + Quoted(key) + " (" + Describe(value) + ") is neither a 32-bit integer nor a string; it is left out");
+    }
+    return parsed;
 }
 
 std::string SettingsToJson(const std::map<std::string, MemorySettings::Value, std::less<>>& values)
@@ -44,76 +170,148 @@ std::string SettingsToJson(const std::map<std::string, MemorySettings::Value, st
         else
             out[key] = std::get<std::string>(value);
     }
-    return out.dump(2) + "\n";
+    // A text that is not UTF-8 cannot be JSON; its bad bytes become U+FFFD rather than costing the whole save.
+    return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 std::unique_ptr<FileSettings> FileSettings::Open(fs::path file, std::string* report)
 {
     std::unique_ptr<FileSettings> settings(new FileSettings(file));
-    std::error_code error;
-    if (!fs::exists(file, error))
-        return settings;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::map<std::string, Value, std::less<>> values;
-    std::string problem;
-    if (in.bad() || !ParseSettings(text.str(), values, &problem)) {
-        // Keep the player's file for inspection; start from defaults beside it.
-        auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-        fs::path aside = file;
-        aside += ".unreadable-" + std::to_string(stamp);
-        // A second bad file within the same second must not replace the first one kept.
-        for (int extra = 1; fs::exists(aside, error); ++extra) {
-            aside = file;
-            aside += ".unreadable-" + std::to_string(stamp) + "-" + std::to_string(extra);
+    std::vector<std::string> lines;
+    auto finish = [&] {
+        if (report) {
+            report->clear();
+            for (auto& line : lines)
+                *report += (report->empty() ? "" : "\n") + line;
         }
-        fs::rename(file, aside, error);
-        if (report)
-            *report = "The settings file " + file.string() + " cannot be read (" + (problem.empty() ? "read error" : problem)
-                + "); it was moved to " + aside.string() + " and the game starts from defaults";
-        return settings;
+        return std::move(settings);
+    };
+    const std::string name = file.string();
+    std::string bytes;
+    if (int failure = ReadWhole(file, bytes)) {
+        // No file, or no folder to hold one: a fresh profile.
+        if (failure == ENOENT || failure == ENOTDIR)
+            return finish();
+        // Unreadable is not invalid: the player's progress may be in there, so
+        // it stays where it is and nothing is saved over it.
+        settings->doNotReplace_ = "the settings file " + name + " could not be read at start (" + SystemError(failure) + ")";
+        lines.push_back("The settings file " + name + " cannot be read (" + SystemError(failure)
+            + "); it is left as it is, the game starts from defaults and does not save over it");
+        return finish();
     }
-    settings->Replace(std::move(values));
-    return settings;
+    ParsedSettings parsed = ParseSettings(bytes);
+    if (!parsed.fileProblem.empty()) {
+        fs::path aside = AsideName(file);
+        if (::rename(file.c_str(), aside.c_str()) == 0) {
+            SyncFolder(file);
+            lines.push_back("The settings file " + name + " cannot be read (" + parsed.fileProblem + "); it was moved to " + aside.string()
+                + " and the game starts from defaults");
+        } else {
+            int failure = errno;
+            settings->doNotReplace_ = "the unreadable settings file " + name + " could not be moved aside";
+            lines.push_back("The settings file " + name + " cannot be read (" + parsed.fileProblem + ") and could not be moved aside ("
+                + SystemError(failure) + "); it is left as it is, the game starts from defaults and does not save over it");
+        }
+        return finish();
+    }
+    settings->Replace(std::move(parsed.values));
+    if (!parsed.keyProblems.empty()) {
+        for (auto& problem : parsed.keyProblems)
+            lines.push_back("The settings file " + name + ": " + problem);
+        std::string where;
+        if (settings->KeepCopyAside(bytes, &where))
+            lines.push_back("The settings file " + name + " keeps every other value; a copy of it as it was is kept in " + where);
+        else
+            lines.push_back("The settings file " + name + " keeps every other value, but no copy of it as it was could be kept: " + where);
+    } else {
+        settings->originalBytes_ = std::move(bytes);
+    }
+    return finish();
+}
+
+FileSettings::~FileSettings() { Flush(Retry::Now); }
+
+void FileSettings::Changed()
+{
+    dirty_ = true;
+    changedSinceFailure_ = true;
+}
+
+void FileSettings::ReadAsWrongKind(std::string_view key) const
+{
+    std::string name(key);
+    if (std::find(wrongKindReported_.begin(), wrongKindReported_.end(), name) != wrongKindReported_.end())
+        return;
+    wrongKindReported_.push_back(name);
+    // The bytes as they were go aside before the value is replaced, so a
+    // hand-edited "seven" is never silently lost.
+    keepOriginalBeforeReplacing_ = true;
+    auto found = Values().find(key);
+    std::string held = std::holds_alternative<int>(found->second) ? std::to_string(std::get<int>(found->second))
+                                                                   : Quoted(std::get<std::string>(found->second));
+    Log::Error("The settings file " + file_.string() + ": " + Quoted(name) + " holds " + held + ", not the kind of value the game reads there; the default is used");
+}
+
+bool FileSettings::KeepCopyAside(const std::string& bytes, std::string* where)
+{
+    fs::path aside = AsideName(file_);
+    if (!WriteNewFile(aside, bytes, O_EXCL, where))
+        return false;
+    SyncFolder(aside);
+    *where = aside.string();
+    return true;
+}
+
+FileSettings::FlushResult FileSettings::Flush(Retry retry)
+{
+    if (!dirty_ || (retry == Retry::AfterNextChange && !changedSinceFailure_))
+        return FlushResult::NothingToDo;
+    return Write() ? FlushResult::Written : FlushResult::Failed;
 }
 
 bool FileSettings::Write()
 {
+    auto fail = [this](std::string problem) {
+        lastWriteOk_ = false;
+        lastProblem_ = std::move(problem);
+        ++failedWrites_;
+        changedSinceFailure_ = false;
+        return false;
+    };
+    if (!doNotReplace_.empty())
+        return fail(doNotReplace_);
+    if (keepOriginalBeforeReplacing_ && !originalBytes_.empty()) {
+        std::string where;
+        if (!KeepCopyAside(originalBytes_, &where))
+            return fail("no copy of the settings file as it was could be kept: " + where);
+        Log::Error("The settings file " + file_.string() + " as it was is kept in " + where);
+        originalBytes_.clear();
+    }
+    keepOriginalBeforeReplacing_ = false;
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
+    if (error)
+        return fail("cannot create the profile folder " + file_.parent_path().string() + ": " + error.message());
     fs::path temporary = file_;
     temporary += ".tmp";
-    std::string text = SettingsToJson(Values());
-    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = descriptor >= 0;
-    if (ok) {
-        std::size_t done = 0;
-        while (ok && done < text.size()) {
-            ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-            if (written < 0 && errno == EINTR)
-                continue;
-            ok = written > 0;
-            if (ok)
-                done += static_cast<std::size_t>(written);
-        }
-        ok = ::fsync(descriptor) == 0 && ok;
-        ok = ::close(descriptor) == 0 && ok;
+    std::string problem;
+    if (!WriteNewFile(temporary, SettingsToJson(Values()), O_TRUNC, &problem)) {
+        ::unlink(temporary.c_str());
+        return fail(problem);
     }
     // The rename is the moment the new contents replace the old, whole.
-    if (ok)
-        ok = ::rename(temporary.c_str(), file_.c_str()) == 0;
-    if (ok) {
-        int folder = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder >= 0) {
-            ::fsync(folder);
-            ::close(folder);
-        }
-    } else {
+    if (::rename(temporary.c_str(), file_.c_str()) != 0) {
+        int failure = errno;
         ::unlink(temporary.c_str());
+        return fail("cannot replace " + file_.string() + ": " + SystemError(failure));
     }
-    lastWriteOk_ = ok;
-    return ok;
+    SyncFolder(file_);
+    lastWriteOk_ = true;
+    lastProblem_.clear();
+    dirty_ = false;
+    changedSinceFailure_ = true;
+    originalBytes_.clear();
+    return true;
 }
 
 fs::path FileSettings::DefaultProfileFolder()

@@ -1,25 +1,45 @@
-// Stored settings of one player profile, kept in a small JSON file. Every
-// change is written out atomically (temporary file, flush, rename), so a
-// crash at any moment leaves either the old or the new file. A file that
-// cannot be read is moved aside, never overwritten silently.
+// Stored settings of one player profile, kept in a small JSON file. Changes
+// are held in memory and written out together by Flush, at most once a frame,
+// atomically (temporary file, flush, rename, flush of the folder), so a crash
+// at any moment leaves either the old or the new file and never half of a
+// save. A file that cannot be read is never overwritten: an invalid one is
+// moved aside, one that cannot be opened is left alone and not saved over.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/MemorySettings.h"
 
 class FileSettings : public MemorySettings {
 public:
     // Opens the profile's file (creating nothing until the first change).
-    // A problem with an existing file is described in report.
+    // Every problem with an existing file is one line of report.
     static std::unique_ptr<FileSettings> Open(std::filesystem::path file, std::string* report);
+    // Writes what is pending, as closing a file does.
+    ~FileSettings() override;
 
     const std::filesystem::path& File() const { return file_; }
     // False when the last write failed (a full disk, say); the values stay in memory.
     bool LastWriteSucceeded() const { return lastWriteOk_; }
-    // Writes the current values now.
+    // Why the last write failed, for the player and the log.
+    const std::string& LastWriteProblem() const { return lastProblem_; }
+    // How many writes failed in this run.
+    int FailedWrites() const { return failedWrites_; }
+    // Changes not yet in the file.
+    bool HasUnsavedChanges() const { return dirty_; }
+
+    enum class FlushResult { NothingToDo, Written, Failed };
+    // Writes every pending change in one atomic write. After a failure the
+    // next write waits for the next change (or Flush(Retry::Now)), so a full
+    // disk is not hammered every frame.
+    enum class Retry { AfterNextChange, Now };
+    FlushResult Flush(Retry retry = Retry::AfterNextChange);
+    // Forgets the pending changes, as a killed process does.
+    void Abandon() { dirty_ = false; }
+    // Writes the current values now, whether or not they changed.
     bool Write();
 
     // The default profile folder: $XDG_DATA_HOME/outwit, or ~/.local/share/outwit.
@@ -27,14 +47,34 @@ public:
     static constexpr const char* fileName = "settings.json";
 
 protected:
-    void Changed() override { Write(); }
+    void Changed() override;
+    void ReadAsWrongKind(std::string_view key) const override;
 
 private:
     explicit FileSettings(std::filesystem::path file) : file_(std::move(file)) { }
+    bool KeepCopyAside(const std::string& bytes, std::string* where);
+
     std::filesystem::path file_;
     bool lastWriteOk_ = true;
+    std::string lastProblem_;
+    int failedWrites_ = 0;
+    bool dirty_ = false;
+    bool changedSinceFailure_ = true;
+    // Set when the file on disk could not be read: saving over it would lose it.
+    std::string doNotReplace_;
+    // The bytes read at start, until they are kept aside or replaced.
+    std::string originalBytes_;
+    mutable bool keepOriginalBeforeReplacing_ = false;
+    mutable std::vector<std::string> wrongKindReported_;
 };
 
-// Parses the text of a settings file: an object of integers and strings.
-bool ParseSettings(const std::string& text, std::map<std::string, MemorySettings::Value, std::less<>>& values, std::string* problem);
+// What the text of a settings file holds: an object of integers and strings.
+struct ParsedSettings {
+    std::map<std::string, MemorySettings::Value, std::less<>> values;
+    // Empty when the text is a JSON object; else why the whole file is unusable.
+    std::string fileProblem;
+    // One line per member that is neither an integer nor a string, or appears twice.
+    std::vector<std::string> keyProblems;
+};
+ParsedSettings ParseSettings(const std::string& text);
 std::string SettingsToJson(const std::map<std::string, MemorySettings::Value, std::less<>>& values);

@@ -23,8 +23,10 @@ public:
     void Replace(std::map<std::string, Value, std::less<>> values) { values_ = std::move(values); }
 
 protected:
-    // Called after every change; the file store writes itself out here.
+    // Called after every change that alters a value; the file store marks itself for writing here.
     virtual void Changed() { }
+    // A key read as an integer holds a text, or the other way round.
+    virtual void ReadAsWrongKind(std::string_view) const { }
 
 private:
     std::map<std::string, Value, std::less<>> values_;

@@ -1,10 +1,16 @@
 // Handing an address to the desktop's opener, without a shell.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
-// An address the system may open: not empty, no leading '-' (it would read
-// as an option), no control characters.
+// Why the system must not be handed this address, or nothing when it may:
+// only https:, http: and mailto: addresses (a mailto: without attachment
+// parameters), as well-formed UTF-8 with no control, invisible or
+// direction-changing characters and no surrounding spaces.
+std::optional<std::string> RefusedAddress(std::string_view address);
 bool IsOpenableAddress(std::string_view address);
-// Runs xdg-open with the address as its one argument; does not wait.
-bool OpenWithSystem(std::string_view address);
+// Runs the opener (xdg-open) with the address as its one argument; does not
+// wait, and the child is reaped when it ends.
+bool OpenWithSystem(std::string_view address, const char* opener = "xdg-open");

@@ -416,6 +416,9 @@ void World::Step(double frameSeconds)
     // 9. Teardown and scene changes. This comes last so that anything that
     // destroyed an object earlier in the frame still found it until now.
     FinishFrame();
+    // What the frame changed, the new scene's start included, goes out in one write.
+    if (saveHook_)
+        saveHook_();
 }
 
 void World::DeliverNotices()
@@ -442,6 +445,9 @@ void World::DeliverNotices()
         // background; a drag in progress must not wait for a release that never comes.
         if (notice.kind == DeviceState::Notice::Kind::Pause && notice.value)
             input_.CancelFingers();
+        // A paused app may be killed without another frame.
+        if (notice.kind == DeviceState::Notice::Kind::Pause && notice.value && saveHook_)
+            saveHook_();
     }
     if (wasAway && !inBackground_)
         runPosted();
@@ -515,6 +521,8 @@ void World::DeliverQuit()
     quitDelivered_ = true;
     quitRequested_ = true;
     ForEachLiveComponent([](Component& component) { component.AppQuitting(); });
+    if (saveHook_)
+        saveHook_();
     trace_.Add({frame_ < 0 ? 0 : frame_, gameTime_, "quit", "", ""});
 }
 

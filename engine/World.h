@@ -125,6 +125,9 @@ public:
     // Called at the start of every frame with the real seconds of the frame,
     // before the notices: the local services advance their clocks here.
     void AddFrameHook(std::function<void(double)> hook) { frameHooks_.push_back(std::move(hook)); }
+    // Called when what changed must reach the stored settings: at the end of
+    // every frame, when the app is paused and when it quits.
+    void SetSaveHook(std::function<void()> hook) { saveHook_ = std::move(hook); }
     // Tears every object down (the end of a session).
     void Clear();
 
@@ -193,6 +196,7 @@ private:
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void(double)>> frameHooks_;
     std::function<void()> draw_;
+    std::function<void()> saveHook_;
 
     StoredSettings* store_ = nullptr;
     ResourceStore* resources_ = nullptr;

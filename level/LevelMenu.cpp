@@ -154,6 +154,12 @@ TimedRoutine LevelMenu::LevelSkippedCorutine() { return FinishedCorutine(Outcome
 
 TimedRoutine LevelMenu::FinishedCorutine(Outcome outcome)
 {
+    // A level moves the player on once per level shown: a second completion,
+    // or a skip after solving, during the win wait would advance again and
+    // leave the next level unseen.
+    if (finished_)
+        co_return;
+    finished_ = true;
     Play(winPanelAnimation, "WinAnimation");
     // A skip plays the sound regardless: the audio manager mutes it when sound is off.
     if (audioManager && (outcome == Outcome::Skipped || audioManager->isSoundOn))
@@ -172,8 +178,9 @@ void LevelMenu::AdvanceAndSave()
         return;
     GlobalVariables& state = *globalVariables;
     if (state.currentLevel < state.numerOfLevels) {
-        if (state.currentLevel == state.lastLevelUnclocked)
-            state.lastLevelUnclocked += 1;
+        // A stored value outside the levels that exist counts as the nearest one.
+        if (state.currentLevel == state.UnlockedLevel())
+            state.lastLevelUnclocked = state.UnlockedLevel() + 1;
         state.currentLevel += 1;
     }
     state.SaveData();
@@ -303,6 +310,11 @@ void LevelMenu::SkipButtonYes()
 {
     if (!globalVariables)
         return;
+    // Solved or skipped already: nothing more to pay for.
+    if (finished_) {
+        ClosePanelGroup(skipQuestionPopUp);
+        return;
+    }
     if (globalVariables->hintAmount < 2) {
         ClosePanelGroup(skipQuestionPopUp);
         OpenPanelGroup(watchVideoHintPopUp);

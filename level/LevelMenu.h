@@ -93,4 +93,7 @@ private:
     void AdvanceAndSave();
     template<typename T>
     T* FindOnPath(const char* path, bool fromSceneRoot = false);
+
+    // A completed or skipped sequence has started in this level scene.
+    bool finished_ = false;
 };

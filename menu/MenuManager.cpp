@@ -225,7 +225,10 @@ void MenuManager::OneTimeSocialHint(const char* storedKey)
         return;
     globalVariables->hintAmount = GlobalVariables::Granted(globalVariables->hintAmount, 1);
     UpadateHintAndLifeTextValues();
+    // The once-only flag and the hint it paid for go out in the same write,
+    // so a crash can lose both but never the hint alone.
     Settings().SetInt(storedKey, 1);
+    globalVariables->SaveData();
 }
 
 void MenuManager::ButtonFollowFacebook()
@@ -301,7 +304,7 @@ void MenuManager::UpdateCurrentLevelText()
     if (currentLevelText)
         currentLevelText->text = std::to_string(state.currentLevel);
     if (levelSelectNextButton)
-        levelSelectNextButton->interactable = state.currentLevel < state.lastLevelUnclocked;
+        levelSelectNextButton->interactable = state.currentLevel < state.UnlockedLevel();
     if (levelSelectPreviousButton)
         levelSelectPreviousButton->interactable = state.currentLevel > 1;
     if (newLevelsSoonHolder)

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/CheckCommand.h"
@@ -140,4 +141,33 @@ TEST(CheckCommand, EveryLocalizedTextThatCannotFitItsLabelIsAnErrorNamingSceneLa
         });
         EXPECT_TRUE(found) << prefix << want.what << "\nnot in:\n" << listed;
     }
+}
+
+TEST(CheckCommand, AddressesTheGameWouldRefuseAreErrorsAtTheirPlace)
+{
+    TemporaryFolder assets("outwit-check-links");
+    fs::create_directories(assets.Path() / "Scenes");
+    std::ofstream(assets.Path() / "Scenes" / "Links.json") << R"({"objects": [
+        {"name": "Good", "components": [{"type": "LevelMenu", "storeAppDetailsAddress": "https://store.outwit.example/details?id="}]},
+        {"name": "Bad", "components": [{"type": "LevelMenu", "storeAppDetailsAddress": "file:///etc/passwd?id="}]}]})";
+    CheckReport report = CheckAssets(assets.Path());
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0].pointer, "/objects/1/components/0/storeAppDetailsAddress");
+    EXPECT_NE(report.errors[0].message.find("would not be opened"), std::string::npos) << report.errors[0].Describe();
+}
+
+TEST(CheckCommand, ADuplicatedMemberIsAnErrorInEveryDataFile)
+{
+    TemporaryFolder assets("outwit-check-duplicates");
+    fs::create_directories(assets.Path() / "Scenes");
+    fs::create_directories(assets.Path() / "Localization" / "Ui");
+    std::ofstream(assets.Path() / "Scenes" / "Hud.json") << R"({"objects": [{"name": "A"}], "objects": []})";
+    std::ofstream(assets.Path() / "Localization" / "Ui" / "language_xx.json")
+        << R"({"items": [{"key": "key_ok", "value": "OK", "value": "Fine"}]})";
+    CheckReport report = CheckAssets(assets.Path());
+    std::set<std::pair<std::string, std::string>> places;
+    for (auto& error : report.errors)
+        if (error.message.find("appears twice") != std::string::npos)
+            places.insert({fs::path(error.file).filename().string(), error.pointer});
+    EXPECT_EQ(places, (std::set<std::pair<std::string, std::string>>{{"Hud.json", "/objects"}, {"language_xx.json", "/items/0/value"}}));
 }

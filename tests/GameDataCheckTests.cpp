@@ -2,7 +2,13 @@
 // scenes and questions, and every UI file has the keys the code looks up.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+
 #include "app/GameDataCheck.h"
+#include "app/Harness.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 bool Reported(const DataErrors& errors, const std::string& fileEnd, const std::string& pointer, const std::string& fragment)
@@ -35,4 +41,30 @@ TEST(GameDataCheck, TheShippedAssetsAreConsistent)
 TEST(GameDataCheck, FoldersWithoutAStartUpSceneAreLeftAlone)
 {
     EXPECT_TRUE(CheckGameData(OUTWIT_TEST_DATA "/localization").empty());
+}
+
+TEST(GameDataCheck, OddStartUpScenesAreReportedQuicklyNotACrash)
+{
+    TemporaryFolder assets("outwit-gamedata");
+    fs::create_directories(assets.Path() / "Scenes");
+    std::ofstream(assets.Path() / "Scenes" / "Level1.json") << R"({"objects": []})";
+    auto splashWith = [&](const std::string& components) {
+        std::ofstream(assets.Path() / "Scenes" / "Splash.json") << R"({"objects": [{"name": "A", "components": )" + components + "}]}";
+    };
+    // A component whose type is not a text is the scene check's to report; this check looks past it.
+    splashWith(R"([{"type": 7}, {"type": ["GlobalVariables"]}, {"type": "GlobalVariables", "numerOfLevels": 1}])");
+    EXPECT_TRUE(CheckGameData(assets.Path()).empty());
+    // Two thousand million levels promised: the first missing one, then the rest as one range, found at once.
+    splashWith(R"([{"type": "GlobalVariables", "numerOfLevels": 2000000000}])");
+    auto started = std::chrono::steady_clock::now();
+    DataErrors errors = CheckGameData(assets.Path());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[0].message.ends_with("/Level2.json")) << errors[0].Describe();
+    EXPECT_NE(errors[1].message.find("Level3.json to "), std::string::npos) << errors[1].Describe();
+    EXPECT_TRUE(errors[1].message.ends_with("Level2000000000.json")) << errors[1].Describe();
+    splashWith(R"([{"type": "GlobalVariables", "numerOfLevels": 0}])");
+    errors = CheckGameData(assets.Path());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("at least one"), std::string::npos) << errors[0].Describe();
 }

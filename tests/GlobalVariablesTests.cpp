@@ -16,6 +16,7 @@ struct GlobalVariablesTest : ::testing::Test {
     {
         auto owned = test.world.NewDetachedObject("State");
         auto& state = owned->AddComponent<GlobalVariables>();
+        state.numerOfLevels = 20;
         auto& sets = state.charactersSprites;
         const std::pair<const char*, std::vector<Picture>*> characters[] = {{"Zeke", &sets.zeke}, {"Zoe", &sets.zoe},
             {"Ali", &sets.ali}, {"Ella", &sets.ella}, {"Mei", &sets.mei}, {"Otto", &sets.otto}, {"Pedro", &sets.pedro},

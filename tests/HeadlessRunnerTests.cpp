@@ -209,6 +209,8 @@ TEST_F(HeadlessTest, EachKindOfFailureHasItsExitCodeAndSaysWhy)
         {"an expectation", "Pad", R"([{"wait": 0.1}, {"expect": {"scene": "Main"}}])", ExitCode::scriptFailed, "/steps/1/expect: expected scene \"Main\", found \"Pad\""},
         {"a step", "Pad", R"([{"tap": "Canvas/Nowhere"}])", ExitCode::scriptFailed, "/steps/0/tap: no object at \"Canvas/Nowhere\""},
         {"a missing scene", "Nothing", nullptr, ExitCode::failure, "the scene \"Nothing\" cannot be loaded"},
+        {"a number past the double range", "Pad", R"([{"wait": 1e400}])", ExitCode::badInput, "number overflow"},
+        {"a duplicated member", "Pad", R"([{"tap": "Canvas/Target", "tap": "Canvas/Nowhere"}])", ExitCode::badInput, "/steps/0/tap: the member \"tap\" appears twice"},
     };
     for (auto& test : cases) {
         SCOPED_TRACE(test.what);
@@ -228,6 +230,13 @@ TEST_F(HeadlessTest, EachKindOfFailureHasItsExitCodeAndSaysWhy)
             EXPECT_EQ(run.out, "");
         }
     }
+}
+
+TEST_F(HeadlessTest, ALevelNumberPastAnyIntegerIsAMissingSceneNotACrash)
+{
+    Outcome run = RunExecutable("--scene Level99999999999 --seconds 0.1");
+    EXPECT_EQ(run.code, ExitCode::failure) << run.err;
+    EXPECT_NE(run.err.find("the scene \"Level99999999999\" cannot be loaded"), std::string::npos) << run.err;
 }
 
 TEST_F(HeadlessTest, WithoutTraceNothingGoesToStandardOutput)

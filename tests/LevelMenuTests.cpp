@@ -70,6 +70,7 @@ protected:
         stored->SetInt("LivesAmount", profile.lives);
         stored->SetInt("isSoundOn", profile.sound ? 1 : 0);
         stored->SetInt("isVibrationOn", profile.vibration ? 1 : 0);
+        stored.reset();
         harness = std::make_unique<Harness>(HarnessOptions{.profile = folder.Path()});
         std::string scene = "Level" + std::to_string(profile.level);
         ASSERT_TRUE(harness->Start(scene)) << harness->StartFailure();
@@ -243,7 +244,10 @@ TEST_P(LevelAdvanceTest, AFinishedLevelMovesThePlayerOnAndSaves)
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelAdvanceTest,
     ::testing::Values(AdvanceCase{"NewestLevel", 3, 3, 4, 4}, AdvanceCase{"ReplayedLevel", 3, 9, 4, 9},
-        AdvanceCase{"LastLevel", 0, 0, 0, 0}),
+        AdvanceCase{"LastLevel", 0, 0, 0, 0},
+        // Stored progress outside the levels counts as the nearest level that exists.
+        AdvanceCase{"StoredBelowTheFirstLevel", 1, -5, 2, 2}, AdvanceCase{"StoredPastTheLastLevelReplaying", 3, 999, 4, 999},
+        AdvanceCase{"StoredPastTheLastLevelAtTheLast", 0, 999, 0, 999}),
     CaseName());
 
 TEST_F(LevelMenuTest, NextAfterTheLastLevelLoadsItAgainFromTheStart)
@@ -289,6 +293,46 @@ TEST_F(LevelMenuTest, ALevelLeftDuringTheWinWaitIsNeitherAdvancedNorSavedByIt)
     EXPECT_EQ(State().lastLevelUnclocked, 3);
     EXPECT_EQ(Stored("LastLevelUnclocked"), 3);
 }
+
+namespace {
+struct SecondFinishCase {
+    const char* name;
+    bool firstIsSkip;
+    bool secondIsSkip;
+    int secondAfterFrames;
+};
+class SecondFinishTest : public LevelMenuTest, public ::testing::WithParamInterface<SecondFinishCase> { };
+}
+
+TEST_P(SecondFinishTest, ALevelMovesThePlayerOnOncePerLevelShown)
+{
+    const SecondFinishCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start({.hints = 4}));
+    auto finish = [&](bool skip) {
+        if (skip) {
+            Tap("CanvasMenu/HeaderMenu/SkipButton");
+            Tap("CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes");
+        } else {
+            Menu().LevelCompleted();
+        }
+    };
+    finish(c.firstIsSkip);
+    Frames(c.secondAfterFrames);
+    finish(c.secondIsSkip);
+    Frames(2 * framesOfWinWait + 2);
+    EXPECT_EQ(State().currentLevel, 4);
+    EXPECT_EQ(State().lastLevelUnclocked, 4);
+    EXPECT_EQ(Stored("LastLevelUnclocked"), 4);
+    // Only the first skip is paid for; a skip after solving costs nothing.
+    EXPECT_EQ(State().hintAmount, c.firstIsSkip ? 2 : 4);
+    EXPECT_EQ(Stored("HintAmount"), State().hintAmount);
+    EXPECT_FALSE(Shown("SkipQuestionPopUp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(DuringTheWinWait, SecondFinishTest,
+    ::testing::Values(SecondFinishCase{"TapAfterAPaidSkip", true, false, 10}, SecondFinishCase{"SkipBoughtAfterSolving", false, true, 30},
+        SecondFinishCase{"TwoCompletions", false, false, 60}, SecondFinishCase{"CompletionAtTheLastFrameOfTheWait", false, false, framesOfWinWait}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // --- the rate-us detour after level 10 ---------------------------------------
 

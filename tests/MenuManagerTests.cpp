@@ -316,6 +316,25 @@ TEST_P(PlayLevelTest, PlayStartsTheShownLevelOnlyWithLivesLeft)
     }
 }
 
+TEST_F(MenuTest, StoredProgressOutsideTheLevelsPlaysTheNearestLevelAndStaysStoredAsItIs)
+{
+    for (int storedLevel : {0, -5, 999}) {
+        SCOPED_TRACE(storedLevel);
+        stored["LastLevelUnclocked"] = storedLevel;
+        Start();
+        const int expected = storedLevel < 1 ? 1 : State().numerOfLevels;
+        Tap("Canvas/MainMenu/PlayButton");
+        EXPECT_EQ(TextOf("Canvas/LevelSelectMenu/PopUp/CurrentLevel"), std::to_string(expected));
+        EXPECT_FALSE(Interactable("Canvas/LevelSelectMenu/PopUp/NextButton"));
+        Tap("Canvas/LevelSelectMenu/PopUp/PlayLevelButton");
+        Frames(2);
+        EXPECT_EQ(game.GetWorld().ActiveSceneName(), "Level" + std::to_string(expected));
+        game.Quit();
+        std::string report;
+        EXPECT_EQ(FileSettings::Open(profile.Path() / FileSettings::fileName, &report)->GetInt("LastLevelUnclocked", 0), storedLevel);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lives, PlayLevelTest, ::testing::Values(PlayCase{"NoLives", 0, "Main"}, PlayCase{"NegativeLives", -2, "Main"}, PlayCase{"OneLife", 1, "Level2"}),
     CaseName());
 

@@ -611,6 +611,7 @@ TEST(HarnessRuns, ATemporaryProfileGoesWithTheHarnessAndAGivenOneStays)
         temporary = harness.Profile();
         ASSERT_TRUE(harness.Start("Pad"));
         ASSERT_TRUE(harness.Do(R"({"setting": {"key": "K", "value": 1}})"));
+        ASSERT_TRUE(harness.Frames(1));
         EXPECT_TRUE(std::filesystem::exists(temporary / "settings.json"));
     }
     EXPECT_FALSE(std::filesystem::exists(temporary));
@@ -620,6 +621,7 @@ TEST(HarnessRuns, ATemporaryProfileGoesWithTheHarnessAndAGivenOneStays)
         Harness harness(PadOptions(kept.Path()));
         ASSERT_TRUE(harness.Start("Pad"));
         ASSERT_TRUE(harness.Do(R"({"setting": {"key": "K", "value": 1}})"));
+        ASSERT_TRUE(harness.Frames(1));
     }
     EXPECT_TRUE(std::filesystem::exists(kept.Path() / "settings.json"));
 }

@@ -65,7 +65,7 @@ TEST_F(SettingsFileTest, ATemporaryFileLeftByACrashBeforeTheRenameDoesNotReplace
 
     // The next write replaces the stray file instead of tripping over it.
     settings->SetInt("HintAmount", 8);
-    EXPECT_TRUE(settings->LastWriteSucceeded());
+    EXPECT_EQ(settings->Flush(), FileSettings::FlushResult::Written);
     EXPECT_EQ(Open()->GetInt("HintAmount", 0), 8);
 }
 
@@ -73,24 +73,35 @@ TEST_F(SettingsFileTest, AWriteThatFailsBeforeTheRenameLeavesTheOldFileAndKeepsT
 {
     auto settings = Open();
     settings->SetString("language", "de");
+    settings->Flush();
     std::string before = Contents(file);
     // Nothing can be written where the temporary file should go: a folder is in the way.
     fs::create_directory(folder.Path() / "settings.json.tmp");
     settings->SetString("language", "fr");
-    EXPECT_FALSE(settings->LastWriteSucceeded());
+    EXPECT_EQ(settings->Flush(), FileSettings::FlushResult::Failed);
+    EXPECT_NE(settings->LastWriteProblem().find("settings.json.tmp"), std::string::npos) << settings->LastWriteProblem();
     EXPECT_EQ(Contents(file), before);
     EXPECT_EQ(settings->GetString("language", ""), "fr");
+    // Not tried again every frame, only after the next change; then it goes out whole.
+    EXPECT_EQ(settings->Flush(), FileSettings::FlushResult::NothingToDo);
+    fs::remove(folder.Path() / "settings.json.tmp");
+    settings->SetInt("HintAmount", 4);
+    EXPECT_EQ(settings->Flush(), FileSettings::FlushResult::Written);
+    EXPECT_EQ(Open()->GetString("language", ""), "fr");
+    EXPECT_EQ(settings->FailedWrites(), 1);
 }
 
 TEST_F(SettingsFileTest, AWriteReplacesTheFileWholeInsteadOfRewritingIt)
 {
     auto settings = Open();
     settings->SetInt("HintAmount", 1);
+    settings->Flush();
     // A second name for the old file: rewriting in place would change it too.
     fs::path oldName = folder.Path() / "old-link.json";
     fs::create_hard_link(file, oldName);
     std::string old = Contents(oldName);
     settings->SetInt("HintAmount", 2);
+    settings->Flush();
     EXPECT_EQ(Contents(oldName), old);
     EXPECT_NE(Contents(file), old);
 
@@ -105,8 +116,10 @@ TEST_F(SettingsFileTest, AWriteReplacesTheFileWholeInsteadOfRewritingIt)
                 ++broken;
         }
     });
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 300; ++i) {
         settings->SetString("Padding", std::string(static_cast<std::size_t>(i) * 37, 'x'));
+        settings->Flush();
+    }
     done = true;
     reader.join();
     EXPECT_GT(reads.load(), 0);
@@ -123,9 +136,8 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsMovedAsideWithAReportAndKeepsItsBytes
     const Case cases[] = {
         {"not JSON", "{\"HintAmount\": 3,", "not valid JSON"},
         {"not an object", "[1, 2]", "not a JSON object"},
-        {"a fraction", "{\"HintAmount\": 2.5}", "\"HintAmount\" is neither an integer nor a string"},
-        {"too big for an integer", "{\"HintAmount\": 99999999999}", "\"HintAmount\" is neither"},
         {"binary junk", std::string("\0\xff\xfe{", 4), "not valid JSON"},
+        {"a number past the double range", "{\"HintAmount\": 1e400}", "not valid JSON"},
     };
     for (auto& test : cases) {
         SCOPED_TRACE(test.what);
@@ -237,4 +249,26 @@ TEST(SettingsCommand, AnUnreadableProfileIsReportedAndNothingIsWritten)
     auto aside = MovedAside(profile.Path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(Contents(aside[0]), junk);
+}
+
+TEST(SettingsCommand, BytesThatAreNotUtf8AreRefusedBeforeAnythingIsWritten)
+{
+    TemporaryFolder profile("outwit-profile");
+    const std::pair<std::string, std::string> cases[] = {
+        {"language", "\xff\xfe"},
+        {"language", "caf\xc3"},
+        {"language", "\xc0\xaf"},
+        {"language", "\xed\xa0\x80"},
+        {"\x80key", "1"},
+    };
+    for (auto& [key, value] : cases) {
+        SCOPED_TRACE(value);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunSettings(profile.Path(), {{"HintAmount", "5"}, {key, value}}, out, err), ExitCode::badInput);
+        EXPECT_NE(err.str().find("not UTF-8"), std::string::npos) << err.str();
+        EXPECT_FALSE(fs::exists(profile.Path() / FileSettings::fileName));
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSettings(profile.Path(), {{"language", "Привет"}}, out, err), ExitCode::success);
+    EXPECT_EQ(nlohmann::json::parse(out.str())["language"], "Привет");
 }

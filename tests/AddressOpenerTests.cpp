@@ -1,0 +1,101 @@
+// Addresses handed to the system: only web and mail addresses a player can
+// read for what they are, and every opener started is reaped.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <dirent.h>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+#include "TestWorld.h"
+#include "engine/SystemOpen.h"
+#include "platform/Application.h"
+
+namespace {
+// Children of this process that have ended and not been reaped.
+int Zombies()
+{
+    int zombies = 0;
+    DIR* proc = ::opendir("/proc");
+    while (dirent* entry = proc ? ::readdir(proc) : nullptr) {
+        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (name) state ppid ...: the name may hold spaces, so read after its closing bracket.
+        auto close = line.rfind(')');
+        char state = 0;
+        int parent = 0;
+        if (close != std::string::npos && std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == ::getpid()
+            && state == 'Z')
+            ++zombies;
+    }
+    if (proc)
+        ::closedir(proc);
+    return zombies;
+}
+}
+
+TEST(AddressOpener, OnlyPlainWebAndMailAddressesAreOpened)
+{
+    const char* const refused[] = {
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "data:text/html,<script>",
+        "smb://server/share",
+        "/etc/passwd",
+        "outwit.example",
+        " https://outwit.example",
+        "https://outwit.example ",
+        "https://outwit.example/a b",
+        "-https://outwit.example",
+        "https://",
+        "https:///path",
+        "https://outwit.example/\xe2\x80\xae" "exe.txt",  // right-to-left override
+        "https://outwit.example/\xe2\x80\x8b",          // zero-width space
+        "https://outwit.example/\x1b" "[2J",
+        "https://outwit.example/\xff",
+        "mailto:",
+        "mailto:a@outwit.example?attach=/etc/passwd",
+        "mailto:a@outwit.example?subject=x&Attachment=~/.ssh/id_rsa",
+        "mailto:a@outwit.example?%61ttach=/etc/passwd",
+        "",
+    };
+    for (const char* address : refused)
+        EXPECT_TRUE(RefusedAddress(address).has_value()) << address;
+    const char* const opened[] = {
+        "https://outwit.example/privacy",
+        "HTTPS://outwit.example",
+        "http://outwit.example/games?id=1&b=2",
+        "https://store.outwit.example/store/apps/details?id=com.outwit.trickpuzzle",
+        "https://outwit.example/über",
+        "mailto:support@outwit.example?subject=Problem Report&body=Please describe us your problem:",
+    };
+    for (const char* address : opened)
+        EXPECT_EQ(RefusedAddress(address), std::nullopt) << address;
+}
+
+TEST(AddressOpener, ARefusedAddressIsLoggedAndNeverReachesTheSystem)
+{
+    TestWorld test;
+    test.world.Device().openAddressesForReal = true;
+    EXPECT_FALSE(Application::OpenUrl("file:///etc/passwd"));
+    EXPECT_TRUE(test.world.Device().openedAddresses.empty());
+    auto errors = test.world.TraceLog().OfKind("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find("file:///etc/passwd"), std::string::npos) << errors[0].text;
+    EXPECT_NE(errors[0].text.find("only https:, http: and mailto:"), std::string::npos) << errors[0].text;
+}
+
+TEST(AddressOpener, EveryOpenerStartedIsReaped)
+{
+    ASSERT_EQ(Zombies(), 0);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(OpenWithSystem("https://outwit.example", "true"));
+    // The openers end at once; give their reaping a bounded moment.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Zombies() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Zombies(), 0);
+}
