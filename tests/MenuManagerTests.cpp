@@ -324,7 +324,7 @@ TEST_F(MenuTest, StoredProgressOutsideTheLevelsPlaysTheNearestLevelAndStaysStore
         Start();
         const int expected = storedLevel < 1 ? 1 : State().numerOfLevels;
         Tap("Canvas/MainMenu/PlayButton");
-        EXPECT_EQ(TextOf("Canvas/LevelSelectMenu/PopUp/CurrentLevel"), std::to_string(expected));
+        EXPECT_EQ(game.TextOf("Canvas/LevelSelectMenu/PopUp/CurrentLevel"), std::to_string(expected));
         EXPECT_FALSE(Interactable("Canvas/LevelSelectMenu/PopUp/NextButton"));
         Tap("Canvas/LevelSelectMenu/PopUp/PlayLevelButton");
         Frames(2);
