@@ -13,6 +13,7 @@
 #include "app/Harness.h"
 #include "app/Screenshot.h"
 #include "app/TextFit.h"
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/PanelGroup.h"
 #include "platform/TextLabel.h"
@@ -153,4 +154,87 @@ TEST(TouchScreens, AHeldButtonLooksPressedADisabledOneFadedAndNeverPressed)
     arrow.interactable = true;
     auto enabled = RenderScreen(harness.GetWorld(), nullptr);
     EXPECT_GT(DifferingPixels(disabled.get(), enabled.get(), AreaOf(previous)), 100);
+}
+
+namespace {
+// Level 3 at night: the darkest of the shipped puzzles.
+constexpr Region nightPuzzle{{0, 200}, {1080, 1460}};
+constexpr Region burstRing{{90, 450}, {990, 1350}};
+constexpr Region burstMiddle{{480, 840}, {600, 960}};
+
+// Of the pixels that differ between two screens in a region (counted in
+// `changed`), the share that the second makes much brighter: what stands out.
+double ShareBrightenedWhereChanged(SDL_Surface* before, SDL_Surface* after, Region region, int* changed)
+{
+    int brightened = 0;
+    *changed = 0;
+    for (int y = static_cast<int>(region.low.y); y < static_cast<int>(region.high.y); y += 4)
+        for (int x = static_cast<int>(region.low.x); x < static_cast<int>(region.high.x); x += 4) {
+            int row = before->h - 1 - y;
+            const auto* a = static_cast<const unsigned char*>(before->pixels) + row * before->pitch + x * 4;
+            const auto* b = static_cast<const unsigned char*>(after->pixels) + row * after->pitch + x * 4;
+            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) <= 24)
+                continue;
+            ++*changed;
+            brightened += 0.2126 * (b[0] - a[0]) + 0.7152 * (b[1] - a[1]) + 0.0722 * (b[2] - a[2]) > 100 ? 1 : 0;
+        }
+    return *changed ? static_cast<double>(brightened) / *changed : 0;
+}
+
+class NightLevel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ChooseLanguage(profile.Path(), "en");
+        options.profile = profile.Path();
+        harness = std::make_unique<Harness>(options);
+        ASSERT_TRUE(harness->Start("Level3")) << harness->StartFailure();
+        ASSERT_TRUE(harness->Frames(2));
+    }
+
+    TemporaryFolder profile{"outwit-night"};
+    HarnessOptions options;
+    std::unique_ptr<Harness> harness;
+};
+}
+
+TEST_F(NightLevel, TheWinBurstShinesOnTheNightSkyMovesAllItsWaitAndThePopupPopsIn)
+{
+    auto untouched = Shoot(*harness, "win_burst_untouched");
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_TRUE(harness->Tap("CanvasLevel/Puzzle/Moon"));
+        ASSERT_TRUE(harness->Wait(0.3));
+    }
+    // 0.3 s into the win: the burst has popped up.
+    auto burst = Shoot(*harness, "win_burst");
+    SceneObject& rays = harness->At("CanvasMenu/WinPanel/AnimationHolder/Burst");
+    rays.SetActive(false);
+    auto withoutBurst = RenderScreen(harness->GetWorld(), nullptr);
+    rays.SetActive(true);
+    ASSERT_TRUE(untouched && burst && withoutBurst);
+    int changed = 0;
+    double standsOut = ShareBrightenedWhereChanged(withoutBurst.get(), burst.get(), burstRing, &changed);
+    EXPECT_GT(changed, 4000);
+    // Bright gold on the dark blue: readable, not a muddy veil.
+    EXPECT_GT(standsOut, 0.5);
+    // Its middle stays clear, so the payoff shows.
+    EXPECT_LT(DifferingPixels(withoutBurst.get(), burst.get(), burstMiddle), 20);
+
+    // Still moving a second later, and a second after that.
+    ASSERT_TRUE(harness->Wait(0.9));
+    auto later = RenderScreen(harness->GetWorld(), nullptr);
+    ASSERT_TRUE(harness->Wait(1.0));
+    auto evenLater = RenderScreen(harness->GetWorld(), nullptr);
+    EXPECT_GT(DifferingPixels(later.get(), evenLater.get(), burstRing), 1000);
+
+    // The popup opens at 2.5 s and pops in: smaller at first than when it has settled.
+    ASSERT_TRUE(harness->Wait(0.4));
+    ASSERT_TRUE(harness->Shown("CanvasMenu/LevelComplete"));
+    auto& entrance = harness->On<Animator>("CanvasMenu/LevelComplete/PopUp");
+    EXPECT_EQ(entrance.CurrentState(), "PopupOpen");
+    EXPECT_LT(entrance.StateTime(), 0.2);
+    auto popping = Shoot(*harness, "win_popup_popping");
+    ASSERT_TRUE(harness->Wait(0.5));
+    auto settled = Shoot(*harness, "win_popup");
+    EXPECT_GT(DifferingPixels(popping.get(), settled.get(), AreaOf(harness->At("CanvasMenu/LevelComplete/PopUp"))), 2000);
 }

@@ -16,10 +16,10 @@ import random
 def win_burst(art):
     d = art.Doc(800, 800)
     c, inner, outer = 400, 150, 400
-    gold = d.radial("gold", [(0, "#FFE45C", 0), (inner / outer, "#FFE45C", 0), (0.5, "#FFD23F", 1),
-                             (0.8, "#FFC21A", 0.85), (1, "#FFB000", 0)], cx=c, cy=c, r=outer, user=True)
-    orange = d.radial("orange", [(0, "#FF9F1C", 0), (inner / outer, "#FF9F1C", 0), (0.5, "#FF9F1C", 0.95),
-                                 (0.8, "#FF7A00", 0.8), (1, "#FF7A00", 0)], cx=c, cy=c, r=outer, user=True)
+    gold = d.radial("gold", [(0, "#FFE45C", 0), (inner / outer, "#FFE45C", 0), (0.45, "#FFE45C", 1),
+                             (0.85, "#FFD23F", 0.95), (1, "#FFC21A", 0)], cx=c, cy=c, r=outer, user=True)
+    orange = d.radial("orange", [(0, "#FFB347", 0), (inner / outer, "#FFB347", 0), (0.45, "#FFB347", 1),
+                                 (0.85, "#FF9F1C", 0.95), (1, "#FF9F1C", 0)], cx=c, cy=c, r=outer, user=True)
     edge = d.radial("edge", [(0, art.OUT, 0), (inner / outer, art.OUT, 0), (0.5, art.OUT, 0.55),
                              (1, art.OUT, 0)], cx=c, cy=c, r=outer, user=True)
     rays = 18
