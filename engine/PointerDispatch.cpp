@@ -250,18 +250,16 @@ void PointerDispatch::SetFocusedField(InputField* field) { focusedField_ = field
 
 void PointerDispatch::CheckTriggers()
 {
+    // Most scenes have no collider at all: no walk, no work.
+    const auto& known = world_.Colliders();
+    if (known.empty()) {
+        touching_.clear();
+        return;
+    }
     std::vector<Collider2D*> colliders;
-    auto collect = [&](SceneObject& object, auto& self) -> void {
-        if (!object.ActiveInHierarchy() || object.IsDestroyed())
-            return;
-        for (auto& component : object.Components())
-            if (auto* collider = dynamic_cast<Collider2D*>(component.get()); collider && collider->IsActiveAndEnabled())
-                colliders.push_back(collider);
-        for (std::size_t i = 0; i < object.ChildCount(); ++i)
-            self(*object.Child(i), self);
-    };
-    for (SceneObject* root : world_.Roots())
-        collect(*root, collect);
+    for (Collider2D* collider : known)
+        if (collider->IsActiveAndEnabled() && !collider->Object().IsDestroyed())
+            colliders.push_back(collider);
 
     auto corners = [](const SceneObject& object) {
         Vector2 size = object.Size();

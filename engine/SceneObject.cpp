@@ -17,10 +17,13 @@ SceneObject::~SceneObject()
 
 bool SceneObject::ActiveInHierarchy() const
 {
-    for (const SceneObject* object = this; object; object = object->parent_)
-        if (!object->activeSelf_)
-            return false;
-    return true;
+    // Asked for every component every frame; activations and moves are rare.
+    std::uint64_t now = world_->ActivationCount();
+    if (activeCheckedAt_ != now) {
+        activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->ActiveInHierarchy());
+        activeCheckedAt_ = now;
+    }
+    return activeInHierarchy_;
 }
 
 void SceneObject::SetActive(bool active)
@@ -29,6 +32,7 @@ void SceneObject::SetActive(bool active)
         return;
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    world_->ActivationChanged();
     if (world_->IsLiving(*this))
         world_->OnActiveChanged(*this, wasActive);
 }
@@ -95,6 +99,7 @@ void SceneObject::SetParent(SceneObject* parent)
     if (!owned)
         return;
     parent_ = parent;
+    world_->TreeChanged();
     if (parent)
         parent->children_.push_back(std::move(owned));
     else
@@ -153,6 +158,7 @@ void SceneObject::SetSiblingIndex(int index)
     auto owned = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(owned));
+    world_->TreeChanged();
 }
 
 void SceneObject::SetAsLastSibling()

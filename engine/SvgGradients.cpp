@@ -5,8 +5,18 @@
 #include <sstream>
 
 namespace {
-const std::regex coordinate(R"((\s(?:x1|y1|x2|y2|cx|cy|r|fx|fy|fr)\s*=\s*)(["'])\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)\s*\2)");
-const std::regex userSpace(R"(gradientUnits\s*=\s*["']\s*userSpaceOnUse\s*["'])");
+// Compiled on first use: building them costs milliseconds that a run which
+// draws no picture (the headless runner) should not pay at start-up.
+const std::regex& Coordinate()
+{
+    static const std::regex coordinate(R"((\s(?:x1|y1|x2|y2|cx|cy|r|fx|fy|fr)\s*=\s*)(["'])\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)\s*\2)");
+    return coordinate;
+}
+const std::regex& UserSpace()
+{
+    static const std::regex userSpace(R"(gradientUnits\s*=\s*["']\s*userSpaceOnUse\s*["'])");
+    return userSpace;
+}
 
 std::string Percent(const std::string& number)
 {
@@ -18,11 +28,11 @@ std::string Percent(const std::string& number)
 
 std::string Rewrite(const std::string& tag)
 {
-    if (std::regex_search(tag, userSpace))
+    if (std::regex_search(tag, UserSpace()))
         return tag;
     std::string out;
     auto last = tag.cbegin();
-    for (std::sregex_iterator it(tag.begin(), tag.end(), coordinate), end; it != end; ++it) {
+    for (std::sregex_iterator it(tag.begin(), tag.end(), Coordinate()), end; it != end; ++it) {
         const std::smatch& match = *it;
         out.append(last, match[0].first);
         out += match[1].str() + match[2].str() + Percent(match[3].str()) + match[2].str();

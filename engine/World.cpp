@@ -7,6 +7,7 @@
 #include "engine/PointerDispatch.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/Collider2D.h"
 
 namespace {
 World* currentWorld = nullptr;
@@ -61,6 +62,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent)
 {
     auto object = NewDetachedObject(std::move(name));
     SceneObject& created = *object;
+    TreeChanged();
     if (parent) {
         object->parent_ = parent;
         parent->children_.push_back(std::move(object));
@@ -85,10 +87,12 @@ void World::AddDetachedChild(SceneObject& parent, std::unique_ptr<SceneObject> c
 {
     child->parent_ = &parent;
     parent.children_.push_back(std::move(child));
+    TreeChanged();
 }
 
 void World::AdoptRoots(std::vector<std::unique_ptr<SceneObject>> roots)
 {
+    TreeChanged();
     std::vector<SceneObject*> adopted;
     for (auto& root : roots) {
         adopted.push_back(root.get());
@@ -104,6 +108,7 @@ void World::AttachRoot(std::unique_ptr<SceneObject> object, bool persistent)
 {
     object->parent_ = nullptr;
     (persistent ? persistentRoots_ : sceneRoots_).push_back(std::move(object));
+    TreeChanged();
 }
 
 std::unique_ptr<SceneObject> World::Detach(SceneObject& object)
@@ -114,6 +119,7 @@ std::unique_ptr<SceneObject> World::Detach(SceneObject& object)
             return nullptr;
         auto owned = std::move(*found);
         list.erase(found);
+        TreeChanged();
         return owned;
     };
     if (object.parent_)
@@ -150,15 +156,57 @@ std::vector<SceneObject*> World::Roots() const
     return roots;
 }
 
+namespace {
+int SortOrderOf(const SceneObject& root)
+{
+    auto* canvas = root.GetComponent<Canvas>();
+    return canvas ? canvas->sortOrder : 0;
+}
+}
+
 std::vector<SceneObject*> World::RootsInDrawOrder() const
 {
     auto roots = Roots();
-    std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) {
-        auto* canvasA = a->GetComponent<Canvas>();
-        auto* canvasB = b->GetComponent<Canvas>();
-        return (canvasA ? canvasA->sortOrder : 0) < (canvasB ? canvasB->sortOrder : 0);
-    });
+    std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) { return SortOrderOf(*a) < SortOrderOf(*b); });
     return roots;
+}
+
+void World::RefreshWalkLists()
+{
+    // A canvas's sort order is a plain field that data may change at any
+    // time; comparing the few roots' orders is cheaper than a walk.
+    if (!walkListsStale_) {
+        for (auto& [canvas, order] : walkRootOrder_)
+            if (canvas && canvas->sortOrder != order)
+                walkListsStale_ = true;
+        if (!walkListsStale_)
+            return;
+    }
+    walkListsStale_ = false;
+    walkRoots_ = RootsInDrawOrder();
+    walkRootOrder_.clear();
+    walkComponents_.clear();
+    walkColliders_.clear();
+    for (SceneObject* root : walkRoots_) {
+        const Canvas* canvas = root->GetComponent<Canvas>();
+        walkRootOrder_.emplace_back(canvas, canvas ? canvas->sortOrder : 0);
+        ForEachInTree(*root, [&](SceneObject& object) {
+            if (object.destroyed_)
+                return;
+            for (auto& component : object.components_) {
+                walkComponents_.push_back(component.get());
+                if (auto* collider = dynamic_cast<Collider2D*>(component.get()))
+                    walkColliders_.push_back(collider);
+            }
+        });
+    }
+}
+
+const std::vector<Collider2D*>& World::Colliders()
+{
+    if (walking_ == 0)
+        RefreshWalkLists();
+    return walkColliders_;
 }
 
 SceneObject* World::FindByPath(std::string_view path) const
@@ -186,6 +234,7 @@ bool World::IsPersistentRoot(const SceneObject& object) const
 
 void World::MovePersistent(SceneObject& object)
 {
+    TreeChanged();
     SceneObject* root = &object;
     if (object.parent_) {
         // Only whole roots survive a scene change; a child is lifted out first.
@@ -207,6 +256,7 @@ void World::OnAttached(Component& component)
 {
     component.id_ = nextId_++;
     components_[component.id_] = &component;
+    TreeChanged();
     SceneObject& object = component.Object();
     // An object already living gives a new component its moments now;
     // objects still being built get them when they are adopted.
@@ -304,6 +354,7 @@ void World::OnComponentEnabledChanged(Component& component)
 void World::OnDestroyRequested(SceneObject& object)
 {
     // The object is gone for the game at once; its memory goes at the end of the frame.
+    TreeChanged();
     ForEachInTree(object, [&](SceneObject& each) {
         each.destroyed_ = true;
         for (auto& component : each.components_)
@@ -334,6 +385,7 @@ void World::TearDown(SceneObject& object)
 
 void World::ForgetObject(const SceneObject& object)
 {
+    TreeChanged();
     for (auto& component : object.components_)
         components_.erase(component->id_);
     objects_.erase(object.id_);
@@ -341,6 +393,7 @@ void World::ForgetObject(const SceneObject& object)
 
 void World::ForgetIds(SceneObject& object)
 {
+    TreeChanged();
     for (auto& child : object.children_)
         ForgetIds(*child);
     for (auto& component : object.components_)
@@ -353,19 +406,34 @@ void World::ForgetIds(SceneObject& object)
 template<typename F>
 void World::ForEachLiveComponent(F&& visit)
 {
-    // A snapshot, because callbacks may add, remove or move objects. Nothing
-    // is freed before the end of the frame, so the pointers stay valid.
-    std::vector<Component*> snapshot;
-    snapshot.reserve(components_.size());
-    for (SceneObject* root : RootsInDrawOrder())
-        ForEachInTree(*root, [&](SceneObject& object) {
-            if (!object.destroyed_)
-                for (auto& component : object.components_)
-                    snapshot.push_back(component.get());
-        });
-    for (Component* component : snapshot)
-        if (!component->destroyed_ && component->enabledNotified_ && component->IsActiveAndEnabled())
+    ForEachLiveComponentThat([](const Component&) { return true; }, visit);
+}
+
+template<typename Wanted, typename F>
+void World::ForEachLiveComponentThat(Wanted&& wanted, F&& visit)
+{
+    // Callbacks may add, remove or move objects: the walk goes over the list
+    // as it stood when it began, and nothing is freed before the end of the
+    // frame, so its pointers stay valid. A walk begun inside another (a quit
+    // notice from an Update) takes a copy of its own.
+    // The cheap question first: most components want nothing of most walks.
+    auto visitLive = [&](Component* component) {
+        if (wanted(*component) && !component->destroyed_ && component->enabledNotified_ && component->IsActiveAndEnabled())
             visit(*component);
+    };
+    if (walking_ > 0) {
+        std::vector<Component*> snapshot = walkComponents_;
+        for (Component* component : snapshot)
+            visitLive(component);
+        return;
+    }
+    RefreshWalkLists();
+    ++walking_;
+    // Indexes, because a callback's changes only mark the lists stale.
+    std::size_t count = walkComponents_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        visitLive(walkComponents_[i]);
+    --walking_;
 }
 
 void World::Step(double frameSeconds)
@@ -459,10 +527,8 @@ void World::RunFixedSteps()
     while (fixedTime_ + settings_.fixedStep <= gameTime_ + 1e-7 && steps < settings_.maximumFixedStepsPerFrame) {
         fixedTime_ += settings_.fixedStep;
         inFixedStep_ = true;
-        ForEachLiveComponent([](Component& component) {
-            if (component.started_)
-                component.FixedUpdate();
-        });
+        ForEachLiveComponentThat([](const Component& component) { return component.started_ && !component.fixedUpdateIsEmpty_; },
+            [](Component& component) { component.FixedUpdate(); });
         pointers_->CheckTriggers();
         inFixedStep_ = false;
         input_.FixedStepSeen();
@@ -475,16 +541,19 @@ void World::RunFixedSteps()
 
 void World::UpdateComponents()
 {
-    std::vector<Component*> toUpdate;
-    ForEachLiveComponent([&](Component& component) { toUpdate.push_back(&component); });
-    for (Component* component : toUpdate) {
+    // Those live as the pass begins, as every walk: every Started of the
+    // frame comes before its first Update.
+    updating_.clear();
+    ForEachLiveComponentThat([](const Component& component) { return !component.started_ || !component.updateIsEmpty_; },
+        [&](Component& component) { updating_.push_back(&component); });
+    for (Component* component : updating_) {
         if (!component->started_ && !component->destroyed_ && component->IsActiveAndEnabled()) {
             component->started_ = true;
             component->Started();
         }
     }
-    for (Component* component : toUpdate)
-        if (component->started_ && !component->destroyed_ && component->enabledNotified_ && component->IsActiveAndEnabled())
+    for (Component* component : updating_)
+        if (!component->updateIsEmpty_ && component->started_ && !component->destroyed_ && component->enabledNotified_ && component->IsActiveAndEnabled())
             component->Update();
 }
 
@@ -556,15 +625,19 @@ bool World::LoadSceneNow(const std::string& name)
 
 void World::LayoutCanvases()
 {
-    for (SceneObject* root : Roots()) {
+    auto layOut = [&](SceneObject* root) {
         auto* canvas = root->GetComponent<Canvas>();
         if (!canvas)
-            continue;
+            return;
         root->SetPivot({0, 0});
         root->SetLocalPosition({canvas->offsetMin.x, canvas->offsetMin.y, 0});
         root->SetLocalRotation(0);
         root->SetLocalScale({1, 1, 1});
         root->SetSize({settings_.screenSize.x - canvas->offsetMin.x + canvas->offsetMax.x,
             settings_.screenSize.y - canvas->offsetMin.y + canvas->offsetMax.y});
-    }
+    };
+    for (auto& root : persistentRoots_)
+        layOut(root.get());
+    for (auto& root : sceneRoots_)
+        layOut(root.get());
 }

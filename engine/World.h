@@ -27,6 +27,8 @@ class TouchGestureService;
 class PointerDispatch;
 class ResourceStore;
 class MicrophoneSystem;
+class Collider2D;
+class Canvas;
 
 struct WorldSettings {
     double fixedStep = 0.02;
@@ -148,6 +150,19 @@ public:
     void AttachRoot(std::unique_ptr<SceneObject> object, bool persistent);
     // An object being freed, whether or not it was ever part of a scene.
     void ForgetObject(const SceneObject& object);
+    // Objects, components or their order changed: the frame's lists of what
+    // to walk are built again before the next walk.
+    void TreeChanged()
+    {
+        walkListsStale_ = true;
+        ++activationCount_;
+    }
+    // An object was activated or deactivated: cached ActiveInHierarchy
+    // answers are stale.
+    void ActivationChanged() { ++activationCount_; }
+    std::uint64_t ActivationCount() const { return activationCount_; }
+    // The 2D colliders of the living objects (check IsActiveAndEnabled).
+    const std::vector<Collider2D*>& Colliders();
 
 private:
     void BringToLife(SceneObject& object);
@@ -161,6 +176,9 @@ private:
     void LayoutCanvases();
     template<typename F>
     void ForEachLiveComponent(F&& visit);
+    template<typename Wanted, typename F>
+    void ForEachLiveComponentThat(Wanted&& wanted, F&& visit);
+    void RefreshWalkLists();
 
     WorldSettings settings_;
     const ComponentTypes* types_ = nullptr;
@@ -170,6 +188,15 @@ private:
     std::unordered_map<std::uint64_t, Component*> components_;
     std::unordered_map<std::uint64_t, SceneObject*> objects_;
     std::vector<SceneObject*> pendingDestroy_;
+    // What the frame walks, kept between frames instead of searched for.
+    std::vector<Component*> walkComponents_;  // roots in draw order, each tree depth first
+    std::vector<Collider2D*> walkColliders_;
+    std::vector<SceneObject*> walkRoots_;
+    std::vector<std::pair<const Canvas*, int>> walkRootOrder_;  // canvas and its sort order when listed
+    std::vector<Component*> updating_;
+    bool walkListsStale_ = true;
+    int walking_ = 0;
+    std::uint64_t activationCount_ = 1;
     std::string activeSceneName_;
     std::string pendingScene_;
     std::uint64_t nextId_ = 1;

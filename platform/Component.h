@@ -53,8 +53,11 @@ public:
     virtual void Created() { }
     virtual void Enabled() { }
     virtual void Started() { }
-    virtual void Update() { }
-    virtual void FixedUpdate() { }
+    // The engine stops calling these once the empty base version has run:
+    // most components never override them, and a frame should not pay for
+    // asking. An override should not call the base version.
+    virtual void Update() { updateIsEmpty_ = true; }
+    virtual void FixedUpdate() { fixedUpdateIsEmpty_ = true; }
     virtual void Disabled() { }
     virtual void Destroyed() { }
     virtual void AppPaused(bool /*paused*/) { }
@@ -73,4 +76,6 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // Enabled was called and Disabled not yet
     bool destroyed_ = false;
+    bool updateIsEmpty_ = false;
+    bool fixedUpdateIsEmpty_ = false;
 };

@@ -116,6 +116,9 @@ private:
     Vector2 size_{100, 100};
     Vector2 pivot_{0.5f, 0.5f};
     SceneObject* parent_ = nullptr;
+    // ActiveInHierarchy, valid while the world's activation count is unchanged.
+    mutable std::uint64_t activeCheckedAt_ = 0;
+    mutable bool activeInHierarchy_ = true;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
