@@ -58,8 +58,9 @@ LocalGestures::Tracked LocalGestures::Begin(Vector2 position) const
     Tracked tracked{position, position, position, IsOverGui(position), {}};
     std::vector<UiHit> hits;
     world_.Pointers().Query(position, hits);
-    for (auto& hit : hits)
-        for (const SceneObject* object = hit.object; object; object = object->Parent())
+    // What the finger went down on is the front-most object, not whatever lies beneath it.
+    if (!hits.empty())
+        for (const SceneObject* object = hits.front().object; object; object = object->Parent())
             tracked.startObjects.push_back(object->Id());
     return tracked;
 }

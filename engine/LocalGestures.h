@@ -29,7 +29,7 @@ private:
         Vector2 last;
         Vector2 now;
         bool startedOverGui = false;
-        // Every object hit where the finger went down, with its parents.
+        // The front-most object where the finger went down, and its parents.
         std::vector<std::uint64_t> startObjects;
     };
     Tracked Begin(Vector2 position) const;

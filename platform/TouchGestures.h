@@ -18,8 +18,8 @@ struct Finger {
     bool isOverGui = false;
 };
 
-// A marker placed on an object; a finger that began over the object (or one
-// of its children) selects it.
+// A marker placed on an object; a finger that went down on the object (the
+// front-most one under it), or on one of its children, selects it.
 class GestureSelectable : public Component { };
 
 // "Over the GUI" means over a control: the front-most object hit at the
@@ -31,7 +31,7 @@ struct FingerFilter {
     bool ignoreStartedOverGui = true;
     bool ignoreIsOverGui = false;
     int requiredFingerCount = 0;  // 0: any number
-    // Only fingers that began over this object (or a child of it) count.
+    // Only fingers that went down on this object (or a child of it) count.
     SceneObject* requiredSelectable = nullptr;
 };
 

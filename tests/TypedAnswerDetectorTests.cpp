@@ -465,6 +465,19 @@ TEST_F(PinchTest, FingersThatBeganOverAControlOrOutsideTheSelectableAreLeftOut)
     EXPECT_EQ(pinch.Object().LocalScale().x, 1) << "two fingers where three are required";
 }
 
+TEST_F(PinchTest, APictureCoveredByAnotherIsNotSelectedThroughIt)
+{
+    auto& beneath = Picture();
+    beneath.Object().AddComponent<GestureSelectable>();
+    beneath.RequiredSelectable = &beneath.Object();
+    SceneObject& cover = test.Box("Cover", {540, 900}, {600, 600});
+    Pinch({540, 900}, 100, 150);
+    EXPECT_EQ(beneath.Object().LocalScale().x, 1);
+    cover.SetActive(false);
+    Pinch({540, 900}, 100, 150);
+    EXPECT_NEAR(beneath.Object().LocalScale().x, 1.5f, 1e-3);
+}
+
 TEST_F(PinchTest, TheOwnMarkerIsTakenWhenTheSceneStarts)
 {
     SceneObject& object = test.Box("Picture", {540, 900}, {400, 400});
