@@ -75,7 +75,12 @@ std::size_t CodePoints(const std::string& text)
 }
 }
 
-void InputField::Created() { SetText(text); }
+// The label shows the field's text from the start; nothing has changed yet, so no event.
+void InputField::Created()
+{
+    if (textComponent)
+        textComponent->text = text;
+}
 
 void InputField::SetText(const std::string& newText)
 {

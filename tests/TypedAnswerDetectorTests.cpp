@@ -206,6 +206,24 @@ TEST_F(AnswerTest, TypingTakesAnyScriptAndBackspaceRemovesOneCharacter)
     EXPECT_EQ(field.textComponent->text, "Ко");
 }
 
+TEST_F(AnswerTest, ALinkedLabelShowsTheFieldsTextFromTheStartWithoutAChangeEvent)
+{
+    SceneObject& object = test.world.CreateObject("Field");
+    auto& label = object.AddComponent<TextLabel>();
+    label.text = "stale";
+    object.SetActive(false);
+    auto& field = object.AddComponent<InputField>();
+    field.text = "42";
+    field.textComponent = &label;
+    field.onValueChanged.AddListener(Note("changed"));
+    object.SetActive(true);
+    EXPECT_EQ(label.text, "42");
+    EXPECT_TRUE(log.empty());
+    field.SetText("43");
+    EXPECT_EQ(label.text, "43");
+    EXPECT_EQ(log, (std::vector<std::string>{"changed"}));
+}
+
 TEST_F(AnswerTest, AFieldHoldsABoundedNumberOfCharacters)
 {
     auto& field = *TypedAnswer<TextInputDetection>().inputField;
