@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench/peer/PeerTicker.h"
 #include "engine/EngineTypes.h"
 #include "engine/MemorySettings.h"
 #include "engine/PointerDispatch.h"
@@ -209,17 +210,21 @@ const BenchFolder& Folder()
     return folder;
 }
 
-// A world with the bench scene loaded and running.
+// A world with a bench scene loaded and running: ours, or the peer
+// comparison's tree (bench/vs-peer).
 struct BenchWorld {
     MemorySettings settings;
-    ResourceStore resources{Folder().Root()};
+    ResourceStore resources;
+    std::string scene;
     ComponentTypes types;
     World world;
 
-    BenchWorld()
+    explicit BenchWorld(std::filesystem::path root = Folder().Root(), std::string sceneName = "Bench")
+        : resources(std::move(root)), scene(std::move(sceneName))
     {
         RegisterEngineComponents(types);
         types.Add<Worker>("Worker").Setting("index", &Worker::index).Operation("Poke", &Worker::Poke);
+        RegisterPeerTicker(types);
         world.MakeCurrent();
         world.SetStore(&settings);
         world.SetResources(&resources);
@@ -236,7 +241,7 @@ struct BenchWorld {
 
     bool Load()
     {
-        if (!world.LoadSceneNow("Bench"))
+        if (!world.LoadSceneNow(scene))
             return false;
         // The first frames start every component and its routine.
         for (int i = 0; i < 3; ++i)
@@ -267,6 +272,23 @@ void OneFrame(benchmark::State& state)
     ReportMemory(state, probe);
 }
 BENCHMARK(OneFrame);
+
+// One frame of the peer comparison's tree: 200 objects, 40 turning every
+// frame with an endless quarter-second timer each.
+void PeerTreeFrame(benchmark::State& state)
+{
+    BenchWorld bench(OUTWIT_PEER_ASSETS, "PeerTree");
+    if (!bench.Load()) {
+        state.SkipWithError("the peer tree did not load");
+        return;
+    }
+    state.counters["routines"] = static_cast<double>(bench.world.Routines().RunningCount());
+    MemoryProbe probe;
+    for (auto _ : state)
+        bench.world.Step(1.0 / 60);
+    ReportMemory(state, probe);
+}
+BENCHMARK(PeerTreeFrame);
 
 // A frame with a finger dragging across the panels: hit queries and delivery.
 void OneFrameWithADrag(benchmark::State& state)

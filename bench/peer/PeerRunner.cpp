@@ -9,32 +9,7 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "platform/Component.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
-
-namespace {
-// The peer's per-node script: turns the node a little every frame and ticks
-// an endless quarter-second timer.
-struct PeerTicker : Component {
-    double phase = 0;
-    long ticks = 0;
-
-    void Started() override { StartRoutine(Tick()); }
-    void Update() override
-    {
-        phase += Time::FrameTime();
-        Object().SetLocalRotation(static_cast<float>(phase * 10.0));
-    }
-    TimedRoutine Tick()
-    {
-        for (;;) {
-            co_await WaitForSeconds(0.25);
-            ++ticks;
-        }
-    }
-};
-}
+#include "bench/peer/PeerTicker.h"
 
 int main(int argc, char** argv)
 {
@@ -55,7 +30,7 @@ int main(int argc, char** argv)
     options.memorySettings = true;
     options.startScene = "PeerTree";
     options.withStartUpScene = false;
-    options.extraTypes = [](ComponentTypes& types) { types.Add<PeerTicker>("PeerTicker"); };
+    options.extraTypes = [](ComponentTypes& types) { RegisterPeerTicker(types); };
     GameSession session(options);
     if (!session.Start()) {
         std::fprintf(stderr, "outwit_peer: the peer tree did not load\n");
