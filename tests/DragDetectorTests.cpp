@@ -27,7 +27,7 @@ constexpr Vector2 otherCentre{900, 500};
 constexpr Vector2 nothing{500, 1500};
 
 // What a drop is, in the tables below.
-enum class Drop { OnArea, OnOther, OnNothing, Cancelled };
+enum class Drop { OnArea, OnOther, OnNothing, OffTheScreen, Cancelled };
 
 struct DragFixture : ::testing::Test {
     TestWorld test;
@@ -56,6 +56,8 @@ struct DragFixture : ::testing::Test {
             return areaCentre;
         case Drop::OnOther:
             return otherCentre;
+        case Drop::OffTheScreen:
+            return {-300, 2500};
         case Drop::OnNothing:
         case Drop::Cancelled:
             break;
@@ -157,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Drops, DragAndDropTest,
     ::testing::Values(DropCase{"OnTheArea", Drop::OnArea, "over:Area", true, true},
         DropCase{"OnAnotherObject", Drop::OnOther, "outside", false, false},
         DropCase{"OnNothing", Drop::OnNothing, "outside", false, false},
+        DropCase{"OffTheScreen", Drop::OffTheScreen, "outside", false, false},
         DropCase{"CancelledBySystem", Drop::Cancelled, "", false, false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
@@ -350,6 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Drops, DragDetectionTest,
         MoveCase{"ToPlaceOntoThePlaceWithoutSwapStays", MoveType::MoveToPlace, true, false, Drop::OnArea, "complete", true, false},
         MoveCase{"ToPlaceBesideThePlaceGoesBack", MoveType::MoveToPlace, true, true, Drop::OnNothing, "mistake", false, false},
         MoveCase{"ToPlaceNotTheAnswerGoesBack", MoveType::MoveToPlace, false, true, Drop::OnArea, "mistake", false, false},
+        MoveCase{"ToPlaceOffTheScreenGoesBack", MoveType::MoveToPlace, true, false, Drop::OffTheScreen, "mistake", false, false},
         MoveCase{"MoveOnlyOntoThePlaceIsAMistake", MoveType::MoveOnly, true, true, Drop::OnArea, "mistake", false, false},
         MoveCase{"MoveOnlyOntoAnotherObjectCompletes", MoveType::MoveOnly, true, false, Drop::OnOther, "complete", true, false},
         MoveCase{"MoveOnlyAnywhereElseCompletes", MoveType::MoveOnly, true, false, Drop::OnNothing, "complete", true, false},

@@ -269,6 +269,25 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SelectorArrowTest,
         ArrowCase{"ThreeLevelsBack", 3, {"PreviousButton"}, 2, true, true}),
     CaseName());
 
+TEST_F(MenuTest, TheSelectorReachesEveryShippedLevel)
+{
+    Start();
+    const int last = State().numerOfLevels;
+    stored["LastLevelUnclocked"] = last;
+    Start();
+    Tap("Canvas/MainMenu/PlayButton");
+    for (int level = last; level >= 1; --level) {
+        EXPECT_EQ(game.TextOf("Canvas/LevelSelectMenu/PopUp/CurrentLevel"), std::to_string(level));
+        Tap("Canvas/LevelSelectMenu/PopUp/PreviousButton");
+    }
+    for (int level = 1; level < last; ++level)
+        Tap("Canvas/LevelSelectMenu/PopUp/NextButton");
+    EXPECT_TRUE(game.At("Canvas/LevelSelectMenu/PopUp/NewLevelsSoon").ActiveInHierarchy()) << "the last level is the newest";
+    Tap("Canvas/LevelSelectMenu/PopUp/PlayLevelButton");
+    Frames(2);
+    EXPECT_EQ(game.GetWorld().ActiveSceneName(), "Level" + std::to_string(last));
+}
+
 TEST_F(MenuTest, TheNewLevelsNoticeShowsOnlyAtTheLastExistingLevel)
 {
     stored["LastLevelUnclocked"] = 2;
