@@ -127,8 +127,7 @@ DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, Text
         World world;
         world.MakeCurrent();
         world.SetTypes(&types);
-        world.SetStore(&settings);
-        world.SetResources(&resources);
+        world.UseServices({.store = &settings, .resources = &resources});
         SceneLoader loader(world, resources, types);
         SceneLoadResult loaded = loader.LoadFile(file.resourceName);
         errors = std::move(loaded.errors);

@@ -25,9 +25,8 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)),
     }
     world_.MakeCurrent();
     world_.SetTypes(&types_);
-    world_.SetStore(settings_.get());
-    world_.SetResources(&resources_);
     services_ = std::make_unique<LocalServices>(world_, *settings_, options_.memorySettings ? std::filesystem::path{} : options_.profile);
+    world_.UseServices(services_->For(*settings_, resources_));
     world_.SetSceneBuilder([this](World& world, const std::string& name) -> Result<std::vector<std::unique_ptr<SceneObject>>> {
         SceneLoader loader(world, resources_, types_);
         auto loaded = loader.LoadScene(name);

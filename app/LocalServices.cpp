@@ -12,10 +12,11 @@ LocalServices::LocalServices(World& world, StoredSettings&, std::filesystem::pat
     , gestures_(std::make_unique<LocalGestures>(world))
     , ads_(std::make_unique<LocalAdsService>(world))
 {
-    world.SetAds(ads_.get());
-    world.SetAnalytics(analytics_.get());
-    world.SetSteps(steps_.get());
-    world.SetGestures(gestures_.get());
+}
+
+WorldServices LocalServices::For(StoredSettings& store, ResourceStore& resources)
+{
+    return {&store, &resources, ads_.get(), analytics_.get(), steps_.get(), gestures_.get()};
 }
 
 LocalServices::~LocalServices() = default;

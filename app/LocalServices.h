@@ -10,6 +10,8 @@ class LocalAnalytics;
 class LocalSteps;
 class LocalGestures;
 class LocalAdsService;
+class ResourceStore;
+struct WorldServices;
 
 class LocalServices {
 public:
@@ -21,6 +23,8 @@ public:
     LocalSteps& Steps() { return *steps_; }
     LocalGestures& Gestures() { return *gestures_; }
     LocalAdsService& Ads() { return *ads_; }
+    // All of a world's services: these, and the given store and resources.
+    WorldServices For(StoredSettings& store, ResourceStore& resources);
 
 private:
     std::unique_ptr<LocalAnalytics> analytics_;

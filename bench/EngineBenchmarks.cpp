@@ -226,8 +226,7 @@ struct BenchWorld {
         types.Add<Worker>("Worker").Setting("index", &Worker::index).Operation("Poke", &Worker::Poke);
         RegisterPeerTicker(types);
         world.MakeCurrent();
-        world.SetStore(&settings);
-        world.SetResources(&resources);
+        world.UseServices({.store = &settings, .resources = &resources});
         world.SetTypes(&types);
         world.SetSceneBuilder([this](World& into, const std::string& name) -> Result<std::vector<std::unique_ptr<SceneObject>>> {
             SceneLoader loader(into, resources, types);

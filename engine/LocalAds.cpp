@@ -487,10 +487,7 @@ LocalAdsService::LocalAdsService(World& world, LocalAdsSettings settings)
     : network_(std::make_shared<LocalAdsNetwork>(world, std::move(settings)))
 {
     network_->video = std::make_unique<LocalRewardedVideo>(network_);
-    world.AddFrameHook([network = std::weak_ptr<LocalAdsNetwork>(network_)](double realSeconds) {
-        if (auto living = network.lock())
-            living->Tick(realSeconds);
-    });
+    frameHook_ = world.AddFrameHook([network = network_.get()](double realSeconds) { network->Tick(realSeconds); });
 }
 
 LocalAdsService::~LocalAdsService() { network_->Shutdown(); }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FrameHook.h"
 #include "platform/Ads.h"
 
 class World;
@@ -68,4 +69,6 @@ public:
 
 private:
     std::shared_ptr<LocalAdsNetwork> network_;
+    // Ends with the service, before the network may go.
+    FrameHook frameHook_;
 };

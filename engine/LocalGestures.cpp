@@ -10,7 +10,7 @@
 
 LocalGestures::LocalGestures(World& world) : world_(world)
 {
-    world_.AddFrameHook([this](double) { Track(); });
+    frameHook_ = world_.AddFrameHook([this](double) { Track(); });
 }
 
 void LocalGestures::Track()

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/FrameHook.h"
 #include "platform/TouchGestures.h"
 
 class World;
@@ -34,5 +35,6 @@ private:
     };
     Tracked Begin(Vector2 position) const;
     World& world_;
+    FrameHook frameHook_;
     std::map<int, Tracked> fingers_;
 };

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/MemorySettings.h"
 #include "engine/MicrophoneSystem.h"
+#include "engine/NullServices.h"
+#include "engine/ResourceStore.h"
 #include "engine/PointerDispatch.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -21,12 +24,24 @@ void ForEachInTree(SceneObject& object, F&& visit)
 }
 }
 
+struct World::NullServices {
+    MemorySettings store;
+    // Under a file, so no folder of that name can ever exist: every resource is missing.
+    ResourceStore resources{"/dev/null/no-assets"};
+    NullAds ads;
+    NullAnalytics analytics;
+    NullSteps steps;
+    NullGestures gestures;
+};
+
 World::World(WorldSettings settings)
     : settings_(settings)
     , scheduler_(*this)
     , pointers_(std::make_unique<PointerDispatch>(*this))
     , microphone_(std::make_unique<MicrophoneSystem>())
+    , nullServices_(std::make_unique<NullServices>())
 {
+    UseServices({});
     if (!currentWorld)
         currentWorld = this;
 }
@@ -454,8 +469,13 @@ void World::Step(double frameSeconds)
     realFrameTime_ = away ? 0 : seconds;
 
     // 1. Platform notices, and work that services queued for the main thread.
-    for (auto& hook : frameHooks_)
-        hook(realFrameTime_);
+    // A hook may add or end hooks: those it adds run from the next frame,
+    // those it ends run no more.
+    auto& hooks = frameHooks_->hooks;
+    for (std::size_t i = 0, count = hooks.size(); i < count; ++i)
+        if (auto hook = hooks[i].second)
+            hook(realFrameTime_);
+    std::erase_if(hooks, [](const auto& entry) { return !entry.second; });
     DeliverNotices();
     if (inBackground_) {
         // Only the notices reach the game; input and service work wait for
@@ -641,3 +661,44 @@ void World::LayoutCanvases()
     for (auto& root : sceneRoots_)
         layOut(root.get());
 }
+
+FrameHook World::AddFrameHook(std::function<void(double)> hook)
+{
+    std::uint64_t id = frameHooks_->nextId++;
+    frameHooks_->hooks.emplace_back(id, std::move(hook));
+    return FrameHook(frameHooks_, id);
+}
+
+FrameHook& FrameHook::operator=(FrameHook&& other) noexcept
+{
+    if (this != &other) {
+        Remove();
+        list_ = std::move(other.list_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void FrameHook::Remove()
+{
+    auto list = list_.lock();
+    if (list && id_)
+        for (auto& [id, hook] : list->hooks)
+            if (id == id_)
+                hook = nullptr;
+    list_.reset();
+    id_ = 0;
+}
+
+void World::UseServices(const WorldServices& services)
+{
+    NullServices& none = *nullServices_;
+    services_.store = services.store ? services.store : &none.store;
+    services_.resources = services.resources ? services.resources : &none.resources;
+    services_.ads = services.ads ? services.ads : &none.ads;
+    services_.analytics = services.analytics ? services.analytics : &none.analytics;
+    services_.steps = services.steps ? services.steps : &none.steps;
+    services_.gestures = services.gestures ? services.gestures : &none.gestures;
+}
+
+void World::SetStore(StoredSettings* store) { services_.store = store ? store : &nullServices_->store; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/DeviceState.h"
+#include "engine/FrameHook.h"
 #include "engine/InputState.h"
 #include "engine/Scheduler.h"
 #include "engine/Trace.h"
@@ -29,6 +30,18 @@ class ResourceStore;
 class MicrophoneSystem;
 class Collider2D;
 class Canvas;
+
+// What a driver gives a world to run with; one left out is a null service
+// (engine/NullServices.h): a store in memory, resources from nowhere, adverts
+// that never load, no analytics, steps or fingers.
+struct WorldServices {
+    StoredSettings* store = nullptr;
+    ResourceStore* resources = nullptr;
+    AdsService* ads = nullptr;
+    AnalyticsService* analytics = nullptr;
+    StepCounterService* steps = nullptr;
+    TouchGestureService* gestures = nullptr;
+};
 
 struct WorldSettings {
     double fixedStep = 0.02;
@@ -110,23 +123,22 @@ public:
     const Trace& TraceLog() const { return trace_; }
     PointerDispatch& Pointers() { return *pointers_; }
 
-    StoredSettings& Store() { return *store_; }
-    void SetStore(StoredSettings* store) { store_ = store; }
-    ResourceStore& Resources() { return *resources_; }
-    void SetResources(ResourceStore* resources) { resources_ = resources; }
-    AdsService& Ads() { return *ads_; }
-    void SetAds(AdsService* ads) { ads_ = ads; }
-    AnalyticsService& Analytics() { return *analytics_; }
-    void SetAnalytics(AnalyticsService* analytics) { analytics_ = analytics; }
-    StepCounterService& Steps() { return *steps_; }
-    void SetSteps(StepCounterService* steps) { steps_ = steps; }
-    TouchGestureService& Gestures() { return *gestures_; }
-    void SetGestures(TouchGestureService* gestures) { gestures_ = gestures; }
+    // Replaces every service at once; those left out become null services.
+    void UseServices(const WorldServices& services);
+    StoredSettings& Store() { return *services_.store; }
+    // The store alone changes when a run is cut off from its profile.
+    void SetStore(StoredSettings* store);
+    ResourceStore& Resources() { return *services_.resources; }
+    AdsService& Ads() { return *services_.ads; }
+    AnalyticsService& Analytics() { return *services_.analytics; }
+    StepCounterService& Steps() { return *services_.steps; }
+    TouchGestureService& Gestures() { return *services_.gestures; }
     MicrophoneSystem& Microphone() { return *microphone_; }
 
     // Called at the start of every frame with the real seconds of the frame,
-    // before the notices: the local services advance their clocks here.
-    void AddFrameHook(std::function<void(double)> hook) { frameHooks_.push_back(std::move(hook)); }
+    // before the notices: the local services advance their clocks here. The
+    // hook runs as long as the returned handle lives.
+    [[nodiscard]] FrameHook AddFrameHook(std::function<void(double)> hook);
     // Called when what changed must reach the stored settings: at the end of
     // every frame, when the app is paused and when it quits.
     void SetSaveHook(std::function<void()> hook) { saveHook_ = std::move(hook); }
@@ -137,7 +149,10 @@ public:
     // events queued from elsewhere come in through here.
     void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
 
-    // --- used by SceneObject and Component ------------------------------
+private:
+    // The tree's hooks: only the scene graph's own classes call them.
+    friend class SceneObject;
+    friend class Component;
     void OnAttached(Component& component);
     void OnActiveChanged(SceneObject& object, bool wasActive);
     void OnComponentEnabledChanged(Component& component);
@@ -164,7 +179,7 @@ public:
     // The 2D colliders of the living objects (check IsActiveAndEnabled).
     const std::vector<Collider2D*>& Colliders();
 
-private:
+
     void BringToLife(SceneObject& object);
     void PutToSleep(SceneObject& object);
     void TearDown(SceneObject& object);
@@ -221,14 +236,11 @@ private:
     std::unique_ptr<PointerDispatch> pointers_;
     std::unique_ptr<MicrophoneSystem> microphone_;
     std::vector<std::function<void()>> posted_;
-    std::vector<std::function<void(double)>> frameHooks_;
+    std::shared_ptr<FrameHook::List> frameHooks_ = std::make_shared<FrameHook::List>();
     std::function<void()> draw_;
     std::function<void()> saveHook_;
 
-    StoredSettings* store_ = nullptr;
-    ResourceStore* resources_ = nullptr;
-    AdsService* ads_ = nullptr;
-    AnalyticsService* analytics_ = nullptr;
-    StepCounterService* steps_ = nullptr;
-    TouchGestureService* gestures_ = nullptr;
+    struct NullServices;
+    std::unique_ptr<NullServices> nullServices_;
+    WorldServices services_;
 };

@@ -27,7 +27,7 @@ using Action = DevicePanel::Action;
 
 class DevicePanelTest : public ::testing::Test {
 protected:
-    DevicePanelTest() { test.world.SetSteps(&steps); }
+    DevicePanelTest() { test.UseServices({.steps = &steps}); }
 
     // One frame as the desktop runs it: the panel first, then the world.
     void Frame(double seconds = 1.0 / 60)

@@ -267,3 +267,41 @@ TEST_F(FixedStepTest, APausedClockRunsNoSteps)
     for (int frame = 0; frame < 30; ++frame)
         EXPECT_EQ(StepsOfFrame(1.0 / 60), 0);
 }
+
+TEST(FrameHooks, RunWhileTheirHandleLivesEvenWhenEndedDuringTheFrame)
+{
+    TestWorld test;
+    int first = 0, second = 0, added = 0;
+    FrameHook secondHook;
+    FrameHook addedHook;
+    FrameHook firstHook = test.world.AddFrameHook([&](double) {
+        ++first;
+        secondHook = {};  // ends a hook that has not run yet this frame
+        if (!addedHook.Active())
+            addedHook = test.world.AddFrameHook([&](double) { ++added; });
+    });
+    secondHook = test.world.AddFrameHook([&](double) { ++second; });
+    test.Frames(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(added, 0) << "a hook added during the frame starts on the next";
+
+    FrameHook moved = std::move(firstHook);
+    test.Frames(1);
+    EXPECT_EQ(first, 2) << "a moved handle keeps the hook";
+    EXPECT_EQ(added, 1);
+    moved = {};
+    test.Frames(1);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(added, 2);
+}
+
+TEST(FrameHooks, AHandleMayOutliveItsWorld)
+{
+    FrameHook hook;
+    {
+        World world;
+        hook = world.AddFrameHook([](double) { });
+    }
+    hook = {};
+}

@@ -20,8 +20,7 @@ struct LocalizationTest : ::testing::Test {
     LocalizationTest()
     {
         world.MakeCurrent();
-        world.SetStore(&settings);
-        world.SetResources(&resources);
+        world.UseServices({.store = &settings, .resources = &resources});
     }
     ~LocalizationTest() override { world.Clear(); }
 

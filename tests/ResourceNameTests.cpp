@@ -60,8 +60,7 @@ struct ResourceNameTest : ::testing::Test {
         WriteFile(root.Path() / "secret.json", R"({"objects": [{"name": "Secret"}]})");
         RegisterAllComponents(types);
         world.MakeCurrent();
-        world.SetStore(&settings);
-        world.SetResources(&resources);
+        world.UseServices({.store = &settings, .resources = &resources});
         world.SetTypes(&types);
     }
 

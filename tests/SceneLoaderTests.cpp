@@ -99,7 +99,7 @@ struct SceneLoaderTest : ::testing::Test {
         RegisterEngineComponents(types);
         RegisterProbes(types);
         test.world.SetTypes(&types);
-        test.world.SetResources(&scenes);
+        test.UseServices({.resources = &scenes});
     }
 
     SceneLoadResult Load(const std::string& name)

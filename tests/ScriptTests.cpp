@@ -247,7 +247,7 @@ TEST_F(PadTest, AHoldKeepsTheFingerDownForTheGivenGameSeconds)
     World& world = harness.GetWorld();
     int heldFrames = 0;
     // Frame hooks run before the frame samples input, so they see the frame before.
-    world.AddFrameHook([&](double) { heldFrames += world.Input().PointerHeld() ? 1 : 0; });
+    auto counting = world.AddFrameHook([&](double) { heldFrames += world.Input().PointerHeld() ? 1 : 0; });
     Expect(harness.Hold("Canvas/Target", 1.0));
     EXPECT_GE(heldFrames / 60.0, 1.0 - 1e-9);
     EXPECT_LE(heldFrames / 60.0, 1.1);
@@ -382,7 +382,7 @@ TEST_F(PadTest, APinchMovesTwoFingersSymmetricallyFromOneSpreadToTheOther)
 {
     World& world = harness.GetWorld();
     std::vector<float> spreads;
-    world.AddFrameHook([&](double) {
+    auto measuring = world.AddFrameHook([&](double) {
         auto& touches = world.Input().Touches();
         if (touches.size() != 2)
             return;

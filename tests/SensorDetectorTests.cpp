@@ -232,7 +232,7 @@ class WalkTest : public SensorTest, public ::testing::WithParamInterface<WalkCas
 TEST_P(WalkTest, CompletesOnceTheDistanceExceedsOne)
 {
     LocalSteps steps(test.world);
-    test.world.SetSteps(&steps);
+    test.UseServices({.steps = &steps});
     auto& counter = Add<StepCounter>();
     counter.OnComplete.AddListener(Note("complete"));
     Frames(1);
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Reports, WalkTest,
 TEST_F(SensorTest, StepsCountFromTheSceneStartAndARestartedCounterHasNoSubscription)
 {
     LocalSteps steps(test.world);
-    test.world.SetSteps(&steps);
+    test.UseServices({.steps = &steps});
     steps.Walk(10);  // before the counter exists
     auto& counter = Add<StepCounter>();
     counter.OnComplete.AddListener(Note("complete"));
@@ -272,7 +272,7 @@ TEST_F(SensorTest, WithoutStepCountingTheCounterNeverCompletes)
 {
     LocalSteps steps(test.world);
     steps.supported = false;
-    test.world.SetSteps(&steps);
+    test.UseServices({.steps = &steps});
     Add<StepCounter>().OnComplete.AddListener(Note("complete"));
     Frames(1);
     steps.Walk(10);

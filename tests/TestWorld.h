@@ -16,8 +16,17 @@ public:
     TestWorld() : resources(OUTWIT_SOURCE_ASSETS)
     {
         world.MakeCurrent();
-        world.SetStore(&settings);
-        world.SetResources(&resources);
+        world.UseServices({.store = &settings, .resources = &resources});
+    }
+
+    // Services for this world; the store and resources default to the test's own.
+    void UseServices(WorldServices services)
+    {
+        if (!services.store)
+            services.store = &settings;
+        if (!services.resources)
+            services.resources = &resources;
+        world.UseServices(services);
     }
 
     void Frames(int count, double frameSeconds = 1.0 / 60)

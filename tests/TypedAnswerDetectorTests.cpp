@@ -366,7 +366,7 @@ TEST_F(AnswerTest, ALetGoStopsTheTurnWithoutAnEvent)
 namespace {
 struct PinchTest : AnswerTest {
     LocalGestures gestures{test.world};
-    PinchTest() { test.world.SetGestures(&gestures); }
+    PinchTest() { test.UseServices({.gestures = &gestures}); }
 
     PinchScaleDetector& Picture(Vector2 centre = {540, 900})
     {
