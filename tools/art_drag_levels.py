@@ -122,6 +122,12 @@ def level11() -> None:
 <path d="M30 200 Q10 170 24 150" stroke="#3a2e4a" stroke-width="5" fill="none" stroke-linecap="round"/>
 """)
 
+    write(11, "smile", 110, 50, """
+<ellipse cx="55" cy="22" rx="50" ry="20" fill="#ffffff"/>
+<path d="M18 14 Q55 46 92 14" stroke="#2e2438" stroke-width="6" fill="none" stroke-linecap="round"/>
+<circle cx="14" cy="30" r="9" fill="#ff8fab" opacity="0.6"/><circle cx="96" cy="30" r="9" fill="#ff8fab" opacity="0.6"/>
+""")
+
     write(11, "drips", 420, 160, """
 <ellipse cx="210" cy="130" rx="190" ry="26" fill="#9ccfff" opacity="0.85"/>
 <ellipse cx="170" cy="124" rx="70" ry="8" fill="#ffffff" opacity="0.6"/>
