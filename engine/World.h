@@ -149,6 +149,9 @@ public:
     // events queued from elsewhere come in through here.
     void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
 
+    // The 2D colliders of the living objects (check IsActiveAndEnabled).
+    const std::vector<Collider2D*>& Colliders();
+
 private:
     // The tree's hooks: only the scene graph's own classes call them.
     friend class SceneObject;
@@ -176,8 +179,6 @@ private:
     // answers are stale.
     void ActivationChanged() { ++activationCount_; }
     std::uint64_t ActivationCount() const { return activationCount_; }
-    // The 2D colliders of the living objects (check IsActiveAndEnabled).
-    const std::vector<Collider2D*>& Colliders();
 
 
     void BringToLife(SceneObject& object);
