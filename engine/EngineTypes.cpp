@@ -1,5 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/LocalRewardCalendar.h"
+#include "engine/LocalTimedReward.h"
+
 #include "platform/Animator.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Button.h"
@@ -24,6 +27,16 @@ struct EnumNames<TextAlignment> {
 
 void RegisterEngineComponents(ComponentTypes& types)
 {
+    // The rewards package's two components, as this machine provides them.
+    types.Add<LocalRewardCalendar>("RewardCalendar")
+        .Setting("rewards", &LocalRewardCalendar::rewards)
+        .Setting("resetStreak", &LocalRewardCalendar::resetStreak)
+        .Setting("storageKey", &LocalRewardCalendar::storageKey);
+    types.Add<LocalTimedReward>("TimedReward")
+        .Setting("fullLength", &LocalTimedReward::fullLength)
+        .Setting("rewards", &LocalTimedReward::rewards)
+        .Setting("randomChoice", &LocalTimedReward::randomChoice)
+        .Setting("storageKey", &LocalTimedReward::storageKey);
     types.Add<Image>("Image")
         .Setting("picture", &Image::picture)
         .Setting("color", &Image::color)

@@ -1,8 +1,15 @@
 #include "menu/MenuTypes.h"
 
+#include "menu/DailyRewardHint.h"
+#include "menu/DailyRewardHintUI.h"
 #include "menu/MenuManager.h"
+#include "menu/TimeRewardLife.h"
 #include "platform/ComponentTypes.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/PanelGroup.h"
+#include "platform/Rewards.h"
+#include "platform/TextLabel.h"
 
 void RegisterMenuComponents(ComponentTypes& types)
 {
@@ -45,4 +52,24 @@ void RegisterMenuComponents(ComponentTypes& types)
         .Operation("HideLanguageButtonIndicators", &MenuManager::HideLanguageButtonIndicators)
         .Operation("ShowLanguageSelectDialogFromPlay", &MenuManager::ShowLanguageSelectDialogFromPlay)
         .Operation("ShowLanguageSelectDialogFromOptions", &MenuManager::ShowLanguageSelectDialogFromOptions);
+    types.Add<DailyRewardHint>("DailyRewardHint")
+        .Setting("dailyRewardPopUp", &DailyRewardHint::dailyRewardPopUp)
+        .Setting("isDebug", &DailyRewardHint::isDebug)
+        .Setting("panelDebug", &DailyRewardHint::panelDebug)
+        .Setting("buttonAdvanceDay", &DailyRewardHint::buttonAdvanceDay)
+        .Setting("buttonAdvanceHour", &DailyRewardHint::buttonAdvanceHour)
+        .Setting("getRewardButton", &DailyRewardHint::getRewardButton)
+        .Setting("buttonClaim", &DailyRewardHint::buttonClaim)
+        .Setting("textTimeDue", &DailyRewardHint::textTimeDue)
+        .Setting("dailyRewardCells", &DailyRewardHint::dailyRewardCells)
+        .Operation("UpdateUI", &DailyRewardHint::UpdateUI);
+    types.Add<DailyRewardHintUI>("DailyRewardHintUI")
+        .Setting("imageRewardBackground", &DailyRewardHintUI::imageRewardBackground)
+        .Setting("textReward", &DailyRewardHintUI::textReward)
+        .Setting("claimedSprite", &DailyRewardHintUI::claimedSprite)
+        .Setting("unclaimedSprite", &DailyRewardHintUI::unclaimedSprite);
+    types.Add<TimeRewardLife>("TimeRewardLife")
+        .Setting("buttonClaim", &TimeRewardLife::buttonClaim)
+        .Setting("textInfo", &TimeRewardLife::textInfo)
+        .Operation("UpdateTextInfo", &TimeRewardLife::UpdateTextInfo);
 }

@@ -14,7 +14,16 @@ class EventOf {
 public:
     using Listener = std::function<void(Args...)>;
 
-    void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // The token removes this listener again.
+    std::size_t AddListener(Listener listener)
+    {
+        listeners_.push_back({++lastToken_, std::move(listener)});
+        return lastToken_;
+    }
+    void RemoveListener(std::size_t token)
+    {
+        std::erase_if(listeners_, [token](const Entry& entry) { return entry.token == token; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t ListenerCount() const { return listeners_.size(); }
 
@@ -23,12 +32,17 @@ public:
     void Invoke(Args... args) const
     {
         auto listeners = listeners_;
-        for (auto& listener : listeners)
-            listener(args...);
+        for (auto& entry : listeners)
+            entry.listener(args...);
     }
 
 private:
-    std::vector<Listener> listeners_;
+    struct Entry {
+        std::size_t token;
+        Listener listener;
+    };
+    std::vector<Entry> listeners_;
+    std::size_t lastToken_ = 0;
 };
 
 class SceneEvent : public EventOf<> { };

@@ -40,6 +40,14 @@ struct MenuFlowTest : ::testing::Test {
     {
         ASSERT_TRUE(game.Start(scene)) << game.StartFailure();
     }
+    // A day of the calendar is waiting on every run of these new players: its
+    // popup opens in the menu's first frame and is closed unclaimed.
+    void CloseDailyReward()
+    {
+        ASSERT_TRUE(game.Frames(1));
+        ASSERT_TRUE(game.Shown("Canvas/DailyRewardPopUp"));
+        Tap("Canvas/DailyRewardPopUp/PopUp/CloseButton");
+    }
     void Tap(const std::string& path)
     {
         auto outcome = game.Tap(path);
@@ -55,6 +63,7 @@ TEST_F(MenuFlowTest, TheFirstPlayAsksForALanguageAndTheChoiceRelabelsTheMenuAtOn
 {
     StartOn("Main");
     ASSERT_TRUE(LocalizationManager::instance->gameStartedFirstTime);
+    CloseDailyReward();
     Tap("Canvas/MainMenu/PlayButton");
     EXPECT_TRUE(game.Shown("Canvas/LevelSelectMenu"));
     ASSERT_TRUE(game.Shown("Canvas/LanguageMenu"));
@@ -96,6 +105,7 @@ TEST_F(MenuFlowTest, TheFirstPlayAsksForALanguageAndTheChoiceRelabelsTheMenuAtOn
     // The next run starts in French and never asks.
     game.Quit();
     StartOn("Main");
+    CloseDailyReward();
     EXPECT_FALSE(LocalizationManager::instance->gameStartedFirstTime);
     EXPECT_EQ(game.TextOf("Canvas/MainMenu/PlayButton/Text"), french.at("key_play"));
     EXPECT_TRUE(MarkOn("fr"));

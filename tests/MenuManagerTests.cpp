@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -47,8 +48,10 @@ struct MenuTest : ::testing::Test {
     TemporaryFolder profile{"outwit-menu"};
     Harness game{HarnessOptions{.profile = profile.Path()}};
     // A returning player unless a test says otherwise, so that Play does not
-    // put the first-run language screen over the selector.
-    std::map<std::string, Stored> stored{{"language", std::string("en")}};
+    // put the first-run language screen over the selector, and one who has
+    // claimed today's daily reward, so that its calendar stays closed.
+    std::map<std::string, Stored> stored{{"language", std::string("en")}, {"DailyRewardLastClaimedDay", 1},
+        {"DailyRewardLastClaimTime", std::to_string(std::time(nullptr))}};
 
     MenuManager& Start()
     {

@@ -65,6 +65,10 @@ inline void OpenMenu(Harness& harness)
     if (harness.Find("AdOverlay/Close")) {
         ASSERT_TRUE(harness.Tap("AdOverlay/Close"));
     }
+    // A new day's calendar opens over the menu; the player closes it.
+    if (harness.Shown("Canvas/DailyRewardPopUp")) {
+        ASSERT_TRUE(harness.Tap("Canvas/DailyRewardPopUp/PopUp/CloseButton"));
+    }
     ASSERT_TRUE(harness.Wait(0.5));
     ASSERT_EQ(harness.GetWorld().ActiveSceneName(), "Main");
 }

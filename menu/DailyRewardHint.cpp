@@ -1,0 +1,182 @@
+#include "menu/DailyRewardHint.h"
+
+#include "core/AudioManager.h"
+#include "core/GlobalVariables.h"
+#include "menu/DailyRewardHintUI.h"
+#include "menu/MenuManager.h"
+#include "platform/Button.h"
+#include "platform/PanelGroup.h"
+#include "platform/Rewards.h"
+#include "platform/SceneObject.h"
+#include "platform/Scenes.h"
+#include "platform/StoredSettings.h"
+#include "platform/TextLabel.h"
+
+void DailyRewardHint::Created()
+{
+    ClosePanelGroup(dailyRewardPopUp);
+    rewardCalendar = Object().GetComponent<RewardCalendar>();
+    globalVariables = Scenes::FindFirst<GlobalVariables>();
+}
+
+void DailyRewardHint::Enabled()
+{
+    if (!rewardCalendar || subscribed_)
+        return;
+    claimToken_ = rewardCalendar->onPrizeClaimed.AddListener([this](int day) { OnClaimPrize(day); });
+    initializeToken_ = rewardCalendar->onInitialized.AddListener(
+        [this](bool error, const std::string& message) { OnInitialize(error, message); });
+    subscribed_ = true;
+}
+
+void DailyRewardHint::Disabled()
+{
+    // The calendar may already be on its way out with the scene.
+    if (!subscribed_ || Object().GetComponent<RewardCalendar>() != rewardCalendar)
+        return;
+    rewardCalendar->onPrizeClaimed.RemoveListener(claimToken_);
+    rewardCalendar->onInitialized.RemoveListener(initializeToken_);
+    subscribed_ = false;
+}
+
+void DailyRewardHint::Started()
+{
+    if (getRewardButton)
+        getRewardButton->interactable = false;
+    InitializeRewardCells();
+    if (getRewardButton)
+        getRewardButton->onClick.AddListener([this] { OpenPanelGroup(dailyRewardPopUp); });
+    if (buttonClaim)
+        buttonClaim->onClick.AddListener([this] { ClaimClicked(); });
+    if (panelDebug)
+        panelDebug->SetActive(isDebug);
+    if (buttonAdvanceDay)
+        buttonAdvanceDay->onClick.AddListener([this] {
+            if (rewardCalendar)
+                rewardCalendar->AddDebugOffset(secondsPerRewardDay);
+            UpdateUI();
+        });
+    if (buttonAdvanceHour)
+        buttonAdvanceHour->onClick.AddListener([this] {
+            if (rewardCalendar)
+                rewardCalendar->AddDebugOffset(60 * 60);
+            UpdateUI();
+        });
+    UpdateUI();
+}
+
+void DailyRewardHint::ClaimClicked()
+{
+    if (rewardCalendar)
+        rewardCalendar->Claim();
+    readyToClaim = false;
+    UpdateUI();
+}
+
+void DailyRewardHint::InitializeRewardCells()
+{
+    if (!rewardCalendar)
+        return;
+    for (std::size_t day = 1; day <= rewardCalendar->rewards.size(); ++day) {
+        // Scene data with fewer cells than days draws the days it has.
+        if (day > dailyRewardCells.size() || !dailyRewardCells[day - 1])
+            break;
+        DailyRewardHintUI& cell = *dailyRewardCells[day - 1];
+        cell.day = static_cast<int>(day);
+        cell.reward = rewardCalendar->rewards[day - 1];
+        cell.Initialize();
+    }
+}
+
+void DailyRewardHint::UpdateUI()
+{
+    if (!rewardCalendar)
+        return;
+    rewardCalendar->Recheck();
+    const int available = rewardCalendar->AvailableDay();
+    const int lastClaimed = rewardCalendar->LastClaimedDay();
+    bool waiting = false;
+    for (DailyRewardHintUI* cell : dailyRewardCells) {
+        if (!cell)
+            continue;
+        if (cell->day == available)
+            cell->state = DailyRewardHintUI::DailyRewardState::UNCLAIMED_AVAILABLE;
+        else if (cell->day <= lastClaimed)
+            cell->state = DailyRewardHintUI::DailyRewardState::CLAIMED;
+        else
+            cell->state = DailyRewardHintUI::DailyRewardState::UNCLAIMED_UNAVAILABLE;
+        cell->Refresh();
+        waiting = waiting || cell->day == available;
+    }
+    if (buttonClaim)
+        buttonClaim->Object().SetActive(waiting);
+    if (getRewardButton)
+        getRewardButton->interactable = waiting;
+    if (waiting && textTimeDue)
+        textTimeDue->text = "Get it!";
+    readyToClaim = waiting;
+}
+
+void DailyRewardHint::OnInitialize(bool error, const std::string&)
+{
+    if (error || !rewardCalendar)
+        return;
+    const int available = rewardCalendar->AvailableDay();
+    UpdateUI();
+    if (available >= 1)
+        OpenPanelGroup(dailyRewardPopUp);
+    CheckTimeDifference();
+    StartRoutine(TickTime());
+}
+
+TimedRoutine DailyRewardHint::TickTime()
+{
+    for (;;) {
+        if (rewardCalendar)
+            rewardCalendar->AdvanceClock();
+        CheckTimeDifference();
+        co_await NextFrame();
+    }
+}
+
+void DailyRewardHint::CheckTimeDifference()
+{
+    if (readyToClaim || !rewardCalendar)
+        return;
+    const double left = rewardCalendar->SecondsToNextDay();
+    if (left <= 0) {
+        readyToClaim = true;
+        UpdateUI();
+    } else if (textTimeDue) {
+        textTimeDue->text = rewardCalendar->FormatTime(left);
+    }
+}
+
+void DailyRewardHint::OnClaimPrize(int day)
+{
+    if (rewardCalendar && day >= 1 && day <= static_cast<int>(rewardCalendar->rewards.size()) && globalVariables) {
+        globalVariables->hintAmount += rewardCalendar->rewards[day - 1].amount;
+        // Saved inside the calendar's claim, so the claim and its hints are
+        // kept together: a crash can lose neither alone.
+        globalVariables->SaveData();
+    }
+    if (getRewardButton)
+        getRewardButton->interactable = false;
+    if (AudioManager* audio = Scenes::FindFirst<AudioManager>())
+        audio->PlayWinSound();
+    if (MenuManager* menu = Scenes::FindFirst<MenuManager>())
+        menu->UpadateHintAndLifeTextValues();
+    ClosePanelGroup(dailyRewardPopUp);
+}
+
+void DailyRewardHint::OpenPanelGroup(PanelGroup* panel)
+{
+    if (panel)
+        panel->Show();
+}
+
+void DailyRewardHint::ClosePanelGroup(PanelGroup* panel)
+{
+    if (panel)
+        panel->Hide();
+}

@@ -1,0 +1,122 @@
+#include "menu/TimeRewardLife.h"
+
+#include <random>
+
+#include "core/GlobalVariables.h"
+#include "core/LocalizationManager.h"
+#include "menu/MenuManager.h"
+#include "platform/Analytics.h"
+#include "platform/Button.h"
+#include "platform/PanelGroup.h"
+#include "platform/Rewards.h"
+#include "platform/SceneObject.h"
+#include "platform/Scenes.h"
+#include "platform/StoredSettings.h"
+#include "platform/TextLabel.h"
+
+void TimeRewardLife::Created()
+{
+    rewardTimer = Object().GetComponent<TimedReward>();
+    globalVariables = Scenes::FindFirst<GlobalVariables>();
+    if (SceneObject* popup = Scenes::Find("Canvas/LifeMaximumPopUp"))
+        lifeMaximumPopUp = popup->GetComponent<PanelGroup>();
+}
+
+void TimeRewardLife::Enabled()
+{
+    if (!rewardTimer || subscribed_)
+        return;
+    canClaimToken_ = rewardTimer->onCanClaim.AddListener([this] { OnCanClaim(); });
+    initializeToken_ = rewardTimer->onInitialized.AddListener(
+        [this](bool error, const std::string& message) { OnInitialize(error, message); });
+    subscribed_ = true;
+}
+
+void TimeRewardLife::Disabled()
+{
+    // The timer may already be on its way out with the scene.
+    if (!subscribed_ || Object().GetComponent<TimedReward>() != rewardTimer)
+        return;
+    rewardTimer->onCanClaim.RemoveListener(canClaimToken_);
+    rewardTimer->onInitialized.RemoveListener(initializeToken_);
+    subscribed_ = false;
+}
+
+void TimeRewardLife::Started()
+{
+    if (!buttonClaim)
+        return;
+    buttonClaim->interactable = false;
+    buttonClaim->onClick.AddListener([this] { ClaimClicked(); });
+}
+
+void TimeRewardLife::ClaimClicked()
+{
+    if (!globalVariables || !rewardTimer)
+        return;
+    if (globalVariables->livesAmount >= globalVariables->maxLivesAmount) {
+        if (lifeMaximumPopUp)
+            lifeMaximumPopUp->Show();
+        return;
+    }
+    if (buttonClaim)
+        buttonClaim->interactable = false;
+    const std::size_t entries = rewardTimer->rewards.size();
+    if (entries == 1) {
+        ClaimReward(0);
+    } else if (entries > 1 && rewardTimer->randomChoice) {
+        static std::mt19937 generator{std::random_device{}()};
+        ClaimReward(static_cast<int>(std::uniform_int_distribution<std::size_t>(0, entries - 1)(generator)));
+    }
+}
+
+void TimeRewardLife::ClaimReward(int index)
+{
+    if (!rewardTimer || !globalVariables || index < 0 || index >= static_cast<int>(rewardTimer->rewards.size()))
+        return;
+    {
+        // The claim and the life it grants reach the file together: a crash
+        // right after a claim neither loses the life nor grants it again.
+        SettingsBatch batch(Settings());
+        if (!rewardTimer->Claim(index))
+            return;
+        globalVariables->livesAmount += 1;
+        globalVariables->SaveData();
+    }
+    Services::Analytics().LogEvent("time_reward_claimed");
+    if (MenuManager* menu = Scenes::FindFirst<MenuManager>())
+        menu->UpadateHintAndLifeTextValues();
+}
+
+void TimeRewardLife::OnCanClaim()
+{
+    if (buttonClaim)
+        buttonClaim->interactable = true;
+    if (textInfo)
+        textInfo->text = LocalizationManager::instance ? LocalizationManager::instance->GetLocalizedValue("key_click_to_claim_text")
+                                                       : std::string(missingLocalizedText);
+    if (buttonClaim && !buttonClaim->Object().ActiveInHierarchy())
+        buttonClaim->Object().SetActive(true);
+}
+
+void TimeRewardLife::OnInitialize(bool error, const std::string&)
+{
+    if (!error)
+        StartRoutine(TickTime());
+}
+
+TimedRoutine TimeRewardLife::TickTime()
+{
+    for (;;) {
+        if (rewardTimer)
+            rewardTimer->AdvanceClock();
+        UpdateTextInfo();
+        co_await NextFrame();
+    }
+}
+
+void TimeRewardLife::UpdateTextInfo()
+{
+    if (rewardTimer && textInfo && rewardTimer->SecondsLeft() > 0)
+        textInfo->text = rewardTimer->FormatTime(rewardTimer->SecondsLeft());
+}

@@ -1,0 +1,43 @@
+// The main menu's free life: counts down the timed reward on the same
+// object, enables its button when the timer has run out, and adds one life
+// per claim, never beyond the maximum.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/TimedRoutine.h"
+
+class Button;
+class GlobalVariables;
+class PanelGroup;
+class TextLabel;
+class TimedReward;
+
+class TimeRewardLife : public Component {
+public:
+    Button* buttonClaim = nullptr;
+    TextLabel* textInfo = nullptr;
+    TimedReward* rewardTimer = nullptr;
+    GlobalVariables* globalVariables = nullptr;
+    PanelGroup* lifeMaximumPopUp = nullptr;
+
+    void ClaimReward(int index);
+    void OnCanClaim();
+    void OnInitialize(bool error, const std::string& errorMessage);
+    void UpdateTextInfo();
+
+    void Created() override;
+    void Enabled() override;
+    void Disabled() override;
+    void Started() override;
+
+private:
+    TimedRoutine TickTime();
+    void ClaimClicked();
+
+    std::size_t canClaimToken_ = 0;
+    std::size_t initializeToken_ = 0;
+    bool subscribed_ = false;
+};
