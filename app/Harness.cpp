@@ -56,6 +56,8 @@ bool Harness::Start(const std::string& scene)
     sessionOptions.frameTime = options_.frameTime;
     session_ = std::make_unique<GameSession>(sessionOptions);
     player_ = std::make_unique<ScriptPlayer>(*session_);
+    if (options_.device)
+        options_.device(session_->GetWorld().Device());
     std::size_t before = session_->GetWorld().TraceLog().Records().size();
     if (session_->Start())
         return true;

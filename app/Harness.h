@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "app/GameSession.h"
 #include "app/Script.h"
+#include "engine/DeviceState.h"
 #include "app/ScriptPlayer.h"
 #include "engine/MemorySettings.h"
 
@@ -41,6 +43,9 @@ struct HarnessOptions {
     // Empty: a temporary folder that lives as long as the harness.
     std::filesystem::path profile;
     double frameTime = 1.0 / 60;
+    // Sets up the phone of every session before its first scene loads (a
+    // fixed clock, say, so that a restart finds the time the test chose).
+    std::function<void(DeviceState&)> device = nullptr;
 };
 
 class Harness {

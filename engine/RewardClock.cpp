@@ -6,10 +6,11 @@
 
 namespace {
 // The device's own clock, without the offset.
-double DeviceSeconds(const DeviceState& device)
+double DeviceSeconds(const World& world)
 {
+    const DeviceState& device = world.Device();
     if (device.fixedTime)
-        return static_cast<double>(device.fixedUnixTime);
+        return static_cast<double>(device.fixedUnixTime) + world.RealTime() - device.fixedAtRealTime;
     auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration<double>(now).count();
 }
@@ -23,7 +24,7 @@ constexpr double followDeviceAfterSeconds = 2;
 void RewardClock::Obtain()
 {
     World& world = *World::Current();
-    deviceSeconds_ = DeviceSeconds(world.Device());
+    deviceSeconds_ = DeviceSeconds(world);
     realAtObtain_ = world.RealTime();
     advanced_ = 0;
     obtained_ = true;
@@ -37,7 +38,7 @@ void RewardClock::Advance()
     }
     World& world = *World::Current();
     advanced_ = world.RealTime() - realAtObtain_;
-    if (DeviceSeconds(world.Device()) > deviceSeconds_ + advanced_ + followDeviceAfterSeconds)
+    if (DeviceSeconds(world) > deviceSeconds_ + advanced_ + followDeviceAfterSeconds)
         Obtain();
 }
 

@@ -118,6 +118,7 @@ public:
     InputState& Input() { return input_; }
     const InputState& Input() const { return input_; }
     DeviceState& Device() { return device_; }
+    const DeviceState& Device() const { return device_; }
     Scheduler& Routines() { return scheduler_; }
     Trace& TraceLog() { return trace_; }
     const Trace& TraceLog() const { return trace_; }
