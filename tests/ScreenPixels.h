@@ -57,7 +57,8 @@ inline Region AreaOf(SceneObject& object)
     return {low, low + size};
 }
 
-// The menu as a returning player sees it: the start advert closed.
+// The menu as a returning player sees it: the start advert and the daily
+// reward's calendar closed.
 inline void OpenMenu(Harness& harness)
 {
     ASSERT_TRUE(harness.Start()) << harness.StartFailure();
