@@ -11,6 +11,7 @@
 #include "CaseName.h"
 #include "app/Harness.h"
 #include "core/GlobalVariables.h"
+#include "core/LocalizationManager.h"
 #include "engine/FileSettings.h"
 #include "engine/LocalAnalytics.h"
 #include "app/LocalServices.h"
@@ -228,7 +229,7 @@ TEST_P(TimedLifeTest, ALifeWaitsOneHourAfterTheLastClaimAndIsNeverGrantedTwice)
         EXPECT_EQ(LifeTimer().IsClaimable(), v.claimable);
         EXPECT_EQ(game.On<Button>(lifeTimer).interactable, v.claimable);
         if (v.claimable)
-            EXPECT_EQ(game.TextOf(std::string(lifeTimer) + "/TimerText"), "Tap to claim!");
+            EXPECT_EQ(game.TextOf(std::string(lifeTimer) + "/TimerText"), LocalizationManager::instance->GetLocalizedValue("key_click_to_claim_text"));
         else
             EXPECT_EQ(game.TextOf(std::string(lifeTimer) + "/TimerText"), LifeTimer().FormatTime(LifeTimer().SecondsLeft()));
         if (v.action == LifeAction::Claim) {
