@@ -348,12 +348,30 @@ std::vector<ScriptCommandType> MakeTable()
             Clock clock;
             if (json.IsInteger()) {
                 clock.offsetSeconds = json.AsInteger();
-            } else if (json.IsObject()) {
+            } else if (json.IsObject() && json.Member("at")) {
                 if (CheckMembers(json, {"at"}, {}, context))
-                    if (auto at = json.Member("at"))
-                        clock.fixedAt = ReadLocalMoment(*at, context);
+                    clock.fixedAt = ReadLocalMoment(*json.Member("at"), context);
+            } else if (json.IsObject()) {
+                // {"days": 1, "hours": -2}: the clock moves on (or back) from where it stands.
+                if (CheckMembers(json, {}, {"days", "hours"}, context)) {
+                    long long seconds = 0;
+                    bool any = false;
+                    for (auto [name, unit] : {std::pair{"days", 86400LL}, std::pair{"hours", 3600LL}}) {
+                        auto member = json.Member(name);
+                        if (!member)
+                            continue;
+                        any = true;
+                        if (!member->IsInteger() || member->AsInteger() < -36500 * 24 || member->AsInteger() > 36500 * 24)
+                            context.Fail(*member, std::string("expected whole ") + name + ", found " + member->KindName());
+                        else
+                            seconds += member->AsInteger() * unit;
+                    }
+                    if (!any)
+                        context.Fail(json, "expected \"days\" or \"hours\" to move the clock by");
+                    clock.moveSeconds = seconds;
+                }
             } else {
-                context.Fail(json, "expected whole seconds to add to the clock, or {\"at\": \"YYYY-MM-DD HH:MM\"}, found " + json.KindName());
+                context.Fail(json, "expected whole seconds to add to the clock, {\"days\": d, \"hours\": h} to move it, or {\"at\": \"YYYY-MM-DD HH:MM\"}, found " + json.KindName());
             }
             return clock;
         },
@@ -361,6 +379,8 @@ std::vector<ScriptCommandType> MakeTable()
             World& world = player.GetWorld();
             if (clock.fixedAt)
                 world.Device().FixClock(*clock.fixedAt, world.RealTime());
+            else if (clock.moveSeconds)
+                world.Device().clockOffsetSeconds += *clock.moveSeconds;
             else
                 world.Device().clockOffsetSeconds = clock.offsetSeconds;
             return std::nullopt;

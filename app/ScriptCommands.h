@@ -52,7 +52,13 @@ struct Walk { int steps = 0; };
 struct Pinch { Vector2 center; float from = 0; float to = 0; double seconds = 0.5; };
 struct Battery { float level = 1; };
 // Either an offset added to the device clock, or the local moment it shows.
-struct Clock { long long offsetSeconds = 0; std::optional<long long> fixedAt; };
+// Sets the offset, moves it on by days and hours from where it stands, or
+// fixes the device clock at a local moment.
+struct Clock {
+    long long offsetSeconds = 0;
+    std::optional<long long> moveSeconds;
+    std::optional<long long> fixedAt;
+};
 struct Setting { std::string key; SettingValue value; };
 struct Quit { };
 struct Kill { };

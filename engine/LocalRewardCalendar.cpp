@@ -101,12 +101,10 @@ void LocalRewardCalendar::Claim()
         Log::Error("Daily reward claimed with no day available");
         return;
     }
-    {
-        // What the listeners grant and the claim reach the file together.
-        SettingsBatch batch(Settings());
-        onPrizeClaimed.Invoke(day);
-        Settings().SetInt(Key("LastClaimedDay"), day);
-        StoredTime::Write(Settings(), Key("LastClaimTime"), Now());
-    }
+    // The store writes a frame's changes at once at its end, so what the
+    // listeners grant (when they store it now) and the claim are kept together.
+    onPrizeClaimed.Invoke(day);
+    Settings().SetInt(Key("LastClaimedDay"), day);
+    StoredTime::Write(Settings(), Key("LastClaimTime"), Now());
     Recheck();
 }

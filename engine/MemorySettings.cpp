@@ -30,7 +30,7 @@ void MemorySettings::SetInt(std::string_view key, int value)
     if (found != values_.end() && found->second == Value(value))
         return;
     values_.insert_or_assign(std::string(key), value);
-    Touched();
+    Changed();
 }
 
 void MemorySettings::SetString(std::string_view key, std::string_view value)
@@ -39,7 +39,7 @@ void MemorySettings::SetString(std::string_view key, std::string_view value)
     if (found != values_.end() && found->second == Value(std::string(value)))
         return;
     values_.insert_or_assign(std::string(key), std::string(value));
-    Touched();
+    Changed();
 }
 
 bool MemorySettings::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -48,23 +48,6 @@ void MemorySettings::DeleteKey(std::string_view key)
 {
     if (auto found = values_.find(key); found != values_.end()) {
         values_.erase(found);
-        Touched();
-    }
-}
-
-void MemorySettings::Touched()
-{
-    if (batchDepth_ > 0) {
-        changedInBatch_ = true;
-        return;
-    }
-    Changed();
-}
-
-void MemorySettings::EndBatch()
-{
-    if (batchDepth_ > 0 && --batchDepth_ == 0 && changedInBatch_) {
-        changedInBatch_ = false;
         Changed();
     }
 }

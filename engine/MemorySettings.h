@@ -18,8 +18,6 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
-    void BeginBatch() override { ++batchDepth_; }
-    void EndBatch() override;
 
     const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
     void Replace(std::map<std::string, Value, std::less<>> values) { values_ = std::move(values); }
@@ -31,9 +29,5 @@ protected:
     virtual void ReadAsWrongKind(std::string_view) const { }
 
 private:
-    void Touched();
-
     std::map<std::string, Value, std::less<>> values_;
-    int batchDepth_ = 0;
-    bool changedInBatch_ = false;
 };

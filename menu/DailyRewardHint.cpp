@@ -9,7 +9,6 @@
 #include "platform/Rewards.h"
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
-#include "platform/StoredSettings.h"
 #include "platform/TextLabel.h"
 
 void DailyRewardHint::Created()
@@ -156,8 +155,8 @@ void DailyRewardHint::OnClaimPrize(int day)
 {
     if (rewardCalendar && day >= 1 && day <= static_cast<int>(rewardCalendar->rewards.size()) && globalVariables) {
         globalVariables->hintAmount += rewardCalendar->rewards[day - 1].amount;
-        // Saved inside the calendar's claim, so the claim and its hints are
-        // kept together: a crash can lose neither alone.
+        // Stored now, in the frame of the calendar's claim, so that the
+        // frame's one write keeps the claim and its hints together.
         globalVariables->SaveData();
     }
     if (getRewardButton)

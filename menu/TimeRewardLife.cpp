@@ -11,7 +11,6 @@
 #include "platform/Rewards.h"
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
-#include "platform/StoredSettings.h"
 #include "platform/TextLabel.h"
 
 void TimeRewardLife::Created()
@@ -74,15 +73,13 @@ void TimeRewardLife::ClaimReward(int index)
 {
     if (!rewardTimer || !globalVariables || index < 0 || index >= static_cast<int>(rewardTimer->rewards.size()))
         return;
-    {
-        // The claim and the life it grants reach the file together: a crash
-        // right after a claim neither loses the life nor grants it again.
-        SettingsBatch batch(Settings());
-        if (!rewardTimer->Claim(index))
-            return;
-        globalVariables->livesAmount += 1;
-        globalVariables->SaveData();
-    }
+    if (!rewardTimer->Claim(index))
+        return;
+    globalVariables->livesAmount += 1;
+    // Stored now, so the frame's one write holds the claim and its life
+    // together: a crash right after a claim neither loses the life nor
+    // grants it again.
+    globalVariables->SaveData();
     Services::Analytics().LogEvent("time_reward_claimed");
     if (MenuManager* menu = Scenes::FindFirst<MenuManager>())
         menu->UpadateHintAndLifeTextValues();

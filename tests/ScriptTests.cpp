@@ -120,6 +120,9 @@ TEST(ScriptParsing, EachMistakeNamesTheFileThePlaceAndWhatIsWrong)
         {"clock at no time", R"({"steps": [{"clock": {"at": "9:05"}}]})", "/steps/0/clock/at", "YYYY-MM-DD HH:MM"},
         {"clock at a day that is not", R"({"steps": [{"clock": {"at": "2026-02-30 09:05"}}]})", "/steps/0/clock/at", "no such local date"},
         {"clock at a late minute", R"({"steps": [{"clock": {"at": "2026-12-23 09:65"}}]})", "/steps/0/clock/at", "YYYY-MM-DD HH:MM"},
+        {"clock moved by half a day", R"({"steps": [{"clock": {"days": 0.5}}]})", "/steps/0/clock/days", "whole days"},
+        {"clock moved by nothing", R"({"steps": [{"clock": {}}]})", "/steps/0/clock", "\"days\" or \"hours\""},
+        {"clock moved by weeks", R"({"steps": [{"clock": {"weeks": 1}}]})", "/steps/0/clock/weeks", "unknown member \"weeks\""},
         {"setting a boolean", R"({"steps": [{"setting": {"key": "K", "value": true}}]})", "/steps/0/setting/value", "integer (32 bits) or a string"},
         {"setting too big", R"({"steps": [{"setting": {"key": "K", "value": 1099511627776}}]})", "/steps/0/setting/value", "integer (32 bits) or a string"},
         {"setting without key", R"({"steps": [{"setting": {"value": 1}}]})", "/steps/0/setting", "missing member \"key\""},
@@ -306,6 +309,9 @@ TEST_F(PadTest, DeviceStatesTakeEffectAtOnce)
         {R"({"microphone": 0.8})", [](World& world) { return world.Microphone().SimulatedLevel() == 0.8f; }},
         {R"({"battery": 0.15})", [](World& world) { return world.Device().batteryLevel == 0.15f; }},
         {R"({"clock": 90000})", [](World& world) { return world.Device().clockOffsetSeconds == 90000; }},
+        // Moving adds to the offset that stands.
+        {R"({"clock": {"days": 1, "hours": -1}})", [](World& world) { return world.Device().clockOffsetSeconds == 90000 + 82800; }},
+        {R"({"clock": {"hours": -23}})", [](World& world) { return world.Device().clockOffsetSeconds == 90000; }},
         // The offset of the step before still adds to the fixed moment.
         {R"({"clock": {"at": "2026-12-23 09:05"}})", [](World&) {
              LocalTime now = Application::Now();
