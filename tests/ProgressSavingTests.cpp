@@ -187,6 +187,9 @@ TEST_F(ProgressTest, ASocialPagesHintAndItsOnceOnlyFlagAreStoredTogether)
     Seed(R"({"HintAmount": 4, "language": "en"})");
     game = std::make_unique<Harness>(HarnessOptions{.profile = profile.Path()});
     ASSERT_TRUE(game->Start("Main"));
+    // A new day's calendar opens over the menu first; the player closes it.
+    ASSERT_TRUE(game->Frames(1));
+    ASSERT_TRUE(game->Tap("Canvas/DailyRewardPopUp/PopUp/CloseButton"));
     ASSERT_TRUE(game->Tap("Canvas/MainMenu/FollowUs/CommunityPageButton"));
     game->Kill();
     game.reset();
