@@ -9,10 +9,6 @@
 #include <optional>
 #include <ostream>
 
-#include "app/CheckCommand.h"
-#include "app/DesktopGame.h"
-#include "app/HeadlessRunner.h"
-#include "app/SettingsCommand.h"
 #include "engine/FileSettings.h"
 
 namespace {
@@ -178,7 +174,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments)
     return line;
 }
 
-std::string HelpText()
+std::string OptionsHelpText()
 {
     std::string text =
         "Usage:\n"
@@ -208,29 +204,5 @@ std::string HelpText()
         "Exit codes: 0 success, 1 the run or check failed, 2 a bad command line or\n"
         "script, 3 a script step or expectation failed.\n"
         "\n";
-    return text + DesktopKeysHelp();
-}
-
-int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
-{
-    auto parsed = ParseCommandLine(arguments);
-    if (!parsed) {
-        err << parsed.Error().Describe() << " (see outwit --help)\n";
-        return ExitCode::badInput;
-    }
-    CommandLine& line = parsed.Value();
-    switch (line.command) {
-    case CommandKind::Help:
-        out << HelpText();
-        return ExitCode::success;
-    case CommandKind::Check:
-        return RunCheck(line.options.assets, out);
-    case CommandKind::Settings:
-        return RunSettings(line.options.profile, line.assignments, out, err);
-    case CommandKind::Play:
-        break;
-    }
-    if (line.options.headless)
-        return RunHeadless(line.options, out, err);
-    return RunDesktop(line.options);
+    return text;
 }

@@ -37,7 +37,9 @@ struct CommandLine {
 // says what is wrong in one line.
 Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
 
-// What --help prints: every command and option.
+// Every command and option, as --help lists them.
+std::string OptionsHelpText();
+// What --help prints: the options and the desktop window's controls.
 std::string HelpText();
 
 // Parses and runs; returns the process exit code (2 for a bad command line).

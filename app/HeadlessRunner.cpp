@@ -1,7 +1,5 @@
 #include "app/HeadlessRunner.h"
 
-#include "app/Screenshot.h"
-
 #include <optional>
 #include <ostream>
 
@@ -15,8 +13,12 @@ namespace {
 constexpr double defaultSeconds = 10;
 }
 
-int RunHeadless(const Options& options, std::ostream& out, std::ostream& err)
+int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, ScreenshotWriter writeScreenshot)
 {
+    if (!options.screenshot.empty() && !writeScreenshot) {
+        err << "outwit: this build cannot draw, so it cannot take a screenshot\n";
+        return ExitCode::badInput;
+    }
     // A broken script is found before the game starts, so a run never does half of one.
     std::optional<Script> script;
     if (!options.script.empty()) {
@@ -80,7 +82,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err)
     bool screenshotFailed = false;
     if (!options.screenshot.empty()) {
         std::string error;
-        screenshotFailed = !WriteScreenshot(session, options.screenshot, &error);
+        screenshotFailed = !writeScreenshot(session, options.screenshot, &error);
         if (screenshotFailed)
             err << "outwit: cannot write the screenshot " << options.screenshot.string() << ": " << error << "\n";
     }

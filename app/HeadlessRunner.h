@@ -3,12 +3,20 @@
 // frame step instead of the clock. It draws nothing.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "app/Options.h"
+
+class GameSession;
+// Writes the session's screen to a PNG; false with the reason when it cannot.
+using ScreenshotWriter = bool (*)(GameSession&, const std::filesystem::path&, std::string* error);
 
 // Plays options.script and runs for options.seconds of game time (both: until
 // both are done; neither: 10 seconds), then quits as closing the app does,
 // unless the script ended with "kill". With options.trace every trace record
 // goes to out as one JSON line the moment it is made. Returns the exit code.
-int RunHeadless(const Options& options, std::ostream& out, std::ostream& err);
+// Screenshots need the renderer, which only the desktop build has; without a
+// writer a run that asks for one fails before it starts.
+int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, ScreenshotWriter writeScreenshot);

@@ -1,12 +1,11 @@
 #include "engine/ResourceStore.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "engine/MediaLibraries.h"
 #include "engine/SvgGradients.h"
 #include "platform/Application.h"
 
@@ -172,17 +171,30 @@ int RootSvgLength(std::string_view svg, std::string_view attribute)
     return number;
 }
 
-SDL_Surface* LoadSurface(PictureData& picture, int width, int height)
+SDL_Surface* LoadSurface(const MediaLibraries& sdl, PictureData& picture, int width, int height)
 {
     if (!picture.vector)
-        return IMG_Load(picture.file.c_str());
+        return sdl.ImageLoad(picture.file.c_str());
     std::string svg = GradientFractionsAsPercentages(ReadWholeFile(picture.file));
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_RWops* source = sdl.RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!source)
         return nullptr;
-    SDL_Surface* surface = width > 0 && height > 0 ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_LoadTyped_RW(source, 0, "SVG");
-    SDL_RWclose(source);
+    SDL_Surface* surface = width > 0 && height > 0 ? sdl.ImageLoadSizedSvg(source, width, height) : sdl.ImageLoadTyped(source, 0, "SVG");
+    sdl.RWclose(source);
     return surface;
+}
+
+// The decoding functions, or nullptr after saying once why there are none.
+const MediaLibraries* Decoders()
+{
+    const char* whyNot = nullptr;
+    const MediaLibraries* sdl = MediaLibraries::Get(&whyNot);
+    static bool reported = false;
+    if (!sdl && !reported) {
+        reported = true;
+        Log::Error(std::string("Pictures and sounds cannot be decoded: ") + whyNot);
+    }
+    return sdl;
 }
 }
 
@@ -217,14 +229,19 @@ PicturePixels ResourceStore::Rasterize(PictureData& picture, int width, int heig
         picture.decoded = true;
         picture.vector = picture.file.extension() == ".svg";
     }
-    SDL_Surface* loaded = LoadSurface(picture, width, height);
-    if (!loaded) {
+    const MediaLibraries* sdl = Decoders();
+    if (!sdl) {
         picture.missing = true;
-        Log::Error("Picture \"" + picture.name + "\" cannot be read: " + IMG_GetError());
         return pixels;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* loaded = LoadSurface(*sdl, picture, width, height);
+    if (!loaded) {
+        picture.missing = true;
+        Log::Error("Picture \"" + picture.name + "\" cannot be read: " + sdl->GetError());
+        return pixels;
+    }
+    SDL_Surface* rgba = sdl->ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    sdl->FreeSurface(loaded);
     if (!rgba) {
         picture.missing = true;
         return pixels;
@@ -232,11 +249,11 @@ PicturePixels ResourceStore::Rasterize(PictureData& picture, int width, int heig
     pixels.width = rgba->w;
     pixels.height = rgba->h;
     pixels.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
+    sdl->LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&pixels.rgba[static_cast<std::size_t>(y) * rgba->w * 4], static_cast<unsigned char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    sdl->UnlockSurface(rgba);
+    sdl->FreeSurface(rgba);
     return pixels;
 }
 
@@ -247,27 +264,32 @@ void ResourceStore::Decode(SoundData& sound)
     sound.decoded = true;
     if (sound.missing || sound.file.empty())
         return;
+    const MediaLibraries* sdl = Decoders();
+    if (!sdl) {
+        sound.missing = true;
+        return;
+    }
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(sound.file.c_str(), &spec, &buffer, &length)) {
+    if (!sdl->LoadWAV_RW(sdl->RWFromFile(sound.file.c_str(), "rb"), 1, &spec, &buffer, &length)) {
         sound.missing = true;
-        Log::Error("Sound \"" + sound.name + "\" cannot be read: " + SDL_GetError());
+        Log::Error("Sound \"" + sound.name + "\" cannot be read: " + sdl->GetError());
         return;
     }
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, 44100) < 0) {
-        SDL_FreeWAV(buffer);
+    if (sdl->BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, 44100) < 0) {
+        sdl->FreeWAV(buffer);
         sound.missing = true;
         return;
     }
     std::vector<Uint8> work(static_cast<std::size_t>(length) * std::max(convert.len_mult, 1));
     std::memcpy(work.data(), buffer, length);
-    SDL_FreeWAV(buffer);
+    sdl->FreeWAV(buffer);
     convert.buf = work.data();
     convert.len = static_cast<int>(length);
     if (convert.needed)
-        SDL_ConvertAudio(&convert);
+        sdl->ConvertAudio(&convert);
     std::size_t bytes = convert.needed ? static_cast<std::size_t>(convert.len_cvt) : length;
     sound.samples.resize(bytes / sizeof(float));
     std::memcpy(sound.samples.data(), work.data(), sound.samples.size() * sizeof(float));

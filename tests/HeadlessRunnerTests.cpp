@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/Harness.h"
 #include "app/HeadlessRunner.h"
+#include "app/Screenshot.h"
 #include "engine/FileSettings.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +52,7 @@ Outcome RunWith(const Options& options)
 {
     Outcome run;
     std::ostringstream out, err;
-    run.code = RunHeadless(options, out, err);
+    run.code = RunHeadless(options, out, err, WriteScreenshot);
     run.out = out.str();
     run.err = err.str();
     if (options.trace)

@@ -16,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/Harness.h"
 #include "app/HeadlessRunner.h"
+#include "app/Screenshot.h"
 #include "core/GlobalVariables.h"
 #include "engine/FileSettings.h"
 #include "level/LevelMenu.h"
@@ -209,7 +210,7 @@ TEST_F(ProgressTest, AFailedSaveIsReportedAtOnceAndInTheExitStatus)
     options.script = levelSolutions / "Level1" / "solution.json";
     options.trace = true;
     std::ostringstream out, err;
-    EXPECT_EQ(RunHeadless(options, out, err), ExitCode::failure);
+    EXPECT_EQ(RunHeadless(options, out, err, WriteScreenshot), ExitCode::failure);
     EXPECT_NE(err.str().find("Progress not saved"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("of the player's progress failed"), std::string::npos) << err.str();
     bool traced = false;
@@ -236,7 +237,7 @@ TEST_F(ProgressTest, AReadOnlyProfileFolderFailsTheRunAndKeepsTheOldFile)
         options.scene = "Level1";
         options.script = levelSolutions / "Level1" / "solution.json";
         std::ostringstream out, err;
-        int code = RunHeadless(options, out, err);
+        int code = RunHeadless(options, out, err, WriteScreenshot);
         return Expect(code == ExitCode::failure, "exit code " + std::to_string(code))
             + Expect(err.str().find("Progress not saved") != std::string::npos, "no report: " + err.str());
     }));
