@@ -426,6 +426,16 @@ TEST_F(PinchTest, EnlargingCompletesAtTheUpperLimitAndReducingDoesNot)
     EXPECT_EQ(log, (std::vector<std::string>{"complete"}));
 }
 
+TEST_F(PinchTest, ReachingTheLimitWhenItIsNotTheAnswerRaisesNothing)
+{
+    auto& pinch = Picture();
+    pinch.isAnswer = false;
+    Pinch({540, 900}, 400, 100);
+    EXPECT_FLOAT_EQ(pinch.Object().LocalScale().x, 0.5f) << "it still resizes";
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(pinch.isCompleted);
+}
+
 TEST_F(PinchTest, WithoutTheClampThePictureResizesFreelyAndNeverCompletes)
 {
     auto& pinch = Picture();
