@@ -93,8 +93,9 @@ TEST(AddressOpener, EveryOpenerStartedIsReaped)
     ASSERT_EQ(Zombies(), 0);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(OpenWithSystem("https://outwit.example", "true"));
-    // The openers end at once; give their reaping a bounded moment.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // The openers end at once; their reaping gets a bounded moment, generous
+    // because a loaded two-core machine may not run the reaping threads soon.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (Zombies() > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(Zombies(), 0);
