@@ -29,7 +29,8 @@ struct ScriptTarget {
 
 using SettingValue = std::variant<int, std::string>;
 
-// The read values of the commands.
+// The read values of the commands, one a line.
+// clang-format off
 namespace ScriptCommand {
 struct Wait { double seconds = 0; };
 struct Frames { int count = 0; };
@@ -69,6 +70,7 @@ struct ExpectSetting { std::string key; SettingValue value; };
 struct ExpectTrace { std::string kind; std::optional<std::string> text; std::optional<int> count; };
 struct ExpectPlayed { std::string path; std::string state; };
 }
+// clang-format on
 
 // What went wrong when a step played; nothing when it did what it should.
 using ScriptProblem = std::optional<std::string>;
