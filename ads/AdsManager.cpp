@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "ads/AdvertResultScreen.h"
+#include "ads/BannerCanvasScaler.h"
+#include "ads/FakeLoading.h"
 #include "core/GlobalVariables.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
@@ -289,9 +291,19 @@ void AdsManager::HideBanner()
 void AdsManager::ShowBanner()
 {
     isBannerShown = true;
-    // FIXME: lifting the main menu above the banner comes with the banner layout component.
+    // Only the main menu makes room for the banner; the levels leave their
+    // bottom edge to it.
+    if (Scenes::ActiveName() == "Main")
+        for (BannerCanvasScaler* scaler : Scenes::FindAll<BannerCanvasScaler>())
+            scaler->ScaleCanvasForBanner();
     if (banner)
         banner->Show();
+}
+
+void AdsManager::HideFakeLoading()
+{
+    if (FakeLoading* loading = FakeLoading::Instance())
+        loading->SetShowFakeLoading("");
 }
 
 void AdsManager::HandleOnAdLoaded() { Log::Info("HandleAdLoaded event received"); }
@@ -313,6 +325,7 @@ void AdsManager::HandleOnAdClosed()
     Log::Info("HandleAdClosed event received");
     if (interstitial)
         interstitial->Load(interstitialRequest);
+    HideFakeLoading();
     ShowBanner();
 }
 
@@ -321,6 +334,7 @@ void AdsManager::HandleOnStartAdClosed()
     Log::Info("HandleStartAdClosed event received");
     if (startInterstitial)
         startInterstitial->Load(startInterstitialRequest);
+    HideFakeLoading();
     ShowBanner();
 }
 
@@ -369,7 +383,11 @@ void AdsManager::HandleVideoRewarded(const AdEvent& event)
 void AdsManager::HandleVideoClosed()
 {
     Log::Info("HandleRewardBasedVideoClosed event received");
-    // Reloaded so that the next offer finds a video ready.
+    // Reloaded so that the next offer finds a video ready; the second request
+    // while the first is under way is answered by the same load.
+    if (rewardedVideo)
+        rewardedVideo->Load(videoRequest, videoUnitId);
+    HideFakeLoading();
     if (rewardedVideo)
         rewardedVideo->Load(videoRequest, videoUnitId);
 }

@@ -63,6 +63,8 @@ private:
     void ShowRewardedVideo();
     void VideoRewardNotReady();
     void VideoRewarded();
+    // Every closed advert takes the loading overlay away.
+    void HideFakeLoading();
     void RegisterInterstitialHandlers(InterstitialAd& ad, bool isStartInterstitial);
 
     void HandleOnAdLoaded();

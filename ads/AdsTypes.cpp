@@ -1,6 +1,11 @@
 #include "ads/AdsTypes.h"
 
 #include "ads/AdsManager.h"
+#include "ads/AnalyticsStartup.h"
+#include "ads/BannerCanvasScaler.h"
+#include "ads/FakeLoading.h"
+#include "ads/StartInterstitialIntro.h"
+#include "platform/Image.h"
 #include "platform/ComponentTypes.h"
 
 void RegisterAdsComponents(ComponentTypes& types)
@@ -17,4 +22,10 @@ void RegisterAdsComponents(ComponentTypes& types)
         .Operation("IsVideoRewardAvailable", &AdsManager::IsVideoRewardAvailable)
         .Operation("HideBanner", &AdsManager::HideBanner)
         .Operation("ShowBanner", &AdsManager::ShowBanner);
+    types.Add<BannerCanvasScaler>("BannerCanvasScaler").Operation("ScaleCanvasForBanner", &BannerCanvasScaler::ScaleCanvasForBanner);
+    types.Add<FakeLoading>("FakeLoading")
+        .Operation("SetShowFakeLoading", &FakeLoading::SetShowFakeLoading)
+        .Operation("DisableFakeLoadingPopup", &FakeLoading::DisableFakeLoadingPopup);
+    types.Add<StartInterstitialIntro>("StartInterstitialIntro").Setting("progressBar", &StartInterstitialIntro::progressBar);
+    types.Add<AnalyticsStartup>("AnalyticsStartup");
 }

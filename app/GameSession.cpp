@@ -86,8 +86,11 @@ bool GameSession::Start()
 {
     // Any scene but the start-up one first gets the persistent objects that
     // the start-up scene creates, once; its own start-up sequence never runs
-    // because the scene is replaced before its first frame.
-    if (options_.withStartUpScene && options_.startScene != "Splash" && !world_.LoadSceneNow("Splash"))
+    // because the scene is replaced before its first frame. The progress
+    // screen goes on to the start-up scene by itself: loading it here as well
+    // would make every persistent object twice.
+    const bool leadsToStartUp = options_.startScene == "Splash" || options_.startScene == startUpProgressScene;
+    if (options_.withStartUpScene && !leadsToStartUp && !world_.LoadSceneNow("Splash"))
         return false;
     // A level started directly is played as that level, as if chosen in the
     // level selector; what the player has unlocked stays as it is.

@@ -15,6 +15,9 @@
 
 class LocalServices;
 
+// The start-up progress screen, which loads "Splash" when its bar is full.
+inline constexpr const char* startUpProgressScene = "Intro";
+
 struct SessionOptions {
     std::filesystem::path assets = OUTWIT_SOURCE_ASSETS;
     // The profile folder; empty means the user's data folder.

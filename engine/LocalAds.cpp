@@ -60,7 +60,15 @@ public:
     bool Close();
     bool CloseEarly();
     bool ClickAdvert();
-    float BannerHeightPixels() const { return std::round(settings.bannerHeightDp * world.Device().dpi / 160.0f); }
+    float BannerHeightPixels() const
+    {
+        // Not rounded: the game lifts its menu by exactly this much.
+        const float density = world.Device().dpi / 160.0f;
+        if (settings.bannerHeightDp > 0)
+            return settings.bannerHeightDp * density;
+        const float heightInUnits = world.Settings().screenSize.y / density;
+        return density * (heightInUnits > 720 ? 90.0f : heightInUnits > 400 ? 50.0f : 32.0f);
+    }
 
     World& world;
     LocalAdsSettings settings;

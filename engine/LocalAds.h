@@ -28,8 +28,11 @@ struct LocalAdsSettings {
     double interstitialCountdownSeconds = 3;
     // Real seconds a rewarded video plays before the reward is earned.
     double videoSeconds = 5;
-    // Density-independent units; pixels are dp * dpi / 160.
-    float bannerHeightDp = 50;
+    // Density-independent units; pixels are dp * dpi / 160. 0: the
+    // full-width banner's own height, 32, 50 or 90 units by the screen's
+    // height in units (above 400, above 720), which the game's banner layout
+    // reserves too.
+    float bannerHeightDp = 0;
 };
 
 class LocalAdsService : public AdsService {

@@ -369,8 +369,9 @@ TEST_F(LocalAdsTest, BannerStripShowsOnlyWhenLoadedAndShown)
     ASSERT_TRUE(visible());
     EXPECT_TRUE(strip()->IsPersistent());
 
-    float height = 50 * test.world.Device().dpi / 160;
-    EXPECT_NEAR(ads.BannerHeightPixels(), height, 0.5f);
+    // 1920 pixels at 420 dots per inch are 731 units: a 90-unit banner.
+    float height = 90 * test.world.Device().dpi / 160;
+    EXPECT_NEAR(ads.BannerHeightPixels(), height, 0.01f);
     EXPECT_EQ(strip()->Size().x, 1080);
     EXPECT_EQ(strip()->Size().y, ads.BannerHeightPixels());
     std::vector<UiHit> hits;
@@ -396,15 +397,18 @@ TEST_F(LocalAdsTest, BannerStripShowsOnlyWhenLoadedAndShown)
 
 TEST_F(LocalAdsTest, BannerHeightFollowsTheSettingAndTheDensity)
 {
+    // 1920 pixels at 320 dots per inch are 960 units: a 90-unit banner.
     test.world.Device().dpi = 320;
+    EXPECT_EQ(ads.BannerHeightPixels(), 180);
+    ads.Settings().bannerHeightDp = 50;
     EXPECT_EQ(ads.BannerHeightPixels(), 100);
     auto banner = ads.CreateBanner("unit-banner", BannerPosition::Bottom);
     banner->Load({});
     banner->Show();
     test.Frames(61);
-    ads.Settings().bannerHeightDp = 90;
+    ads.Settings().bannerHeightDp = 32;
     test.Frames(1);
-    EXPECT_EQ(test.world.FindByPath("AdBanner")->Size().y, 180);
+    EXPECT_EQ(test.world.FindByPath("AdBanner")->Size().y, 64);
 }
 
 TEST_F(LocalAdsTest, FailedBannerNeverShows)

@@ -1,0 +1,98 @@
+#include "ads/FakeLoading.h"
+
+#include <charconv>
+
+#include "platform/Application.h"
+#include "platform/SceneObject.h"
+#include "platform/Scenes.h"
+#include "platform/Time.h"
+
+FakeLoading* FakeLoading::instance = nullptr;
+bool FakeLoading::showFakeLoading = false;
+int FakeLoading::fakeLoadingRemovalTimer = 1;
+
+namespace {
+constexpr const char* disableCall = "DisableFakeLoadingPopup";
+}
+
+FakeLoading* FakeLoading::Instance()
+{
+    if (!instance)
+        instance = Scenes::FindFirst<FakeLoading>();
+    return instance;
+}
+
+void FakeLoading::Created()
+{
+    Object().MarkPersistent();
+    // The class-wide flag belongs to one run; a run starts with its overlay.
+    showFakeLoading = false;
+}
+
+void FakeLoading::Destroyed()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+SceneObject* FakeLoading::Overlay() const { return Object().ChildCount() > 0 ? Object().Child(0) : nullptr; }
+
+bool FakeLoading::IsOverlayShown() const
+{
+    SceneObject* overlay = Overlay();
+    return overlay && overlay->ActiveSelf();
+}
+
+void FakeLoading::SetShowFakeLoading(const std::string& message)
+{
+    showFakeLoading = true;
+    if (!IsOverlayShown())
+        return;
+    CancelCall(disableCall);
+    if (message.empty()) {
+        DisableFakeLoadingPopup();
+        return;
+    }
+    double seconds = 0;
+    auto [end, error] = std::from_chars(message.data(), message.data() + message.size(), seconds);
+    if (error != std::errc{} || end != message.data() + message.size()) {
+        Log::Error("SetShowFakeLoading: \"" + message + "\" is not a number of seconds");
+        return;
+    }
+    CallLater(disableCall, seconds, [this] { DisableFakeLoadingPopup(); });
+}
+
+void FakeLoading::DisableFakeLoadingPopup()
+{
+    if (SceneObject* overlay = Overlay())
+        overlay->SetActive(false);
+}
+
+void FakeLoading::AppPaused(bool paused)
+{
+    if (paused) {
+        if (!showFakeLoading)
+            return;
+        CancelCall(disableCall);
+        if (SceneObject* overlay = Overlay())
+            overlay->SetActive(true);
+        // Game time stands still in the background, so this runs one second
+        // after the app is back.
+        if (Time::TimeScale() == 1)
+            CallLater(disableCall, fakeLoadingRemovalTimer, [this] { DisableFakeLoadingPopup(); });
+        return;
+    }
+    if (Time::TimeScale() != 1)
+        StartRoutine(RemoveTimerWithZeroTimeScale());
+}
+
+// A game paused by its time scale would never run the timed call: the real
+// clock takes the overlay away instead.
+TimedRoutine FakeLoading::RemoveTimerWithZeroTimeScale()
+{
+    const double deadline = Time::RealTime() + fakeLoadingRemovalTimer;
+    while (Time::RealTime() < deadline)
+        co_await NextFrame();
+    if (IsOverlayShown())
+        DisableFakeLoadingPopup();
+}
