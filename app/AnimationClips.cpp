@@ -127,7 +127,7 @@ const AnimationClipSet* AnimationClips::Set(const std::string& name)
         auto text = resources_.LoadText(name);
         if (!text) {
             Log::Error("Animation clips \"" + name + "\" cannot be read: " + text.Error().Describe());
-        } else if (auto parsed = ParseClipSet(text.Value(), name); !parsed) {
+        } else if (auto parsed = ParseClipSet(text.Value(), resources_.TextFile(name)); !parsed) {
             Log::Error("Animation clips \"" + name + "\" cannot be read: " + parsed.Error().Describe());
         } else {
             set = std::move(parsed.Value());

@@ -169,6 +169,11 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments)
     }
     if (line.command == CommandKind::Help)
         return line;
+    // The window plays in real time from the player's input; a script or a length of run it would ignore.
+    if (command == CommandKind::Play && !line.options.headless && !line.options.script.empty())
+        return Mistake("--script drives a headless run: add --headless");
+    if (command == CommandKind::Play && !line.options.headless && line.options.seconds)
+        return Mistake("--seconds limits a headless run: add --headless");
     if (command == CommandKind::Settings && line.options.profile.empty())
         return Mistake("settings needs --profile DIR (the game's own profile is " + FileSettings::DefaultProfileFolder().string() + ")");
     return line;

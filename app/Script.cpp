@@ -10,15 +10,22 @@
 
 Script Script::FromFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto failed = [&](std::string why) {
         Script script;
         script.fileName_ = file.string();
-        script.errors_.push_back({file.string(), "", "cannot read the script"});
+        script.errors_.push_back({file.string(), "", std::move(why)});
         return script;
-    }
+    };
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error))
+        return failed("is a folder, not a script");
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return failed("cannot read the script");
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad())
+        return failed("cannot read the script");
     return FromText(text.str(), file.string());
 }
 

@@ -112,7 +112,7 @@ std::vector<ScriptCommandType> MakeTable()
         "wait", Frames_::Run, [](const JsonView& json, ReadContext& context) { return Wait{ReadSeconds(json, context)}; },
         [](const Wait& wait, ScriptPlayer& player) { return player.RunFor(wait.seconds); }));
     table.push_back(Command<Frames>(
-        "frames", Frames_::Run, [](const JsonView& json, ReadContext& context) { return Frames{ReadCount(json, 0, context)}; },
+        "frames", Frames_::Run, [](const JsonView& json, ReadContext& context) { return Frames{ReadCount(json, 0, context, mostScriptFrames)}; },
         [](const Frames& frames, ScriptPlayer& player) -> ScriptProblem {
             for (int i = 0; i < frames.count && player.Frame(); ++i) { }
             return std::nullopt;
@@ -205,7 +205,7 @@ std::vector<ScriptCommandType> MakeTable()
             return OneFrame(player);
         }));
     table.push_back(Command<Backspace>(
-        "backspace", Frames_::Run, [](const JsonView& json, ReadContext& context) { return Backspace{ReadCount(json, 1, context)}; },
+        "backspace", Frames_::Run, [](const JsonView& json, ReadContext& context) { return Backspace{ReadCount(json, 1, context, mostScriptKeys)}; },
         [](const Backspace& backspace, ScriptPlayer& player) {
             for (int i = 0; i < backspace.count; ++i)
                 player.Input().PressBackspace();

@@ -237,7 +237,8 @@ void AddObjectExpectations(std::vector<ExpectationType>& table)
             if (!type)
                 return "no component type " + Quoted(expect.component);
             for (auto& component : object->Components()) {
-                if (component->IsDestroyed() || std::type_index(typeid(*component)) != type->type)
+                const Component& candidate = *component;
+                if (candidate.IsDestroyed() || std::type_index(typeid(candidate)) != type->type)
                     continue;
                 if (component->IsEnabled() == expect.enabled)
                     return std::nullopt;

@@ -4,6 +4,17 @@
 #include <algorithm>
 #include <climits>
 
+namespace {
+std::string NumberText(double value)
+{
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text;
+}
+}
+
 void ReadTrue(const JsonView& json, ReadContext& context)
 {
     if (!json.IsBool() || !json.AsBool())
@@ -14,15 +25,22 @@ double ReadSeconds(const JsonView& json, ReadContext& context)
 {
     double seconds = 0;
     ReadValue(json, seconds, context);
-    if (json.IsNumber() && seconds < 0)
+    if (json.IsNumber() && seconds < 0) {
         context.Fail(json, "expected seconds, 0 or more, found " + std::to_string(seconds));
+        return 0;
+    }
+    if (json.IsNumber() && seconds > longestScriptSeconds) {
+        context.Fail(json, "expected seconds up to " + NumberText(longestScriptSeconds) + " (a week), found " + NumberText(json));
+        return 0;
+    }
     return seconds;
 }
 
-int ReadCount(const JsonView& json, int minimum, ReadContext& context)
+int ReadCount(const JsonView& json, int minimum, ReadContext& context, int maximum)
 {
-    if (!json.IsInteger() || json.AsInteger() < minimum || json.AsInteger() > INT_MAX) {
-        context.Fail(json, "expected a whole number, " + std::to_string(minimum) + " or more, found " + (json.IsNumber() ? std::to_string(json.AsNumber()) : json.KindName()));
+    if (!json.IsInteger() || json.AsInteger() < minimum || json.AsInteger() > maximum) {
+        context.Fail(json, "expected a whole number, " + std::to_string(minimum) + (maximum == INT_MAX ? " or more" : " to " + std::to_string(maximum))
+            + ", found " + (json.IsNumber() ? NumberText(json) : json.KindName()));
         return minimum;
     }
     return static_cast<int>(json.AsInteger());

@@ -2,6 +2,8 @@
 // each failing into the read context with the place and what was expected.
 #pragma once
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,14 @@
 
 // The value of a command that only says "do it".
 void ReadTrue(const JsonView& json, ReadContext& context);
+// A run is bounded: no wait in a script lasts longer than a week of game time
+// (the timed rewards are days at most), and no count repeats past what such a
+// run could use.
+constexpr double longestScriptSeconds = 7 * 24 * 3600.0;
+constexpr int mostScriptFrames = static_cast<int>(longestScriptSeconds * 60);
+constexpr int mostScriptKeys = 10000;
 double ReadSeconds(const JsonView& json, ReadContext& context);
-int ReadCount(const JsonView& json, int minimum, ReadContext& context);
+int ReadCount(const JsonView& json, int minimum, ReadContext& context, int maximum = INT_MAX);
 // A level from 0 to 1 (microphone, battery).
 float ReadFraction(const JsonView& json, ReadContext& context);
 // A string that must not be empty; what says what it names.

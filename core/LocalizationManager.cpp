@@ -26,7 +26,7 @@ Result<T> LoadRecord(const std::string& resourceName)
     auto text = Resources::LoadText(resourceName);
     if (!text)
         return text.Error();
-    return ReadRecord<T>(text.Value(), "assets/" + resourceName + ".json");
+    return ReadRecord<T>(text.Value(), Resources::TextFile(resourceName));
 }
 }
 

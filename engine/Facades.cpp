@@ -212,6 +212,7 @@ void Error(std::string_view line)
 
 namespace Resources {
 Result<std::string> LoadText(std::string_view name) { return Current().Resources().LoadText(name); }
+std::string TextFile(std::string_view name) { return Current().Resources().TextFile(name); }
 Picture LoadPicture(std::string_view name) { return Current().Resources().LoadPicture(name); }
 SoundClip LoadSound(std::string_view name) { return Current().Resources().LoadSound(name); }
 }

@@ -291,7 +291,7 @@ void LocalAdsNetwork::Show(std::uint64_t id)
                 network->ClickAdvert();
         },
     };
-    showing_.emplace();
+    showing_ = Showing{};
     showing_->adId = id;
     showing_->format = record->format;
     showing_->unitId = record->unitId;

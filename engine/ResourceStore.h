@@ -55,6 +55,8 @@ public:
     const std::filesystem::path& Root() const { return root_; }
     // The file for a name and extension, or an error that says why not.
     Result<std::filesystem::path> Resolve(std::string_view name, std::string_view extension) const;
+    // The file a text resource is read from, for messages about its contents.
+    std::string TextFile(std::string_view name) const { return (root_ / (std::string(name) + ".json")).string(); }
     Result<std::string> LoadText(std::string_view name) const;
     Picture LoadPicture(std::string_view name);
     SoundClip LoadSound(std::string_view name);

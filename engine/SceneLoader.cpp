@@ -84,8 +84,12 @@ struct Builder {
             return;
         }
         std::string name = include.AsString();
-        if (std::find(includeStack.begin(), includeStack.end(), name) != includeStack.end() || includeStack.size() >= maximumIncludeDepth) {
+        if (std::find(includeStack.begin(), includeStack.end(), name) != includeStack.end()) {
             Fail(file, include, "\"" + name + "\" includes itself");
+            return;
+        }
+        if (includeStack.size() >= maximumIncludeDepth) {
+            Fail(file, include, "including \"" + name + "\" goes deeper than " + std::to_string(maximumIncludeDepth) + " includes");
             return;
         }
         auto included = Open(name, file, &include);
@@ -250,11 +254,13 @@ struct Builder {
                 continue;
             }
             Component* targetComponent = nullptr;
-            for (auto& component : targetObject->Components())
-                if (std::type_index(typeid(*component)) == type->type) {
+            for (auto& component : targetObject->Components()) {
+                const Component& candidate = *component;
+                if (std::type_index(typeid(candidate)) == type->type) {
                     targetComponent = component.get();
                     break;
                 }
+            }
             if (!targetComponent) {
                 context.Fail(*target, "the object at \"" + target->AsString() + "\" has no " + type->name);
                 continue;

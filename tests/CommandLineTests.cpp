@@ -57,7 +57,7 @@ TEST(CommandLine, EachCommandTakesItsOptions)
                 EXPECT_EQ(line.options.font, "f.ttf");
                 EXPECT_TRUE(line.options.mute);
             }},
-        {{"--seconds", "0"}, [](const CommandLine& line) { EXPECT_EQ(line.options.seconds, 0.0); }},
+        {{"--headless", "--seconds", "0"}, [](const CommandLine& line) { EXPECT_EQ(line.options.seconds, 0.0); }},
         {{"check"}, [](const CommandLine& line) { EXPECT_EQ(line.command, CommandKind::Check); }},
         {{"check", "--assets", "tests/data/broken"}, [](const CommandLine& line) {
              EXPECT_EQ(line.command, CommandKind::Check);
@@ -96,6 +96,9 @@ TEST(CommandLine, AMistakeIsNamedInOneLine)
         {{"--scene"}, "--scene needs a value (NAME)"},
         {{"--profile", "--trace"}, "--profile needs a value (DIR)"},
         {{"--seconds", "two"}, "--seconds expects a number"},
+        // The window plays from the player's input in real time: these would be ignored there.
+        {{"--script", "s.json"}, "--script drives a headless run: add --headless"},
+        {{"--seconds", "5"}, "--seconds limits a headless run: add --headless"},
         {{"--seconds", "-1"}, "--seconds expects a number of seconds, 0 or more"},
         {{"--seconds", "2s"}, "--seconds expects a number"},
         {{"--frame-time", "0"}, "--frame-time expects seconds per frame"},

@@ -125,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(Broken, BrokenLanguageTest,
         BrokenLanguageCase{"PathThroughTheFolder", "en/../dup", "not a language suffix"}),
     CaseName());
 
+TEST_F(LocalizationTest, AnErrorNamesTheFileInTheAssetsFolderInUse)
+{
+    settings.SetString("language", "wrongtype");
+    Start();
+    EXPECT_TRUE(Logged(std::string(OUTWIT_TEST_DATA) + "/localization/Localization/Ui/language_wrongtype.json:/items/0/value"));
+}
+
 TEST_F(LocalizationTest, ASecondCopyGoesAndTheFirstKeepsItsLanguage)
 {
     settings.SetString("language", "nofirst");

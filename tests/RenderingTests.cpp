@@ -10,7 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestWorld.h"
 #include "app/AnimationClips.h"
+#include "app/Harness.h"
 #include "app/GameSession.h"
 #include "app/Renderer.h"
 #include "app/Screenshot.h"
@@ -489,6 +491,20 @@ TEST(AnimationClips, BadClipSetsNameThePlace)
         EXPECT_EQ(parsed.Error().pointer, c.pointer) << c.text;
         EXPECT_NE(parsed.Error().message.find(c.message), std::string::npos) << parsed.Error().message;
     }
+}
+
+TEST(AnimationClips, ABadSetOnDiskIsLoggedWithItsFile)
+{
+    TemporaryFolder assets("outwit-clips");
+    std::filesystem::create_directories(assets.Path() / "Animations");
+    std::ofstream(assets.Path() / "Animations" / "Bad.json") << R"({"clips": [{"state": "A"}, {"state": "A"}]})";
+    TestWorld test;
+    ResourceStore resources(assets.Path());
+    AnimationClips clips(resources);
+    EXPECT_EQ(clips.Set("Animations/Bad"), nullptr);
+    auto errors = test.world.TraceLog().OfKind("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find((assets.Path() / "Animations" / "Bad.json").string() + ":/clips/1"), std::string::npos) << errors[0].text;
 }
 
 TEST(AnimationClips, ShippedSetPlaysTheGameStatesAndEndsAtRest)

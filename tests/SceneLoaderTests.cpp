@@ -3,9 +3,11 @@
 // all of a file at once.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 
 #include "TestWorld.h"
+#include "app/Harness.h"
 #include "engine/EngineTypes.h"
 #include "engine/SceneLoader.h"
 #include "platform/Button.h"
@@ -367,4 +369,28 @@ TEST_F(SceneLoaderTest, FilesThatCannotBeReadAreErrors)
         ExpectErrors(loaded.errors, {{item.file, "", item.word}});
         EXPECT_TRUE(loaded.roots.empty());
     }
+}
+
+TEST(SceneIncludes, ACycleAndADepthPastTheLimitAreToldApart)
+{
+    TemporaryFolder assets("outwit-includes");
+    std::filesystem::create_directories(assets.Path() / "Scenes");
+    auto write = [&](const std::string& name, const std::string& included) {
+        std::ofstream(assets.Path() / "Scenes" / (name + ".json")) << R"({"objects": [{"include": "Scenes/)" + included + R"("}]})";
+    };
+    write("Loop", "Loop");
+    for (int i = 0; i < 12; ++i)
+        write("Deep" + std::to_string(i), "Deep" + std::to_string(i + 1));
+    std::ofstream(assets.Path() / "Scenes" / "Deep12.json") << R"({"objects": []})";
+    ResourceStore resources(assets.Path());
+    ComponentTypes types;
+    TestWorld test;
+    auto loop = SceneLoader(test.world, resources, types).LoadScene("Loop");
+    ASSERT_EQ(loop.errors.size(), 1u);
+    EXPECT_NE(loop.errors[0].message.find("includes itself"), std::string::npos) << loop.errors[0].Describe();
+    auto deep = SceneLoader(test.world, resources, types).LoadScene("Deep0");
+    ASSERT_EQ(deep.errors.size(), 1u);
+    EXPECT_NE(deep.errors[0].message.find("deeper than 8 includes"), std::string::npos) << deep.errors[0].Describe();
+    // The scene itself and eight included files: the ninth include, in Deep7, is one too many.
+    EXPECT_EQ(deep.errors[0].file, (assets.Path() / "Scenes" / "Deep7.json").string());
 }

@@ -131,6 +131,13 @@ TEST(ScriptParsing, EachMistakeNamesTheFileThePlaceAndWhatIsWrong)
         {"expect text without value", R"({"steps": [{"expect": {"text": "A"}}]})", "/steps/0/expect", "missing member \"equals\""},
         {"expect with a stray member", R"({"steps": [{"expect": {"scene": "Main", "is": true}}]})", "/steps/0/expect/is", "unknown member \"is\""},
         {"kill before the end", R"({"steps": [{"kill": true}, {"wait": 1}]})", "/steps/0/kill", "must be the last step"},
+        // Limits that keep a run finite.
+        {"wait past any run", R"({"steps": [{"wait": 1e300}]})", "/steps/0/wait", "up to 604800"},
+        {"hold past any run", R"({"steps": [{"hold": {"at": "A", "seconds": 1e9}}]})", "/steps/0/hold/seconds", "up to 604800"},
+        {"frames past any run", R"({"steps": [{"frames": 2147483647}]})", "/steps/0/frames", "0 to 36288000"},
+        {"backspace past any text", R"({"steps": [{"backspace": 2147483647}]})", "/steps/0/backspace", "1 to 10000"},
+        {"a number past the double range", R"({"steps": [{"wait": 1e400}]})", "", "number overflow"},
+        {"a step that says one thing twice", R"({"steps": [{"tap": "A", "tap": "B"}]})", "/steps/0/tap", "appears twice"},
     };
     for (auto& test : cases) {
         SCOPED_TRACE(test.what);
@@ -142,6 +149,15 @@ TEST(ScriptParsing, EachMistakeNamesTheFileThePlaceAndWhatIsWrong)
         EXPECT_EQ(error.pointer, test.pointer);
         EXPECT_NE(error.message.find(test.message), std::string::npos) << error.Describe();
     }
+}
+
+TEST(ScriptParsing, AFolderGivenAsAScriptIsRefusedByName)
+{
+    TemporaryFolder folder("outwit-script-folder");
+    auto script = Script::FromFile(folder.Path());
+    ASSERT_FALSE(script.IsValid());
+    EXPECT_EQ(script.Errors().front().file, folder.Path().string());
+    EXPECT_NE(script.Errors().front().message.find("is a folder"), std::string::npos) << script.Errors().front().Describe();
 }
 
 TEST(ScriptParsing, AllMistakesOfAFileAreReportedTogether)
