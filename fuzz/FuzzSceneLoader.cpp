@@ -41,9 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     World world;
     world.MakeCurrent();
     world.SetTypes(&fuzzing.types);
-    world.SetStore(&settings);
-    world.SetResources(&resources);
     LocalServices services(world, settings, {});
+    world.UseServices(services.For(settings, resources));
     SceneLoader loader(world, resources, fuzzing.types);
     SceneLoadResult loaded = loader.LoadScene("Fuzzed");
     if (loaded.errors.empty()) {
