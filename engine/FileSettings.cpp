@@ -26,9 +26,13 @@ std::string SystemError(int number) { return std::strerror(number); }
 std::optional<int> AsStoredInteger(const nlohmann::json& value)
 {
     if (value.is_number_unsigned())
-        return value.get<unsigned long long>() <= INT32_MAX ? std::optional<int>(static_cast<int>(value.get<unsigned long long>())) : std::nullopt;
+        return value.get<unsigned long long>() <= INT32_MAX
+            ? std::optional<int>(static_cast<int>(value.get<unsigned long long>()))
+            : std::nullopt;
     if (value.is_number_integer())
-        return value.get<long long>() >= INT32_MIN && value.get<long long>() <= INT32_MAX ? std::optional<int>(static_cast<int>(value.get<long long>())) : std::nullopt;
+        return value.get<long long>() >= INT32_MIN && value.get<long long>() <= INT32_MAX
+            ? std::optional<int>(static_cast<int>(value.get<long long>()))
+            : std::nullopt;
     if (value.is_number_float()) {
         double number = value.get<double>();
         if (number == std::trunc(number) && number >= INT32_MIN && number <= INT32_MAX)
@@ -156,7 +160,8 @@ ParsedSettings ParseSettings(const std::string& text)
         else if (value.is_string())
             parsed.values.emplace(key, value.get<std::string>());
         else
-            parsed.keyProblems.push_back("the value of " + Quoted(key) + " (" + Describe(value) + ") is neither a 32-bit integer nor a string; it is left out");
+            parsed.keyProblems.push_back("the value of " + Quoted(key) + " (" + Describe(value)
+                + ") is neither a 32-bit integer nor a string; it is left out");
     }
     return parsed;
 }
@@ -204,13 +209,14 @@ std::unique_ptr<FileSettings> FileSettings::Open(fs::path file, std::string* rep
         fs::path aside = AsideName(file);
         if (::rename(file.c_str(), aside.c_str()) == 0) {
             SyncFolder(file);
-            lines.push_back("The settings file " + name + " cannot be read (" + parsed.fileProblem + "); it was moved to " + aside.string()
-                + " and the game starts from defaults");
+            lines.push_back("The settings file " + name + " cannot be read (" + parsed.fileProblem + "); it was moved to "
+                + aside.string() + " and the game starts from defaults");
         } else {
             int failure = errno;
             settings->doNotReplace_ = "the unreadable settings file " + name + " could not be moved aside";
-            lines.push_back("The settings file " + name + " cannot be read (" + parsed.fileProblem + ") and could not be moved aside ("
-                + SystemError(failure) + "); it is left as it is, the game starts from defaults and does not save over it");
+            lines.push_back("The settings file " + name + " cannot be read (" + parsed.fileProblem
+                + ") and could not be moved aside (" + SystemError(failure)
+                + "); it is left as it is, the game starts from defaults and does not save over it");
         }
         return finish();
     }
@@ -222,7 +228,8 @@ std::unique_ptr<FileSettings> FileSettings::Open(fs::path file, std::string* rep
         if (settings->KeepCopyAside(bytes, &where))
             lines.push_back("The settings file " + name + " keeps every other value; a copy of it as it was is kept in " + where);
         else
-            lines.push_back("The settings file " + name + " keeps every other value, but no copy of it as it was could be kept: " + where);
+            lines.push_back(
+                "The settings file " + name + " keeps every other value, but no copy of it as it was could be kept: " + where);
     } else {
         settings->originalBytes_ = std::move(bytes);
     }
@@ -248,8 +255,9 @@ void FileSettings::ReadAsWrongKind(std::string_view key) const
     keepOriginalBeforeReplacing_ = true;
     auto found = Values().find(key);
     std::string held = std::holds_alternative<int>(found->second) ? std::to_string(std::get<int>(found->second))
-                                                                   : Quoted(std::get<std::string>(found->second));
-    Log::Error("The settings file " + file_.string() + ": " + Quoted(name) + " holds " + held + ", not the kind of value the game reads there; the default is used");
+                                                                  : Quoted(std::get<std::string>(found->second));
+    Log::Error("The settings file " + file_.string() + ": " + Quoted(name) + " holds " + held
+        + ", not the kind of value the game reads there; the default is used");
 }
 
 bool FileSettings::KeepCopyAside(const std::string& bytes, std::string* where)

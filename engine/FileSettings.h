@@ -51,7 +51,10 @@ protected:
     void ReadAsWrongKind(std::string_view key) const override;
 
 private:
-    explicit FileSettings(std::filesystem::path file) : file_(std::move(file)) { }
+    explicit FileSettings(std::filesystem::path file)
+        : file_(std::move(file))
+    {
+    }
     bool KeepCopyAside(const std::string& bytes, std::string* where);
 
     std::filesystem::path file_;

@@ -88,7 +88,8 @@ std::optional<std::string> RefusedAddress(std::string_view address)
             std::string_view parameters = address.substr(query + 1);
             for (std::size_t start = 0; start <= parameters.size();) {
                 auto end = parameters.find('&', start);
-                std::string_view parameter = parameters.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+                std::string_view parameter
+                    = parameters.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
                 std::string name = Lower(PercentDecoded(parameter.substr(0, parameter.find('='))));
                 if (name == "attach" || name == "attachment")
                     return "a mail address may not attach files";
@@ -118,8 +119,7 @@ bool OpenWithSystem(std::string_view address, const char* opener)
     // waits for it so that no finished child is left as a zombie.
     std::thread([child] {
         int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     }).detach();
     return true;
 }

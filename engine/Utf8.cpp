@@ -39,4 +39,3 @@ std::string EscapedBytes(std::string_view text)
     }
     return shown;
 }
-

@@ -27,8 +27,8 @@ int Zombies()
         auto close = line.rfind(')');
         char state = 0;
         int parent = 0;
-        if (close != std::string::npos && std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == ::getpid()
-            && state == 'Z')
+        if (close != std::string::npos && std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2
+            && parent == ::getpid() && state == 'Z')
             ++zombies;
     }
     if (proc)
@@ -52,9 +52,11 @@ TEST(AddressOpener, OnlyPlainWebAndMailAddressesAreOpened)
         "-https://outwit.example",
         "https://",
         "https:///path",
-        "https://outwit.example/\xe2\x80\xae" "exe.txt",  // right-to-left override
-        "https://outwit.example/\xe2\x80\x8b",          // zero-width space
-        "https://outwit.example/\x1b" "[2J",
+        "https://outwit.example/\xe2\x80\xae"
+        "exe.txt",                              // right-to-left override
+        "https://outwit.example/\xe2\x80\x8b",  // zero-width space
+        "https://outwit.example/\x1b"
+        "[2J",
         "https://outwit.example/\xff",
         "mailto:",
         "mailto:a@outwit.example?attach=/etc/passwd",

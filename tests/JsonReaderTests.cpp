@@ -22,8 +22,8 @@ struct Reading {
 
 template<>
 struct RecordFields<Reading> {
-    static constexpr auto fields = std::make_tuple(
-        Field("count", &Reading::count), Field("speed", &Reading::speed), Field("tint", &Reading::tint), Field("offset", &Reading::offset));
+    static constexpr auto fields = std::make_tuple(Field("count", &Reading::count), Field("speed", &Reading::speed),
+        Field("tint", &Reading::tint), Field("offset", &Reading::offset));
 };
 
 TEST(JsonReader, BadDocumentsAreErrorsWithTheirFileAndPlace)

@@ -83,7 +83,8 @@ std::string Expect(bool condition, const std::string& what) { return condition ?
 // Counts the times the settings file is replaced (each save is one rename onto it).
 class ReplacementCounter {
 public:
-    explicit ReplacementCounter(const fs::path& folder) : descriptor_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    explicit ReplacementCounter(const fs::path& folder)
+        : descriptor_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
         ::inotify_add_watch(descriptor_, folder.c_str(), IN_MOVED_TO);
     }
@@ -226,8 +227,8 @@ TEST_F(ProgressTest, AFailedSaveIsReportedAtOnceAndInTheExitStatus)
 TEST_F(ProgressTest, AReadOnlyProfileFolderFailsTheRunAndKeepsTheOldFile)
 {
     Seed(R"({"HintAmount": 5, "LastLevelUnclocked": 1, "language": "en"})");
-    fs::permissions(profile.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
-                                        | fs::perms::others_exec);
+    fs::permissions(profile.Path(),
+        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     const std::string before = Contents(file);
     EXPECT_TRUE(AsUnprivileged([&] {
@@ -263,7 +264,8 @@ TEST_F(ProgressTest, OddValuesAreLeftOutOneByOneAndTheRestIsKept)
         SCOPED_TRACE(item.what);
         for (auto& aside : KeptAside(profile.Path()))
             fs::remove(aside);
-        const std::string text = std::string(R"({"HintAmount": )") + item.value + R"(, "LastLevelUnclocked": 7, "language": "de"})";
+        const std::string text
+            = std::string(R"({"HintAmount": )") + item.value + R"(, "LastLevelUnclocked": 7, "language": "de"})";
         Write(file, text);
         std::string report;
         auto settings = FileSettings::Open(file, &report);
@@ -342,8 +344,8 @@ TEST_F(ProgressTest, WhenAnInvalidFileCannotBeMovedAsideTheReportSaysSoAndItStay
 {
     const std::string junk = "{\"HintAmount\": 3,";
     Write(file, junk);
-    fs::permissions(profile.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
-                                        | fs::perms::others_exec);
+    fs::permissions(profile.Path(),
+        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     EXPECT_TRUE(AsUnprivileged([&] {
         std::string report;
