@@ -1,5 +1,7 @@
 #include "engine/MediaLibraries.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #ifndef __EMSCRIPTEN__
@@ -61,14 +63,25 @@ Loaded Load()
     }
     auto& f = loaded.functions;
     std::string& why = loaded.whyNot;
-    loaded.complete = Find(sdl, "SDL_GetError", f.GetError, why) & Find(sdl, "SDL_RWFromFile", f.RWFromFile, why)
-        & Find(sdl, "SDL_RWFromConstMem", f.RWFromConstMem, why) & Find(sdl, "SDL_RWclose", f.RWclose, why)
-        & Find(sdl, "SDL_ConvertSurfaceFormat", f.ConvertSurfaceFormat, why) & Find(sdl, "SDL_FreeSurface", f.FreeSurface, why)
-        & Find(sdl, "SDL_LockSurface", f.LockSurface, why) & Find(sdl, "SDL_UnlockSurface", f.UnlockSurface, why)
-        & Find(sdl, "SDL_LoadWAV_RW", f.LoadWAV_RW, why) & Find(sdl, "SDL_FreeWAV", f.FreeWAV, why)
-        & Find(sdl, "SDL_BuildAudioCVT", f.BuildAudioCVT, why) & Find(sdl, "SDL_ConvertAudio", f.ConvertAudio, why)
-        & Find(image, "IMG_Load", f.ImageLoad, why) & Find(image, "IMG_LoadTyped_RW", f.ImageLoadTyped, why)
-        & Find(image, "IMG_LoadSizedSVG_RW", f.ImageLoadSizedSvg, why);
+    // Every name is looked up, so that the message lists all that are missing.
+    const bool found[] = {
+        Find(sdl, "SDL_GetError", f.GetError, why),
+        Find(sdl, "SDL_RWFromFile", f.RWFromFile, why),
+        Find(sdl, "SDL_RWFromConstMem", f.RWFromConstMem, why),
+        Find(sdl, "SDL_RWclose", f.RWclose, why),
+        Find(sdl, "SDL_ConvertSurfaceFormat", f.ConvertSurfaceFormat, why),
+        Find(sdl, "SDL_FreeSurface", f.FreeSurface, why),
+        Find(sdl, "SDL_LockSurface", f.LockSurface, why),
+        Find(sdl, "SDL_UnlockSurface", f.UnlockSurface, why),
+        Find(sdl, "SDL_LoadWAV_RW", f.LoadWAV_RW, why),
+        Find(sdl, "SDL_FreeWAV", f.FreeWAV, why),
+        Find(sdl, "SDL_BuildAudioCVT", f.BuildAudioCVT, why),
+        Find(sdl, "SDL_ConvertAudio", f.ConvertAudio, why),
+        Find(image, "IMG_Load", f.ImageLoad, why),
+        Find(image, "IMG_LoadTyped_RW", f.ImageLoadTyped, why),
+        Find(image, "IMG_LoadSizedSVG_RW", f.ImageLoadSizedSvg, why),
+    };
+    loaded.complete = std::all_of(std::begin(found), std::end(found), [](bool one) { return one; });
     return loaded;
 }
 #endif
