@@ -58,8 +58,12 @@ public:
         if (!object.ActiveSelf() || object.IsDestroyed())
             return;
         DrawOffset offset;
-        if (auto* animator = object.GetComponent<Animator>(); animator && animator->IsEnabled())
+        if (auto* animator = object.GetComponent<Animator>(); animator && animator->IsEnabled()) {
             offset = clips_.OffsetOf(*animator);
+            // The parts of an effect show only once the effect is played.
+            if (animator->follows && animator->CurrentState().empty())
+                offset.alpha = 0;
+        }
 
         // A held button answers the touch as phone UIs do: a little smaller
         // and darker while the finger stays down. One that cannot be pressed

@@ -16,7 +16,8 @@ public:
     std::string playWhenShown;
     // Shows whatever state that Animator shows, at its time, with clips of
     // its own: the parts of one effect (a burst, a red flash) each answer
-    // the states played on one Animator in their own way.
+    // the states played on one Animator in their own way. Until that
+    // Animator plays a state, a follower is not drawn.
     Animator* follows = nullptr;
 
     void Play(const std::string& state);
