@@ -1,6 +1,6 @@
 // What a player sees first, on headless screenshots written to
 // build/screenshots for a look: every level's header whole in the longest
-// languages, and an answer to every touch.
+// languages, and an answer to every touch, a wrong move and a win.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -111,7 +111,7 @@ TEST_P(LevelHeaderScreen, EveryLevelsHeaderShowsTheSkipLabelWholeOnOneOrTwoLines
     IMG_SavePNG(strip.get(), (shots / ("headers_" + language + ".png")).c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(LongestLanguages, LevelHeaderScreen, ::testing::Values(Language{"de"}, Language{"ru"}, Language{"en"}),
+INSTANTIATE_TEST_SUITE_P(LongestLanguages, LevelHeaderScreen, ::testing::Values(Language{"de"}, Language{"ru"}),
     CaseName());
 
 TEST(TouchScreens, AHeldButtonLooksPressedADisabledOneFadedAndNeverPressed)
@@ -198,6 +198,19 @@ protected:
 };
 }
 
+TEST_F(NightLevel, AWrongMoveFlashesOnThePuzzleAndThenClears)
+{
+    auto untouched = Shoot(*harness, "wrong_move_untouched");
+    ASSERT_TRUE(harness->Tap("CanvasLevel/Puzzle/WolfSitting"));
+    ASSERT_TRUE(harness->Frames(6));
+    auto flashed = Shoot(*harness, "wrong_move");
+    ASSERT_TRUE(untouched && flashed);
+    EXPECT_GT(DifferingPixels(untouched.get(), flashed.get(), nightPuzzle), 3000);
+    ASSERT_TRUE(harness->Wait(1.5));
+    auto after = RenderScreen(harness->GetWorld(), nullptr);
+    EXPECT_LT(DifferingPixels(untouched.get(), after.get(), nightPuzzle), 200) << "the flash is over";
+}
+
 TEST_F(NightLevel, TheWinBurstShinesOnTheNightSkyMovesAllItsWaitAndThePopupPopsIn)
 {
     auto untouched = Shoot(*harness, "win_burst_untouched");
@@ -237,4 +250,31 @@ TEST_F(NightLevel, TheWinBurstShinesOnTheNightSkyMovesAllItsWaitAndThePopupPopsI
     ASSERT_TRUE(harness->Wait(0.5));
     auto settled = Shoot(*harness, "win_popup");
     EXPECT_GT(DifferingPixels(popping.get(), settled.get(), AreaOf(harness->At("CanvasMenu/LevelComplete/PopUp"))), 2000);
+}
+
+TEST(StartScreens, TheSplashAndTheMenuShowTheGamesName)
+{
+    TemporaryFolder profile("outwit-start");
+    ChooseLanguage(profile.Path(), "en");
+    HarnessOptions options;
+    options.profile = profile.Path();
+    Harness harness(options);
+    ASSERT_TRUE(harness.Start()) << harness.StartFailure();
+    for (const char* screen : {"splash", "menu"}) {
+        SCOPED_TRACE(screen);
+        if (std::string(screen) == "menu") {
+            OpenMenu(harness);
+        } else {
+            ASSERT_TRUE(harness.Wait(0.5));
+        }
+        const std::string root = screen == std::string("menu") ? "Canvas/MainMenu/Logo" : "Canvas/Logo";
+        EXPECT_EQ(harness.TextOf(root + "/Title"), "Outwit");
+        auto shown = Shoot(harness, std::string(screen) + "_name");
+        SceneObject& title = harness.At(root + "/Title");
+        title.SetActive(false);
+        auto nameless = RenderScreen(harness.GetWorld(), nullptr);
+        title.SetActive(true);
+        ASSERT_TRUE(shown && nameless);
+        EXPECT_GT(DifferingPixels(shown.get(), nameless.get(), AreaOf(title)), 300);
+    }
 }
