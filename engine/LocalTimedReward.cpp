@@ -74,7 +74,8 @@ std::string LocalTimedReward::FormatTime(double seconds) const
     long long days = whole / 86400;
     char text[48];
     if (days > 0)
-        std::snprintf(text, sizeof text, "%02lld days %02lld:%02lld:%02lld", days, (whole / 3600) % 24, (whole / 60) % 60, whole % 60);
+        std::snprintf(
+            text, sizeof text, "%02lld days %02lld:%02lld:%02lld", days, (whole / 3600) % 24, (whole / 60) % 60, whole % 60);
     else
         std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, (whole / 60) % 60, whole % 60);
     return text;

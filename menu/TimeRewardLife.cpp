@@ -90,8 +90,9 @@ void TimeRewardLife::OnCanClaim()
     if (buttonClaim)
         buttonClaim->interactable = true;
     if (textInfo)
-        textInfo->text = LocalizationManager::instance ? LocalizationManager::instance->GetLocalizedValue("key_click_to_claim_text")
-                                                       : std::string(missingLocalizedText);
+        textInfo->text = LocalizationManager::instance
+            ? LocalizationManager::instance->GetLocalizedValue("key_click_to_claim_text")
+            : std::string(missingLocalizedText);
     if (buttonClaim && !buttonClaim->Object().ActiveInHierarchy())
         buttonClaim->Object().SetActive(true);
 }

@@ -143,8 +143,8 @@ TEST_P(BannerLiftTest, TheMenuSitsExactlyOnTheBannerAndNoControlIsUnderIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BannerLiftTest,
-    ::testing::Values(LanguageCase{"en"}, LanguageCase{"de"}, LanguageCase{"ru"}), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Languages, BannerLiftTest, ::testing::Values(LanguageCase{"en"}, LanguageCase{"de"}, LanguageCase{"ru"}), CaseName());
 
 TEST(BannerLift, AFailedBannerLeavesTheMenuWhereTheSceneHasIt)
 {
@@ -283,10 +283,12 @@ TEST_P(PersistentOnceTest, EveryPersistentObjectExistsOnceHoweverTheGameStarts)
     EXPECT_EQ(Count<LocalizationManager>(), 1);
     EXPECT_EQ(Count<FakeLoading>(), 1);
     int music = 0;
-    Scenes::ForEachObject([&](SceneObject& object) {
-        if (auto* player = object.GetComponent<AudioPlayer>(); player && player->loop)
-            ++music;
-    }, true);
+    Scenes::ForEachObject(
+        [&](SceneObject& object) {
+            if (auto* player = object.GetComponent<AudioPlayer>(); player && player->loop)
+                ++music;
+        },
+        true);
     EXPECT_EQ(music, 1) << "one music player";
 }
 
@@ -304,7 +306,10 @@ struct Logged {
     friend bool operator==(const Logged&, const Logged&) = default;
 };
 
-void PrintTo(const Logged& e, std::ostream* out) { *out << e.name << (e.parameter.empty() ? "" : " " + e.parameter + "=" + std::to_string(e.value)); }
+void PrintTo(const Logged& e, std::ostream* out)
+{
+    *out << e.name << (e.parameter.empty() ? "" : " " + e.parameter + "=" + std::to_string(e.value));
+}
 
 TEST(AnalyticsCatalogue, APlayedSessionLogsEachCatalogueEventOncePerOccurrenceWithItsParameter)
 {
@@ -339,7 +344,8 @@ TEST(AnalyticsCatalogue, APlayedSessionLogsEachCatalogueEventOncePerOccurrenceWi
         EXPECT_TRUE(seen) << entry.name << " never sent";
     }
     for (auto& event : logged) {
-        auto entry = std::find_if(analyticsCatalogue.begin(), analyticsCatalogue.end(), [&](auto& e) { return e.name == event.name; });
+        auto entry
+            = std::find_if(analyticsCatalogue.begin(), analyticsCatalogue.end(), [&](auto& e) { return e.name == event.name; });
         ASSERT_NE(entry, analyticsCatalogue.end()) << event.name << " is not in the catalogue";
         EXPECT_EQ(entry->parameter, event.parameter) << event.name;
     }
@@ -376,5 +382,6 @@ TEST_P(AnalyticsStartupTest, CollectionIsSwitchedOnOnlyWhenTheServiceIsAvailable
     EXPECT_EQ(reported, !GetParam().available);
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, AnalyticsStartupTest, ::testing::Values(ServiceCase{"Available", true}, ServiceCase{"Unavailable", false}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Services, AnalyticsStartupTest,
+    ::testing::Values(ServiceCase{"Available", true}, ServiceCase{"Unavailable", false}), CaseName());
 }

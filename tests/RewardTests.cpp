@@ -30,6 +30,7 @@ constexpr const char* dailyTimer = "Canvas/MainMenu/DailyRewardTimer";
 constexpr const char* dailyPopup = "Canvas/DailyRewardPopUp";
 constexpr const char* claimButton = "Canvas/DailyRewardPopUp/PopUp/ClaimButton";
 constexpr const char* lifeTimer = "Canvas/MainMenu/TimeRewardTimer";
+constexpr const char* lifeButton = "Canvas/MainMenu/TimeRewardTimer/TimerText";
 
 enum class Leave { Close, Crash };
 
@@ -37,9 +38,9 @@ struct RewardFixture : ::testing::Test {
     TemporaryFolder profile{"outwit-rewards"};
     double clockHours = 0;
     Harness game{HarnessOptions{.profile = profile.Path(), .device = [this](DeviceState& device) {
-        device.FixClock(firstStart, 0);
-        device.clockOffsetSeconds = std::llround(clockHours * 3600);
-    }}};
+                                    device.FixClock(firstStart, 0);
+                                    device.clockOffsetSeconds = std::llround(clockHours * 3600);
+                                }}};
 
     void Seed(const char* key, int value)
     {
@@ -83,9 +84,9 @@ struct RewardFixture : ::testing::Test {
 // ---- daily reward ---------------------------------------------------------
 
 struct CalendarVisit {
-    double hours;       // the clock when the app starts
-    int available;      // the day offered on arrival, 0 for none
-    int hintsAfter;     // after claiming (when a day is offered) and in the profile at once
+    double hours;    // the clock when the app starts
+    int available;   // the day offered on arrival, 0 for none
+    int hintsAfter;  // after claiming (when a day is offered) and in the profile at once
     Leave leave = Leave::Close;
 };
 
@@ -96,7 +97,9 @@ struct CalendarCase {
 
 void PrintTo(const CalendarCase& c, std::ostream* out) { *out << c.name; }
 
-class CalendarTest : public RewardFixture, public ::testing::WithParamInterface<CalendarCase> { };
+class CalendarTest
+    : public RewardFixture
+    , public ::testing::WithParamInterface<CalendarCase> { };
 
 // The scene's seven days grant 1, 1, 2, 2, 3, 3 and 5 hints; a new player has 10.
 TEST_P(CalendarTest, EachVisitOffersTheDayTheClockAllowsAndNoDayTwice)
@@ -127,16 +130,16 @@ TEST_P(CalendarTest, EachVisitOffersTheDayTheClockAllowsAndNoDayTwice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, CalendarTest,
-    ::testing::Values(CalendarCase{"FirstRun", {{0, 1, 11}}},
-        CalendarCase{"NextDay", {{0, 1, 11}, {30, 2, 12}}},
+    ::testing::Values(CalendarCase{"FirstRun", {{0, 1, 11}}}, CalendarCase{"NextDay", {{0, 1, 11}, {30, 2, 12}}},
         CalendarCase{"SameDayThenAWholeDayLater", {{0, 1, 11}, {5, 0, 11}, {23.9, 0, 11}, {24.01, 2, 12}}},
         CalendarCase{"SkippedADayStartsAgain", {{0, 1, 11}, {25, 2, 12}, {75, 1, 13}, {100, 2, 14}}},
         CalendarCase{"ClockSetBackAnHour", {{0, 1, 11}, {-1, 0, 11}, {25, 2, 12}, {24, 0, 12}, {48.5, 0, 12}, {49.01, 3, 14}}},
         CalendarCase{"ClockSetBackAWeek", {{0, 1, 11}, {-168, 0, 11}, {-144, 0, 11}, {25, 2, 12}}},
         CalendarCase{"AfterTheLastDayComesDayOne",
-            {{0, 1, 11}, {25, 2, 12}, {50, 3, 14}, {75, 4, 16}, {100, 5, 19}, {125, 6, 22}, {150, 7, 27}, {175, 1, 28}, {200, 2, 29}}},
-        CalendarCase{"CrashRightAfterEachClaim",
-            {{0, 1, 11, Leave::Crash}, {0.1, 0, 11}, {25, 2, 12, Leave::Crash}, {25.1, 0, 12}}}),
+            {{0, 1, 11}, {25, 2, 12}, {50, 3, 14}, {75, 4, 16}, {100, 5, 19}, {125, 6, 22}, {150, 7, 27}, {175, 1, 28},
+                {200, 2, 29}}},
+        CalendarCase{
+            "CrashRightAfterEachClaim", {{0, 1, 11, Leave::Crash}, {0.1, 0, 11}, {25, 2, 12, Leave::Crash}, {25.1, 0, 12}}}),
     CaseName());
 
 TEST_F(RewardFixture, AClaimCountsDownFromJustUnderADayAndTheNewDayLightsUpWithoutThePopup)
@@ -203,7 +206,7 @@ enum class LifeAction { Look, Claim };
 
 struct LifeVisit {
     double minutes;
-    bool claimable;      // on arrival
+    bool claimable;  // on arrival
     LifeAction action = LifeAction::Look;
     int livesAfter = 3;  // in the shared state and, after a claim, in the profile
     Leave leave = Leave::Close;
@@ -217,7 +220,9 @@ struct LifeCase {
 
 void PrintTo(const LifeCase& c, std::ostream* out) { *out << c.name; }
 
-class TimedLifeTest : public RewardFixture, public ::testing::WithParamInterface<LifeCase> { };
+class TimedLifeTest
+    : public RewardFixture
+    , public ::testing::WithParamInterface<LifeCase> { };
 
 TEST_P(TimedLifeTest, ALifeWaitsOneHourAfterTheLastClaimAndIsNeverGrantedTwice)
 {
@@ -227,9 +232,10 @@ TEST_P(TimedLifeTest, ALifeWaitsOneHourAfterTheLastClaimAndIsNeverGrantedTwice)
         SCOPED_TRACE("visit " + std::to_string(++visit) + " at " + std::to_string(v.minutes) + " min");
         Arrive(v.minutes / 60);
         EXPECT_EQ(LifeTimer().IsClaimable(), v.claimable);
-        EXPECT_EQ(game.On<Button>(lifeTimer).interactable, v.claimable);
+        EXPECT_EQ(game.On<Button>(lifeButton).interactable, v.claimable);
         if (v.claimable)
-            EXPECT_EQ(game.TextOf(std::string(lifeTimer) + "/TimerText"), LocalizationManager::instance->GetLocalizedValue("key_click_to_claim_text"));
+            EXPECT_EQ(game.TextOf(std::string(lifeTimer) + "/TimerText"),
+                LocalizationManager::instance->GetLocalizedValue("key_click_to_claim_text"));
         else
             EXPECT_EQ(game.TextOf(std::string(lifeTimer) + "/TimerText"), LifeTimer().FormatTime(LifeTimer().SecondsLeft()));
         if (v.action == LifeAction::Claim) {
@@ -238,11 +244,11 @@ TEST_P(TimedLifeTest, ALifeWaitsOneHourAfterTheLastClaimAndIsNeverGrantedTwice)
                 ASSERT_TRUE(game.Tap("Canvas/DailyRewardPopUp/PopUp/CloseButton"));
             }
             const bool full = GlobalVariables::Instance()->livesAmount >= GlobalVariables::Instance()->maxLivesAmount;
-            ASSERT_TRUE(game.Tap(lifeTimer));
+            ASSERT_TRUE(game.Tap(lifeButton));
             EXPECT_EQ(Logged("time_reward_claimed"), full ? 0 : 1);
             EXPECT_EQ(game.Shown("Canvas/LifeMaximumPopUp"), full);
             EXPECT_EQ(LifeTimer().IsClaimable(), full) << "a refused claim leaves the life waiting";
-            EXPECT_EQ(game.On<Button>(lifeTimer).interactable, full);
+            EXPECT_EQ(game.On<Button>(lifeButton).interactable, full);
             if (!full) {
                 EXPECT_EQ(StoredLives(), v.livesAfter) << "a claim keeps its life at once";
                 ASSERT_TRUE(game.Frames(1));
@@ -274,7 +280,8 @@ TEST(TimedRewardFormat, ShowsDaysOnlyFromADayOn)
     struct Row {
         double seconds;
         const char* shown;
-    } rows[] = {{3599.5, "00:59:59"}, {7 * 3600 + 5 * 60 + 9, "07:05:09"}, {25 * 3600 - 0.5, "01 days 00:59:59"}, {0, "00:00:00"}};
+    } rows[]
+        = {{3599.5, "00:59:59"}, {7 * 3600 + 5 * 60 + 9, "07:05:09"}, {25 * 3600 - 0.5, "01 days 00:59:59"}, {0, "00:00:00"}};
     Harness harness;
     ASSERT_TRUE(harness.Start("Main"));
     auto& timer = harness.On<TimedReward>(lifeTimer);
