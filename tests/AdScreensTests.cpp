@@ -385,3 +385,42 @@ TEST_P(AnalyticsStartupTest, CollectionIsSwitchedOnOnlyWhenTheServiceIsAvailable
 INSTANTIATE_TEST_SUITE_P(Services, AnalyticsStartupTest,
     ::testing::Values(ServiceCase{"Available", true}, ServiceCase{"Unavailable", false}), CaseName());
 }
+
+namespace {
+int LogLines(Harness& game, const std::string& line)
+{
+    int count = 0;
+    for (auto& record : game.TraceLog().Records())
+        count += record.kind == "log" && record.text == line;
+    return count;
+}
+
+// After failed loads: an interstitial is asked for again at its next show
+// attempt, the video only when a video closes, a banner never.
+TEST(AdvertReloads, FailedAdvertsAreAskedForAgainOnlyAsTheRulesSay)
+{
+    Harness game;
+    ASSERT_TRUE(game.Start());
+    auto& settings = game.Session().Services().Ads().Settings();
+    settings.failInterstitialLoads = settings.failVideoLoads = settings.failBannerLoads = true;
+    ASSERT_TRUE(game.Wait(6));
+    ASSERT_EQ(game.GetWorld().ActiveSceneName(), "Main");
+    // The start interstitial, the level one, and the start one again when it was due.
+    EXPECT_EQ(LogLines(game, "Ads: interstitial loading"), 3);
+    EXPECT_EQ(LogLines(game, "Ads: rewarded video loading"), 1);
+    EXPECT_EQ(LogLines(game, "Ads: banner loading"), 1);
+
+    AdsManager& ads = *AdsManager::Instance();
+    ads.IsVideoRewardAvailable("hint");
+    for (int finished = 1; finished <= 6; ++finished)
+        ads.ShowInterstitailOnLevelFinished();
+    ASSERT_TRUE(game.Wait(2));
+    EXPECT_EQ(LogLines(game, "Ads: interstitial loading"), 3) << "six finished levels try nothing";
+    ads.ShowInterstitailOnLevelFinished();
+    ASSERT_TRUE(game.Wait(2));
+    EXPECT_EQ(LogLines(game, "Ads: interstitial loading"), 4) << "the seventh asks for the failed one again";
+    EXPECT_EQ(LogLines(game, "Ads: rewarded video loading"), 1) << "no video for the rest of the run";
+    EXPECT_EQ(LogLines(game, "Ads: banner loading"), 1);
+    EXPECT_EQ(game.At("Canvas").LocalPosition().y, 0) << "no banner, no lift";
+}
+}
