@@ -4,6 +4,7 @@
 #include "core/CoreTypes.h"
 #include "detection/DetectionTypes.h"
 #include "level/LevelTypes.h"
+#include "levels/LevelScriptTypes.h"
 #include "menu/MenuTypes.h"
 #include "engine/EngineTypes.h"
 #include "platform/ComponentTypes.h"
@@ -16,6 +17,7 @@ void RegisterAllComponents(ComponentTypes& types)
     RegisterAdsComponents(types);
     RegisterLevelComponents(types);
     RegisterDetectionComponents(types);
+    RegisterLevelScriptComponents(types);
     RegisterMenuComponents(types);
     RegisterStartupComponents(types);
 }
