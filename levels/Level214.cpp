@@ -21,9 +21,9 @@ void Level214::NewImagePartPlaced(SceneObject* dropArea)
 
 void Level214::Started()
 {
-    const std::pair<SceneObject*, const char*> areas[] = {{firstImageDropArea, "firstImageDropArea"},
-        {secondImageTopHalfDropArea, "secondImageTopHalfDropArea"},
-        {secondImageBottomHalfDropArea, "secondImageBottomHalfDropArea"}, {thirdImageDropArea, "thirdImageDropArea"}};
+    const std::pair<SceneObject*, const char*> areas[]
+        = {{firstImageDropArea, "firstImageDropArea"}, {secondImageTopHalfDropArea, "secondImageTopHalfDropArea"},
+            {secondImageBottomHalfDropArea, "secondImageBottomHalfDropArea"}, {thirdImageDropArea, "thirdImageDropArea"}};
     for (const auto& [area, name] : areas)
         if (!area)
             SceneReference::ReportMissing(*this, "Level214", name);

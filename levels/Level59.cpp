@@ -31,9 +31,9 @@ void Level59::SnowBallCombined(SceneObject* dropArea)
 
 void Level59::Started()
 {
-    const std::pair<SceneObject*, const char*> balls[] = {{leftBigSnowBall, "leftBigSnowBall"},
-        {middleBigSnowBall, "middleBigSnowBall"}, {rightBigSnowBall, "rightBigSnowBall"}, {leftSnowBall, "leftSnowBall"},
-        {middleSnowBall, "middleSnowBall"}, {rightSnowBall, "rightSnowBall"}};
+    const std::pair<SceneObject*, const char*> balls[]
+        = {{leftBigSnowBall, "leftBigSnowBall"}, {middleBigSnowBall, "middleBigSnowBall"}, {rightBigSnowBall, "rightBigSnowBall"},
+            {leftSnowBall, "leftSnowBall"}, {middleSnowBall, "middleSnowBall"}, {rightSnowBall, "rightSnowBall"}};
     for (const auto& [ball, name] : balls)
         if (!ball)
             SceneReference::ReportMissing(*this, "Level59", name);

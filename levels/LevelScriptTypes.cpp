@@ -21,13 +21,21 @@ using namespace AnswerDetection::CustomLevels;
 namespace {
 void RegisterCountingScripts(ComponentTypes& types)
 {
-    types.Add<Level217>("Level217").Event("threeBagsDropped", &Level217::threeBagsDropped).Operation("NewBagDropped", &Level217::NewBagDropped);
-    types.Add<Level233>("Level233").Event("allItemsPlaced", &Level233::allItemsPlaced).Operation("NewItemPlaced", &Level233::NewItemPlaced);
+    types.Add<Level217>("Level217")
+        .Event("threeBagsDropped", &Level217::threeBagsDropped)
+        .Operation("NewBagDropped", &Level217::NewBagDropped);
+    types.Add<Level233>("Level233")
+        .Event("allItemsPlaced", &Level233::allItemsPlaced)
+        .Operation("NewItemPlaced", &Level233::NewItemPlaced);
     types.Add<Level243>("Level243")
         .Event("allMonstersDisappeared", &Level243::allMonstersDisappeared)
         .Operation("NewMonsterDisappeared", &Level243::NewMonsterDisappeared);
-    types.Add<Level260>("Level260").Event("allPuzzlesPlaced", &Level260::allPuzzlesPlaced).Operation("NewPuzzlePlaced", &Level260::NewPuzzlePlaced);
-    types.Add<Level263>("Level263").Event("allItemsPlaced", &Level263::allItemsPlaced).Operation("NewItemPlaced", &Level263::NewItemPlaced);
+    types.Add<Level260>("Level260")
+        .Event("allPuzzlesPlaced", &Level260::allPuzzlesPlaced)
+        .Operation("NewPuzzlePlaced", &Level260::NewPuzzlePlaced);
+    types.Add<Level263>("Level263")
+        .Event("allItemsPlaced", &Level263::allItemsPlaced)
+        .Operation("NewItemPlaced", &Level263::NewItemPlaced);
     types.Add<Level276>("Level276")
         .Event("monkeyEatAllBananas", &Level276::monkeyEatAllBananas)
         .Operation("MonkeyEatBanana", &Level276::MonkeyEatBanana);

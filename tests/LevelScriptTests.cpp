@@ -192,11 +192,11 @@ TEST_F(LevelScriptTest, BothHandsMustBeHeldAtOnce)
         {"boy then girl", {{"ClickedOnBoyHand", true, nullptr}, {"ClickedOnGirlHand", true, "handsTouched"}}},
         {"boy pressed and let go", {{"ClickedOnBoyHand", true, nullptr}, {"ClickedOnBoyHand", false, "handReleased"}}},
         {"both held, then let go",
-            {{"ClickedOnGirlHand", true, nullptr}, {"ClickedOnBoyHand", true, "handsTouched"}, {"ClickedOnGirlHand", false, nullptr},
-                {"ClickedOnBoyHand", false, nullptr}}},
+            {{"ClickedOnGirlHand", true, nullptr}, {"ClickedOnBoyHand", true, "handsTouched"},
+                {"ClickedOnGirlHand", false, nullptr}, {"ClickedOnBoyHand", false, nullptr}}},
         {"one after the other, never together",
-            {{"ClickedOnGirlHand", true, nullptr}, {"ClickedOnGirlHand", false, "handReleased"}, {"ClickedOnBoyHand", true, nullptr},
-                {"ClickedOnBoyHand", false, "handReleased"}}},
+            {{"ClickedOnGirlHand", true, nullptr}, {"ClickedOnGirlHand", false, "handReleased"},
+                {"ClickedOnBoyHand", true, nullptr}, {"ClickedOnBoyHand", false, "handReleased"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,7 +246,8 @@ TEST_F(LevelScriptTest, ImagePartsCountOncePerAreaWhateverTheOrder)
     SceneObject* drops[] = {areas[2], areas[2], &elsewhere, nullptr, areas[0], areas[3], areas[1], &elsewhere, areas[0]};
     const bool raises[] = {false, false, false, false, false, false, true, true, true};
     for (std::size_t i = 0; i < std::size(drops); ++i)
-        EXPECT_EQ(script.Call("NewImagePartPlaced", Object(drops[i])), raises[i] ? Raised{"allImagesPlaced"} : Raised{}) << "drop " << i;
+        EXPECT_EQ(script.Call("NewImagePartPlaced", Object(drops[i])), raises[i] ? Raised{"allImagesPlaced"} : Raised{})
+            << "drop " << i;
 }
 
 TEST_F(LevelScriptTest, ImageAreasTheSceneLeftOutMatchNoDropAndAreLogged)
@@ -281,8 +282,8 @@ TEST(Level13Test, TheLevelIsWonOnlyWhenAllThreeOrangesAreSet)
     ASSERT_TRUE(harness.Start("Level3")) << harness.StartFailure();
     harness.Frames(1);
     auto& oranges = harness.Find("CanvasLevel")->AddComponent<Level13>();
-    const std::pair<void (Level13::*)(), bool> steps[] = {
-        {&Level13::OrangeOneSet, false}, {&Level13::OrangeThreeSet, false}, {&Level13::OrangeTwoSet, true}};
+    const std::pair<void (Level13::*)(), bool> steps[]
+        = {{&Level13::OrangeOneSet, false}, {&Level13::OrangeThreeSet, false}, {&Level13::OrangeTwoSet, true}};
     for (const auto& [set, wins] : steps) {
         (oranges.*set)();
         oranges.CheckIsCompleted();

@@ -37,10 +37,7 @@ struct SceneScriptTest : ::testing::Test {
     TestWorld test;
 };
 
-Picture Named(const std::string& name)
-{
-    return Picture(name, nullptr);
-}
+Picture Named(const std::string& name) { return Picture(name, nullptr); }
 }
 
 TEST_F(SceneScriptTest, SnowballsMergeIntoBiggerOnesAndTheSecondMergeIsTheBiggest)
@@ -67,8 +64,7 @@ TEST_F(SceneScriptTest, SnowballsMergeIntoBiggerOnesAndTheSecondMergeIsTheBigges
         int biggest;
     };
     const Step steps[] = {
-        {&leftSmall, {false, true, true, true, false, false}, 0},
-        {&middleSmall, {false, false, true, true, true, false}, 1},
+        {&leftSmall, {false, true, true, true, false, false}, 0}, {&middleSmall, {false, false, true, true, true, false}, 1},
         {&rightSmall, {false, false, false, true, true, true}, 1},  // a third merge raises nothing
     };
     SceneObject* balls[] = {&leftSmall, &middleSmall, &rightSmall, &leftBig, &middleBig, &rightBig};
@@ -198,8 +194,8 @@ TEST_F(CounterButtonTest, TheDisplaySkipsEightAndItsColourFollowsTheCount)
     const struct {
         const char* text;
         Color color;
-    } shown[] = {{"1", green}, {"2", green}, {"3", green}, {"4", green}, {"5", yellow}, {"6", yellow}, {"7", yellow}, {"9", yellow},
-        {"10", red}, {"11", red}, {"12", red}};
+    } shown[] = {{"1", green}, {"2", green}, {"3", green}, {"4", green}, {"5", yellow}, {"6", yellow}, {"7", yellow},
+        {"9", yellow}, {"10", red}, {"11", red}, {"12", red}};
     for (std::size_t press = 0; press < std::size(shown); ++press) {
         script->UserPressedButton();
         EXPECT_EQ(script->buttonToPressImage->picture.Name(), "down");
