@@ -184,7 +184,7 @@ void DesktopGame::Relayout()
     SDL_GetWindowSize(sdl_.window, &windowWidth, &windowHeight);
     SDL_GetRendererOutputSize(sdl_.renderer, &outputWidth, &outputHeight);
     mouseScale_ = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1;
-    layout_ = LayOutWindow(outputWidth, outputHeight, session_->GetWorld().Settings().screenSize,
+    layout_ = LayOutWindow(outputWidth, outputHeight, session_->GetWorld().Configuration().screenSize,
         static_cast<int>(std::lround(devicePanelWidth * mouseScale_)));
     redraw_ = true;
 }

@@ -17,7 +17,7 @@ void Report(std::string* error, std::string text)
 
 SurfacePointer RenderScreen(World& world, std::string* error, const std::filesystem::path& font)
 {
-    Vector2 size = world.Settings().screenSize;
+    Vector2 size = world.Configuration().screenSize;
     int width = static_cast<int>(size.x);
     int height = static_cast<int>(size.y);
     SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));

@@ -109,7 +109,7 @@ bool OpenUrl(std::string_view address)
 
 void Quit() { Current().RequestQuit(); }
 const std::string& Identifier() { return Current().Device().applicationIdentifier; }
-Vector2 ScreenSize() { return Current().Settings().screenSize; }
+Vector2 ScreenSize() { return Current().Configuration().screenSize; }
 float Dpi() { return Current().Device().dpi; }
 float BatteryLevel() { return Current().Device().batteryLevel; }
 

@@ -47,7 +47,9 @@ public:
 
     std::uint64_t Register(AdFormat format, std::string unitId, AdEvents& events, BannerPosition position = BannerPosition::Bottom);
     // The advert is gone: its pending events are dropped and its objects leave the screen.
-    void Forget(std::uint64_t id, bool destroyedByGame);
+    // Why an advert goes: the game destroyed it (logged) or its object was freed.
+    enum class Gone { DestroyedByGame, Released };
+    void Forget(std::uint64_t id, Gone why);
     void Load(std::uint64_t id, std::optional<std::string> unitId = std::nullopt);
     bool IsLoaded(std::uint64_t id) const;
     void Show(std::uint64_t id);
@@ -146,11 +148,11 @@ public:
         : handle_{network, network->Register(AdFormat::Interstitial, std::move(unitId), events)}
     {
     }
-    ~LocalInterstitial() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, false); }); }
+    ~LocalInterstitial() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::Released); }); }
     void Load(const AdRequest&) override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Load(id); }); }
     bool IsLoaded() const override { return handle_.IsLoaded(); }
     void Show() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Show(id); }); }
-    void Destroy() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, true); }); }
+    void Destroy() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::DestroyedByGame); }); }
 
 private:
     NetworkHandle handle_;
@@ -179,11 +181,11 @@ public:
         : handle_{network, network->Register(AdFormat::Banner, std::move(unitId), events, position)}
     {
     }
-    ~LocalBanner() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, false); }); }
+    ~LocalBanner() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::Released); }); }
     void Load(const AdRequest&) override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Load(id); }); }
     void Show() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.SetBannerShown(id, true); }); }
     void Hide() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.SetBannerShown(id, false); }); }
-    void Destroy() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, true); }); }
+    void Destroy() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::DestroyedByGame); }); }
 
 private:
     NetworkHandle handle_;
@@ -217,12 +219,12 @@ const LocalAdsNetwork::Record* LocalAdsNetwork::Find(std::uint64_t id) const
     return found == records_.end() ? nullptr : &found->second;
 }
 
-void LocalAdsNetwork::Forget(std::uint64_t id, bool destroyedByGame)
+void LocalAdsNetwork::Forget(std::uint64_t id, Gone why)
 {
     Record* record = Find(id);
     if (!record)
         return;
-    if (destroyedByGame)
+    if (why == Gone::DestroyedByGame)
         Log::Info("Ads: " + FormatName(record->format) + " destroyed");
     // Destroying an advert on the screen takes it away without a Closed:
     // nobody is left to hear it.
@@ -500,8 +502,8 @@ LocalAdsService::LocalAdsService(World& world, LocalAdsSettings settings)
 
 LocalAdsService::~LocalAdsService() { network_->Shutdown(); }
 
-LocalAdsSettings& LocalAdsService::Settings() { return network_->settings; }
-const LocalAdsSettings& LocalAdsService::Settings() const { return network_->settings; }
+LocalAdsSettings& LocalAdsService::Simulation() { return network_->settings; }
+const LocalAdsSettings& LocalAdsService::Simulation() const { return network_->settings; }
 
 void LocalAdsService::Initialize(std::string_view applicationId)
 {

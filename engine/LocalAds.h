@@ -44,8 +44,8 @@ public:
     // still holds go quiet.
     ~LocalAdsService() override;
 
-    LocalAdsSettings& Settings();
-    const LocalAdsSettings& Settings() const;
+    LocalAdsSettings& Simulation();
+    const LocalAdsSettings& Simulation() const;
 
     void Initialize(std::string_view applicationId) override;
     const std::string& ApplicationId() const;

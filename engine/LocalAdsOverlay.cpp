@@ -101,7 +101,7 @@ void LocalAdOverlay::Build(const Actions& actions)
 // only the root is watched.
 void LocalAdOverlay::Layout()
 {
-    Vector2 screen = world_.Settings().screenSize;
+    Vector2 screen = world_.Configuration().screenSize;
     // The engine lays canvases out at the start of each frame; doing it here
     // too makes the overlay block hits from the moment it is built.
     root_->SetPivot({0, 0});
@@ -198,7 +198,7 @@ void LocalAdBannerStrip::Layout(float heightPixels)
 {
     if (!root_)
         return;
-    Vector2 screen = world_.Settings().screenSize;
+    Vector2 screen = world_.Configuration().screenSize;
     float height = std::min(heightPixels, screen.y);
     // The canvas rectangle is the strip itself, so its image catches hits
     // there and nowhere else.

@@ -184,7 +184,7 @@ void PointerDispatch::Move(Finger& finger, Vector2 position)
     event.delta = position - event.position;
     event.position = position;
     SceneObject* dragged = ObjectById(world_, finger.dragObject);
-    if (!event.dragging && dragged && (position - event.pressPosition).Length() >= world_.Settings().dragThreshold) {
+    if (!event.dragging && dragged && (position - event.pressPosition).Length() >= world_.Configuration().dragThreshold) {
         event.dragging = true;
         SceneObject* pressed = ObjectById(world_, finger.pressObject);
         // When another object took the press, the drag takes the pointer

@@ -111,7 +111,7 @@ public:
     bool IsInBackground() const { return inBackground_; }
     // Real seconds spent in the background so far.
     double BackgroundSeconds() const { return backgroundSeconds_; }
-    const WorldSettings& Settings() const { return settings_; }
+    const WorldSettings& Configuration() const { return settings_; }
     void SetScreenSize(Vector2 size) { settings_.screenSize = size; }
 
     // --- parts -----------------------------------------------------------

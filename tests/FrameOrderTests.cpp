@@ -255,7 +255,7 @@ TEST_F(FixedStepTest, AStepSeesItsOwnTimeAndTheStepAsFrameTime)
 TEST_F(FixedStepTest, AStallIsCappedAndNotCaughtUpLater)
 {
     StepsOfFrame(1.0 / 60);
-    EXPECT_EQ(StepsOfFrame(1.0), test.world.Settings().maximumFixedStepsPerFrame);
+    EXPECT_EQ(StepsOfFrame(1.0), test.world.Configuration().maximumFixedStepsPerFrame);
     EXPECT_EQ(StepsOfFrame(1.0 / 60), 0);
     EXPECT_EQ(StepsOfFrame(1.0 / 60), 1);
 }

@@ -445,7 +445,7 @@ TEST_F(LevelMenuTest, WithoutAReadyVideoTheOfferShowsTheErrorAndStaysOpen)
     ASSERT_NO_FATAL_FAILURE(Start({.hints = 0}));
     auto* ads = dynamic_cast<LocalAdsService*>(&harness->GetWorld().Ads());
     ASSERT_NE(ads, nullptr);
-    ads->Settings().failVideoLoads = true;
+    ads->Simulation().failVideoLoads = true;
     Tap("CanvasMenu/HeaderMenu/HintHolder");
     ASSERT_TRUE(Shown("WatchVideoHintPopUp"));
     Tap("CanvasMenu/WatchVideoHintPopUp/PopUp/ButtonWatch");

@@ -85,7 +85,7 @@ struct LocalAdsTest : ::testing::Test {
     }
     SceneObject* Overlay() const { return test.world.FindByPath("AdOverlay"); }
     SceneObject* CloseButton() const { return test.world.FindByPath("AdOverlay/Close"); }
-    Vector2 ScreenCentre() const { return test.world.Settings().screenSize * 0.5f; }
+    Vector2 ScreenCentre() const { return test.world.Configuration().screenSize * 0.5f; }
 
     std::unique_ptr<InterstitialAd> LoadedInterstitial()
     {
@@ -126,10 +126,10 @@ class LocalAdsLoadTest : public LocalAdsTest, public ::testing::WithParamInterfa
 TEST_P(LocalAdsLoadTest, AnswersOnceAfterTheDelay)
 {
     const LoadCase& c = GetParam();
-    ads.Settings().loadDelaySeconds = 0.5;
-    ads.Settings().failInterstitialLoads = c.fail && c.format == Format::Interstitial;
-    ads.Settings().failVideoLoads = c.fail && c.format == Format::Video;
-    ads.Settings().failBannerLoads = c.fail && c.format == Format::Banner;
+    ads.Simulation().loadDelaySeconds = 0.5;
+    ads.Simulation().failInterstitialLoads = c.fail && c.format == Format::Interstitial;
+    ads.Simulation().failVideoLoads = c.fail && c.format == Format::Video;
+    ads.Simulation().failBannerLoads = c.fail && c.format == Format::Banner;
 
     std::unique_ptr<InterstitialAd> interstitial;
     std::unique_ptr<BannerAd> banner;
@@ -400,20 +400,20 @@ TEST_F(LocalAdsTest, BannerHeightFollowsTheSettingAndTheDensity)
     // 1920 pixels at 320 dots per inch are 960 units: a 90-unit banner.
     test.world.Device().dpi = 320;
     EXPECT_EQ(ads.BannerHeightPixels(), 180);
-    ads.Settings().bannerHeightDp = 50;
+    ads.Simulation().bannerHeightDp = 50;
     EXPECT_EQ(ads.BannerHeightPixels(), 100);
     auto banner = ads.CreateBanner("unit-banner", BannerPosition::Bottom);
     banner->Load({});
     banner->Show();
     test.Frames(61);
-    ads.Settings().bannerHeightDp = 32;
+    ads.Simulation().bannerHeightDp = 32;
     test.Frames(1);
     EXPECT_EQ(test.world.FindByPath("AdBanner")->Size().y, 64);
 }
 
 TEST_F(LocalAdsTest, FailedBannerNeverShows)
 {
-    ads.Settings().failBannerLoads = true;
+    ads.Simulation().failBannerLoads = true;
     auto banner = ads.CreateBanner("unit-banner", BannerPosition::Bottom);
     banner->Load({});
     banner->Show();

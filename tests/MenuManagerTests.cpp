@@ -580,7 +580,7 @@ TEST_P(VideoOfferTest, AWatchedVideoPaysOnceAndClosesItsOffer)
 TEST_P(VideoOfferTest, WithoutAVideoTheErrorNoticeOpensOverTheOffer)
 {
     Start();
-    dynamic_cast<LocalAdsService&>(game.GetWorld().Ads()).Settings().failVideoLoads = true;
+    dynamic_cast<LocalAdsService&>(game.GetWorld().Ads()).Simulation().failVideoLoads = true;
     Wait(1.5);
     OpenOffer();
     const int before = State().*GetParam().reward;
