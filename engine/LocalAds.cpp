@@ -68,7 +68,7 @@ public:
         const float density = world.Device().dpi / 160.0f;
         if (settings.bannerHeightDp > 0)
             return settings.bannerHeightDp * density;
-        const float heightInUnits = world.Settings().screenSize.y / density;
+        const float heightInUnits = world.Configuration().screenSize.y / density;
         return density * (heightInUnits > 720 ? 90.0f : heightInUnits > 400 ? 50.0f : 32.0f);
     }
 
