@@ -150,7 +150,7 @@ TEST(BannerLift, AFailedBannerLeavesTheMenuWhereTheSceneHasIt)
 {
     Harness game;
     ASSERT_TRUE(game.Start());
-    game.Session().Services().Ads().Settings().failBannerLoads = true;
+    game.Session().Services().Ads().Simulation().failBannerLoads = true;
     ASSERT_TRUE(game.Wait(6.8));
     ASSERT_EQ(game.GetWorld().ActiveSceneName(), "Main");
     EXPECT_FALSE(AdsManager::Instance()->isBannerShown);
