@@ -401,7 +401,7 @@ TEST(AdvertReloads, FailedAdvertsAreAskedForAgainOnlyAsTheRulesSay)
 {
     Harness game;
     ASSERT_TRUE(game.Start());
-    auto& settings = game.Session().Services().Ads().Settings();
+    auto& settings = game.Session().Services().Ads().Simulation();
     settings.failInterstitialLoads = settings.failVideoLoads = settings.failBannerLoads = true;
     ASSERT_TRUE(game.Wait(6));
     ASSERT_EQ(game.GetWorld().ActiveSceneName(), "Main");
