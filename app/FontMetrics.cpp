@@ -42,7 +42,8 @@ bool GameFonts::Available() const
     return std::filesystem::is_regular_file(regular, error) && std::filesystem::is_regular_file(bold, error);
 }
 
-FontMetrics::FontMetrics(const std::filesystem::path& font) : fonts_(GameFonts::Choose(font))
+FontMetrics::FontMetrics(const std::filesystem::path& font)
+    : fonts_(GameFonts::Choose(font))
 {
     // TTF_Init counts its callers, so every user may start and stop it.
     ttfStarted_ = TTF_Init() == 0;

@@ -58,7 +58,11 @@ std::size_t CharacterLength(std::string_view text, std::size_t at)
 class Layouter {
 public:
     Layouter(const TextFitRequest& request, TextMeasure& measure)
-        : request_(request), measure_(measure), paragraphs_(Paragraphs(request.text)) { }
+        : request_(request)
+        , measure_(measure)
+        , paragraphs_(Paragraphs(request.text))
+    {
+    }
 
     // The lines at one size; nothing when a word would have to be broken and that is not allowed.
     std::optional<std::vector<std::string>> LinesAt(int size, bool breakWords, bool* broke)
@@ -108,7 +112,10 @@ public:
         return static_cast<float>(lines - 1) * measure_.LineSkip(size, request_.bold) + measure_.LineHeight(size, request_.bold);
     }
 
-    bool HeightHolds(std::size_t lines, int size) { return request_.box.y <= 0 || Height(lines, size) <= request_.box.y + tolerance; }
+    bool HeightHolds(std::size_t lines, int size)
+    {
+        return request_.box.y <= 0 || Height(lines, size) <= request_.box.y + tolerance;
+    }
 
     float Widest(const std::vector<std::string>& lines, int size)
     {
@@ -144,10 +151,7 @@ std::string TextLayout::Joined() const
     return joined;
 }
 
-int LargestSize(const TextFitRequest& request)
-{
-    return std::max(1, static_cast<int>(std::lround(request.fontSize)));
-}
+int LargestSize(const TextFitRequest& request) { return std::max(1, static_cast<int>(std::lround(request.fontSize))); }
 
 int SmallestSize(const TextFitRequest& request)
 {

@@ -24,9 +24,9 @@ public:
 
 struct TextFitRequest {
     std::string_view text;
-    Vector2 box;             // the label's own width and height
-    float fontSize = 48;     // the size it is drawn at when the text fits
-    float minFontSize = 0;   // the smallest it may shrink to; 0 or more than fontSize: no shrinking
+    Vector2 box;            // the label's own width and height
+    float fontSize = 48;    // the size it is drawn at when the text fits
+    float minFontSize = 0;  // the smallest it may shrink to; 0 or more than fontSize: no shrinking
     bool bold = false;
 };
 

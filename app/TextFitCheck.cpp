@@ -179,7 +179,10 @@ const std::string* LanguageTexts::FirstContainingKey(const std::string& key) con
     return nullptr;
 }
 
-TextFitCheck::TextFitCheck(const fs::path& font) : metrics_(font) { }
+TextFitCheck::TextFitCheck(const fs::path& font)
+    : metrics_(font)
+{
+}
 
 const std::vector<LanguageTexts>& TextFitCheck::Languages(const fs::path& assets)
 {
@@ -247,7 +250,8 @@ DataErrors TextFitCheck::Check(const fs::path& assets, const std::string& file, 
             return;
         if (!metrics_.HasFont()) {
             if (!reportedFont)
-                errors.push_back({metrics_.Fonts().regular.string(), "", "the game's font is missing, so no text could be measured"});
+                errors.push_back(
+                    {metrics_.Fonts().regular.string(), "", "the game's font is missing, so no text could be measured"});
             reportedFont = true;
             return;
         }
@@ -255,7 +259,8 @@ DataErrors TextFitCheck::Check(const fs::path& assets, const std::string& file, 
         TextLayout layout = FitText({text, box, label.fontSize, label.minFontSize, label.bold}, metrics_);
         if (layout.fits)
             return;
-        std::string why = layout.brokeWord ? "a word is wider than the box" : std::to_string(layout.lines.size()) + " lines are taller than the box";
+        std::string why = layout.brokeWord ? "a word is wider than the box"
+                                           : std::to_string(layout.lines.size()) + " lines are taller than the box";
         errors.push_back({file, "",
             "in scene \"" + sceneName + "\", label \"" + PathOf(object) + "\": " + what + " (\"" + text + "\") does not fit "
                 + Number(box.x) + " x " + Number(box.y) + " even at " + std::to_string(layout.pixelSize) + " px: " + why
@@ -287,14 +292,17 @@ DataErrors TextFitCheck::Check(const fs::path& assets, const std::string& file, 
                     case Lookup::Question:
                         if (level >= 1 && static_cast<std::size_t>(level) <= language.questions.size())
                             text = QuestionField(language.questions[static_cast<std::size_t>(level - 1)], source.key);
-                        what = "\"questions/" + std::to_string(level - 1) + "/" + source.key + "\" in \"" + language.language + "\"";
+                        what = "\"questions/" + std::to_string(level - 1) + "/" + source.key + "\" in \"" + language.language
+                            + "\"";
                         break;
                     }
                     if (text)
                         measure(object, *label, *text, what);
                     else if (source.lookup != Lookup::Question)  // missing records are the question files' check
-                        errors.push_back({file, "", "in scene \"" + sceneName + "\", label \"" + PathOf(object) + "\": no item with the key \""
-                            + source.key + "\" in \"" + language.language + "\", so it would read \"Localized text not found\""});
+                        errors.push_back({file, "",
+                            "in scene \"" + sceneName + "\", label \"" + PathOf(object) + "\": no item with the key \""
+                                + source.key + "\" in \"" + language.language
+                                + "\", so it would read \"Localized text not found\""});
                 }
         });
     return errors;

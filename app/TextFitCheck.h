@@ -21,7 +21,7 @@
 
 // The localized texts of one language, as the game reads them.
 struct LanguageTexts {
-    std::string language;  // the file suffix: "de"
+    std::string language;                                    // the file suffix: "de"
     std::vector<std::pair<std::string, std::string>> items;  // key, value, in file order
     struct Question {
         std::string question, hint_1, hint_2, punch_line;

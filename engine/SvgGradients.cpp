@@ -9,7 +9,8 @@ namespace {
 // draws no picture (the headless runner) should not pay at start-up.
 const std::regex& Coordinate()
 {
-    static const std::regex coordinate(R"((\s(?:x1|y1|x2|y2|cx|cy|r|fx|fy|fr)\s*=\s*)(["'])\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)\s*\2)");
+    static const std::regex coordinate(
+        R"((\s(?:x1|y1|x2|y2|cx|cy|r|fx|fy|fr)\s*=\s*)(["'])\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)\s*\2)");
     return coordinate;
 }
 const std::regex& UserSpace()

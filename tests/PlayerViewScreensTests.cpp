@@ -111,8 +111,7 @@ TEST_P(LevelHeaderScreen, EveryLevelsHeaderShowsTheSkipLabelWholeOnOneOrTwoLines
     IMG_SavePNG(strip.get(), (shots / ("headers_" + language + ".png")).c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(LongestLanguages, LevelHeaderScreen, ::testing::Values(Language{"de"}, Language{"ru"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(LongestLanguages, LevelHeaderScreen, ::testing::Values(Language{"de"}, Language{"ru"}), CaseName());
 
 TEST(TouchScreens, AHeldButtonLooksPressedADisabledOneFadedAndNeverPressed)
 {

@@ -25,9 +25,8 @@ TEST_P(GradientRewrite, FractionsOfTheBoxBecomePercentagesAndNothingElseChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gradients, GradientRewrite,
-    ::testing::Values(
-        RewriteCase{"LinearFractions", R"(<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">)",
-            R"(<linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">)"},
+    ::testing::Values(RewriteCase{"LinearFractions", R"(<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">)",
+                          R"(<linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">)"},
         RewriteCase{"RadialFractionsInSingleQuotes", "<radialGradient id='g' cx='0.5' cy='.25' r='0.5' fx='0.5'>",
             "<radialGradient id='g' cx='50%' cy='25%' r='50%' fx='50%'>"},
         RewriteCase{"PercentagesStay", R"(<radialGradient id="g" cx="40%" cy="35%" r="70%">)",
