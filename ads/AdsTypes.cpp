@@ -22,7 +22,8 @@ void RegisterAdsComponents(ComponentTypes& types)
         .Operation("IsVideoRewardAvailable", &AdsManager::IsVideoRewardAvailable)
         .Operation("HideBanner", &AdsManager::HideBanner)
         .Operation("ShowBanner", &AdsManager::ShowBanner);
-    types.Add<BannerCanvasScaler>("BannerCanvasScaler").Operation("ScaleCanvasForBanner", &BannerCanvasScaler::ScaleCanvasForBanner);
+    types.Add<BannerCanvasScaler>("BannerCanvasScaler")
+        .Operation("ScaleCanvasForBanner", &BannerCanvasScaler::ScaleCanvasForBanner);
     types.Add<FakeLoading>("FakeLoading")
         .Operation("SetShowFakeLoading", &FakeLoading::SetShowFakeLoading)
         .Operation("DisableFakeLoadingPopup", &FakeLoading::DisableFakeLoadingPopup);

@@ -110,7 +110,8 @@ Result<AnimationClipSet> ParseClipSet(std::string_view text, std::string_view fi
         for (std::size_t j = 0; j < i; ++j)
             if (set->clips[j].state == clip.state)
                 return DataError{std::string(fileName), where, "a second clip for the state \"" + clip.state + "\""};
-        for (auto problem : {CheckTrack(clip.scale, "scale"), CheckTrack(clip.alpha, "alpha"), CheckTrack(clip.position, "position"), CheckTrack(clip.rotation, "rotation")})
+        for (auto problem : {CheckTrack(clip.scale, "scale"), CheckTrack(clip.alpha, "alpha"),
+                 CheckTrack(clip.position, "position"), CheckTrack(clip.rotation, "rotation")})
             if (problem) {
                 auto slash = problem->find(':');
                 return DataError{std::string(fileName), where + "/" + problem->substr(0, slash), problem->substr(slash + 2)};

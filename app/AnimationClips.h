@@ -66,7 +66,10 @@ class AnimationClips {
 public:
     static constexpr const char* defaultSet = "Animations/Default";
 
-    explicit AnimationClips(ResourceStore& resources) : resources_(resources) { }
+    explicit AnimationClips(ResourceStore& resources)
+        : resources_(resources)
+    {
+    }
 
     // The offset of the Animator's current state; identity when the state
     // has no clip in the Animator's set (or in the default set when it names none).

@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 template<typename T>
-struct IsVector : std::false_type { };
+struct IsVector : std::false_type {
+};
 template<typename U>
 struct IsVector<std::vector<U>> : std::true_type {
     using Element = U;
@@ -46,16 +47,19 @@ void CheckMembersOf(const JsonView& json, ReadContext& context)
         if (!json.IsObject())
             return;
         std::set<std::string> known;
-        std::apply([&](const auto&... field) {
-            (([&] {
-                using Member = std::remove_reference_t<decltype(std::declval<T&>().*(field.member))>;
-                known.insert(field.name);
-                if (auto member = json.Member(field.name))
-                    CheckMembersOf<Member>(*member, context);
-                else
-                    context.Fail(json, std::string("missing member \"") + field.name + "\"");
-            }()), ...);
-        }, RecordFields<T>::fields);
+        std::apply(
+            [&](const auto&... field) {
+                (([&] {
+                    using Member = std::remove_reference_t<decltype(std::declval<T&>().*(field.member))>;
+                    known.insert(field.name);
+                    if (auto member = json.Member(field.name))
+                        CheckMembersOf<Member>(*member, context);
+                    else
+                        context.Fail(json, std::string("missing member \"") + field.name + "\"");
+                }()),
+                    ...);
+            },
+            RecordFields<T>::fields);
         for (auto& name : json.MemberNames())
             if (!known.contains(name))
                 context.Fail(*json.Member(name), "unknown member \"" + name + "\"");
@@ -111,7 +115,8 @@ void CheckAddresses(const JsonView& json, const std::string& file, DataErrors& e
             if (address.find(':') == std::string::npos && address.find('@') != std::string::npos)
                 address = "mailto:" + address;
             if (auto reason = RefusedAddress(address))
-                errors.push_back({file, member.Pointer(), "the address \"" + EscapedBytes(address) + "\" would not be opened: " + *reason});
+                errors.push_back(
+                    {file, member.Pointer(), "the address \"" + EscapedBytes(address) + "\" would not be opened: " + *reason});
         }
         CheckAddresses(member, file, errors);
     }
@@ -199,7 +204,8 @@ CheckReport CheckAssets(const fs::path& assets, const std::vector<AssetChecker>&
         return report;
     }
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(assets, error); !error && it != fs::recursive_directory_iterator(); it.increment(error))
+    for (auto it = fs::recursive_directory_iterator(assets, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
         if (it->is_regular_file() && it->path().extension() == ".json")
             files.push_back(it->path());
     if (error)

@@ -45,13 +45,13 @@ Vector2 MirroredFinger(Vector2 anchor, Vector2 finger) { return anchor * 2 - fin
 
 std::string DesktopKeysHelp()
 {
-    std::string help =
-        "Desktop window controls:\n"
-        "  mouse               the first finger: press, drag, release\n"
-        "  Ctrl + drag         second finger: mirrors the mouse about the screen centre (pinch, two-finger holds)\n"
-        "  Escape              the phone's back key\n"
-        "  F12                 screenshot (outwit-<time>.png in the pictures folder or here)\n"
-        "Device panel (keys work while no text field is being edited):\n";
+    std::string help
+        = "Desktop window controls:\n"
+          "  mouse               the first finger: press, drag, release\n"
+          "  Ctrl + drag         second finger: mirrors the mouse about the screen centre (pinch, two-finger holds)\n"
+          "  Escape              the phone's back key\n"
+          "  F12                 screenshot (outwit-<time>.png in the pictures folder or here)\n"
+          "Device panel (keys work while no text field is being edited):\n";
     for (auto& info : DevicePanel::Actions()) {
         std::string key = info.keyName;
         help += "  " + key + std::string(key.size() < 20 ? 20 - key.size() : 1, ' ') + info.label + "\n";
@@ -106,7 +106,10 @@ struct SdlWindow {
 
 class DesktopGame {
 public:
-    explicit DesktopGame(const Options& options) : options_(options) { }
+    explicit DesktopGame(const Options& options)
+        : options_(options)
+    {
+    }
     int Run();
 
 private:
@@ -374,8 +377,10 @@ void DesktopGame::Present(double now)
             vibrationStart_ = -1;
         } else {
             double fade = 1 - elapsed / vibrationSeconds;
-            placement.left += static_cast<float>(std::sin(elapsed * 2 * std::numbers::pi * 28) * vibrationPixels * fade) * placement.scale;
-            placement.top += static_cast<float>(std::cos(elapsed * 2 * std::numbers::pi * 21) * vibrationPixels * 0.5 * fade) * placement.scale;
+            placement.left
+                += static_cast<float>(std::sin(elapsed * 2 * std::numbers::pi * 28) * vibrationPixels * fade) * placement.scale;
+            placement.top += static_cast<float>(std::cos(elapsed * 2 * std::numbers::pi * 21) * vibrationPixels * 0.5 * fade)
+                * placement.scale;
         }
     }
     SDL_Renderer* target = sdl_.renderer;
@@ -388,7 +393,8 @@ void DesktopGame::Present(double now)
         SDL_SetRenderDrawColor(target, 0, 0, 0, 170);
         SDL_RenderFillRect(target, &layout_.phone);
         if (auto* entry = renderer_->Texts().Get("The app is in the background", 18, SDL_Color{235, 235, 235, 255}, true)) {
-            SDL_Rect where{layout_.phone.x + (layout_.phone.w - entry->width) / 2, layout_.phone.y + (layout_.phone.h - entry->height) / 2, entry->width, entry->height};
+            SDL_Rect where{layout_.phone.x + (layout_.phone.w - entry->width) / 2,
+                layout_.phone.y + (layout_.phone.h - entry->height) / 2, entry->width, entry->height};
             SDL_SetTextureAlphaMod(entry->texture, 255);
             SDL_RenderCopy(target, entry->texture, nullptr, &where);
         }
@@ -402,7 +408,8 @@ void DesktopGame::Present(double now)
         const char* lines[] = {"Your progress could not be saved", "It is tried again at the next change; see the log for why"};
         int top = band.y + 6;
         for (const char* line : lines) {
-            if (auto* entry = renderer_->Texts().Get(line, line == lines[0] ? 18 : 13, SDL_Color{255, 255, 255, 255}, line == lines[0])) {
+            if (auto* entry
+                = renderer_->Texts().Get(line, line == lines[0] ? 18 : 13, SDL_Color{255, 255, 255, 255}, line == lines[0])) {
                 SDL_Rect where{band.x + (band.w - entry->width) / 2, top, entry->width, entry->height};
                 SDL_SetTextureAlphaMod(entry->texture, 255);
                 SDL_RenderCopy(target, entry->texture, nullptr, &where);
@@ -494,7 +501,8 @@ int DesktopGame::Run()
         }
         bool busy = panel_.IsShaking() || panel_.IsAway() || panel_.IsBlowing();
         // An unchanged screen is not drawn again: an idle menu costs next to nothing.
-        if (redraw_ || anyEvent || shownSaveProblem_ != session_->SaveProblem() || busy != panelBusy_ || busy || vibrationStart_ >= 0 || drawn_ != shown_)
+        if (redraw_ || anyEvent || shownSaveProblem_ != session_->SaveProblem() || busy != panelBusy_ || busy
+            || vibrationStart_ >= 0 || drawn_ != shown_)
             Present(now);
         panelBusy_ = busy;
         // Probing for a sound device can take a while; the first frame should not wait for it.
@@ -521,7 +529,9 @@ int RunDesktop(const Options& options)
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!x11 || !*x11) && (!wayland || !*wayland) && !std::getenv("SDL_VIDEODRIVER")) {
-        std::fprintf(stderr, "outwit: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless to play without a window\n");
+        std::fprintf(stderr,
+            "outwit: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); run with --headless to play without a "
+            "window\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -531,7 +541,8 @@ int RunDesktop(const Options& options)
     // The stand-in drivers give a window nobody can see.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "dummy" || driver == "offscreen" || SDL_GetNumVideoDisplays() < 1) {
-        std::fprintf(stderr, "outwit: no display found (video driver \"%s\"); run with --headless to play without a window\n", driver.c_str());
+        std::fprintf(stderr, "outwit: no display found (video driver \"%s\"); run with --headless to play without a window\n",
+            driver.c_str());
         SDL_Quit();
         return 2;
     }

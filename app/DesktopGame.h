@@ -25,7 +25,8 @@ struct WindowLayout {
     SDL_Rect phone{0, 0, 0, 0};
     SDL_Rect panel{0, 0, 0, 0};
 };
-WindowLayout LayOutWindow(int windowWidth, int windowHeight, Vector2 logicalSize = {1080, 1920}, int panelWidth = devicePanelWidth);
+WindowLayout LayOutWindow(
+    int windowWidth, int windowHeight, Vector2 logicalSize = {1080, 1920}, int panelWidth = devicePanelWidth);
 
 // Window pixels (y down) to logical screen pixels (y up), and back.
 Vector2 WindowToLogical(const WindowLayout& layout, Vector2 window);

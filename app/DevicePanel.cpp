@@ -205,7 +205,8 @@ void Fill(SDL_Renderer* target, const SDL_Rect& rect, SDL_Color color)
     SDL_RenderFillRect(target, &rect);
 }
 
-void Write(SDL_Renderer* target, TextCache& texts, const std::string& text, int x, int y, int size, SDL_Color color, bool bold = false, bool alignRight = false)
+void Write(SDL_Renderer* target, TextCache& texts, const std::string& text, int x, int y, int size, SDL_Color color,
+    bool bold = false, bool alignRight = false)
 {
     const TextCache::Entry* entry = texts.Get(text, size, color, bold);
     if (!entry)
@@ -306,7 +307,8 @@ std::vector<PanelLine> PanelStatusLines(const DevicePanel& panel, World& world, 
         {std::string("Microphone: ") + (status.realMicrophone ? "real" : "panel (B)") + (panel.IsBlowing() ? ", blowing" : "")},
         {std::string("Sound: ") + (status.soundDevice ? "on" : "none") + (panel.IsAway() ? "   App: away" : "")},
         // The game's vibrations shake the screen too; this says so in words.
-        {std::string("Vibration: ") + (status.vibrating ? "buzzing!" : "still") + "   (" + std::to_string(status.vibrations) + " so far)",
+        {std::string("Vibration: ") + (status.vibrating ? "buzzing!" : "still") + "   (" + std::to_string(status.vibrations)
+                + " so far)",
             status.vibrating},
         {"Mouse: finger   Esc: back key"},
         {"Ctrl + drag: second finger (pinch)"},
@@ -339,7 +341,8 @@ double ContrastRatio(SDL_Color a, SDL_Color b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& panel, World& world, const SDL_Rect& area, const PanelStatus& status)
+void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& panel, World& world, const SDL_Rect& area,
+    const PanelStatus& status)
 {
     const PanelPalette& colors = PanelColors();
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
@@ -357,13 +360,15 @@ void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& 
         Write(target, texts, actions[i].keyName, placed.rect.x + placed.rect.w - 8, middle, size, colors.faint, true, true);
     }
 
-    int y = buttons.empty() ? area.y + titleHeight : buttons.back().rect.y + buttons.back().rect.h + margin + statusLineHeight / 2;
+    int y
+        = buttons.empty() ? area.y + titleHeight : buttons.back().rect.y + buttons.back().rect.h + margin + statusLineHeight / 2;
     std::vector<PanelLine> lines = PanelStatusLines(panel, world, status);
     for (auto& line : lines) {
         if (y > area.y + area.h - statusLineHeight / 2)
             break;
         if (line.lit)
-            Fill(target, SDL_Rect{area.x + margin - 4, y - statusLineHeight / 2, area.w - 2 * margin + 8, statusLineHeight}, colors.lit);
+            Fill(target, SDL_Rect{area.x + margin - 4, y - statusLineHeight / 2, area.w - 2 * margin + 8, statusLineHeight},
+                colors.lit);
         Write(target, texts, line.text, area.x + margin, y, 13, line.lit ? colors.text : colors.faint);
         y += statusLineHeight;
     }

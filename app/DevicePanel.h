@@ -110,4 +110,5 @@ struct PanelLine {
     bool lit = false;  // drawn highlighted: something happens now
 };
 std::vector<PanelLine> PanelStatusLines(const DevicePanel& panel, World& world, const PanelStatus& status);
-void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& panel, World& world, const SDL_Rect& area, const PanelStatus& status);
+void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& panel, World& world, const SDL_Rect& area,
+    const PanelStatus& status);

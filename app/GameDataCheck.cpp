@@ -86,7 +86,8 @@ DataErrors CheckGameData(const fs::path& assets)
     if (auto levels = NumberOfLevels(scene->Root())) {
         auto [count, pointer] = *levels;
         if (count < 1)
-            errors.push_back({splash.string(), pointer, "promises " + std::to_string(count) + " levels; a game has at least one"});
+            errors.push_back(
+                {splash.string(), pointer, "promises " + std::to_string(count) + " levels; a game has at least one"});
         // What is checked is bounded by the scene files there are, never by the number promised.
         std::set<long long> present = LevelScenes(assets / "Scenes");
         long long last = present.empty() ? 0 : *present.rbegin();
@@ -98,21 +99,24 @@ DataErrors CheckGameData(const fs::path& assets)
         if (count == last + 2)
             errors.push_back({splash.string(), pointer, promise + file(count)});
         else if (count > last + 2)
-            errors.push_back({splash.string(), pointer, "promises " + std::to_string(count) + " levels but there are no " + file(last + 2) + " to " + file(count)});
+            errors.push_back({splash.string(), pointer,
+                "promises " + std::to_string(count) + " levels but there are no " + file(last + 2) + " to " + file(count)});
         std::error_code error;
-        for (auto it = fs::directory_iterator(assets / "Localization" / "Questions", error); !error && it != fs::directory_iterator();
-             it.increment(error)) {
+        for (auto it = fs::directory_iterator(assets / "Localization" / "Questions", error);
+             !error && it != fs::directory_iterator(); it.increment(error)) {
             auto questions = ReadJson(it->path());
             auto records = questions ? ArrayMember(questions->Root(), "questions") : std::nullopt;
             if (!records)
                 continue;
             if (static_cast<long long>(records->Size()) < count)
                 errors.push_back({it->path().string(), "/questions",
-                    std::to_string(records->Size()) + " question records for " + std::to_string(count) + " levels (" + splash.string() + ":" + pointer + ")"});
+                    std::to_string(records->Size()) + " question records for " + std::to_string(count) + " levels ("
+                        + splash.string() + ":" + pointer + ")"});
         }
     }
     std::error_code error;
-    for (auto it = fs::directory_iterator(assets / "Localization" / "Ui", error); !error && it != fs::directory_iterator(); it.increment(error)) {
+    for (auto it = fs::directory_iterator(assets / "Localization" / "Ui", error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
         auto ui = ReadJson(it->path());
         auto items = ui ? ArrayMember(ui->Root(), "items") : std::nullopt;
         if (!items)

@@ -10,7 +10,9 @@
 #include "engine/SceneLoader.h"
 #include "platform/Application.h"
 
-GameSession::GameSession(SessionOptions options) : options_(std::move(options)), resources_(options_.assets)
+GameSession::GameSession(SessionOptions options)
+    : options_(std::move(options))
+    , resources_(options_.assets)
 {
     RegisterAllComponents(types_);
     if (options_.extraTypes)
@@ -25,7 +27,8 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)),
     }
     world_.MakeCurrent();
     world_.SetTypes(&types_);
-    services_ = std::make_unique<LocalServices>(world_, *settings_, options_.memorySettings ? std::filesystem::path{} : options_.profile);
+    services_ = std::make_unique<LocalServices>(
+        world_, *settings_, options_.memorySettings ? std::filesystem::path{} : options_.profile);
     world_.UseServices(services_->For(*settings_, resources_));
     world_.SetSceneBuilder([this](World& world, const std::string& name) -> Result<std::vector<std::unique_ptr<SceneObject>>> {
         SceneLoader loader(world, resources_, types_);

@@ -21,7 +21,8 @@ TemporaryFolder::~TemporaryFolder()
     std::filesystem::remove_all(path_, error);
 }
 
-Harness::Harness(HarnessOptions options) : options_(std::move(options))
+Harness::Harness(HarnessOptions options)
+    : options_(std::move(options))
 {
     if (options_.profile.empty()) {
         temporaryProfile_ = std::make_unique<TemporaryFolder>("outwit-profile");

@@ -50,7 +50,10 @@ struct HarnessOptions {
 
 class Harness {
 public:
-    Harness() : Harness(HarnessOptions{}) { }
+    Harness()
+        : Harness(HarnessOptions{})
+    {
+    }
     explicit Harness(HarnessOptions options);
     ~Harness();
 

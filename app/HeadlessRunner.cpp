@@ -96,7 +96,8 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, Sc
         return ExitCode::scriptFailed;
     }
     if (session.FailedSaves() > 0) {
-        err << "outwit: " << session.FailedSaves() << (session.FailedSaves() == 1 ? " save" : " saves") << " of the player's progress failed"
+        err << "outwit: " << session.FailedSaves() << (session.FailedSaves() == 1 ? " save" : " saves")
+            << " of the player's progress failed"
             << (session.SaveProblem().empty() ? " (a later one succeeded)" : ": " + session.SaveProblem()) << "\n";
         return ExitCode::failure;
     }

@@ -17,14 +17,16 @@
 
 Vector2 LogicalToTarget(const ScreenPlacement& placement, Vector2 logical)
 {
-    return {placement.left + logical.x * placement.scale, placement.top + (placement.logicalSize.y - logical.y) * placement.scale};
+    return {
+        placement.left + logical.x * placement.scale, placement.top + (placement.logicalSize.y - logical.y) * placement.scale};
 }
 
 Vector2 TargetToLogical(const ScreenPlacement& placement, Vector2 target)
 {
     if (placement.scale <= 0)
         return {};
-    return {(target.x - placement.left) / placement.scale, placement.logicalSize.y - (target.y - placement.top) / placement.scale};
+    return {
+        (target.x - placement.left) / placement.scale, placement.logicalSize.y - (target.y - placement.top) / placement.scale};
 }
 
 namespace {
@@ -51,7 +53,12 @@ Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(cha
 
 class Collector {
 public:
-    Collector(World& world, AnimationClips& clips, std::vector<DrawItem>& items) : world_(world), clips_(clips), items_(items) { }
+    Collector(World& world, AnimationClips& clips, std::vector<DrawItem>& items)
+        : world_(world)
+        , clips_(clips)
+        , items_(items)
+    {
+    }
 
     void Walk(SceneObject& object, const DrawFrame* parent)
     {
@@ -143,7 +150,8 @@ private:
         PictureData* picture = image.picture.IsSet() ? image.picture.Data() : nullptr;
         if (picture) {
             ResourceStore::Decode(*picture);
-            item.kind = picture->missing || picture->width <= 0 || picture->height <= 0 ? DrawItem::Kind::Placeholder : DrawItem::Kind::Picture;
+            item.kind = picture->missing || picture->width <= 0 || picture->height <= 0 ? DrawItem::Kind::Placeholder
+                                                                                        : DrawItem::Kind::Picture;
             item.picture = picture;
             if (item.kind == DrawItem::Kind::Placeholder)
                 item.color = {1, 1, 1, item.color.a};
@@ -184,7 +192,8 @@ private:
         item.box = size;
         item.fontSize = fontSize;
         item.textScale = std::abs(frame.restScale.y);
-        item.stretch = {frame.restScale.x != 0 ? frame.scale.x / frame.restScale.x : 1, frame.restScale.y != 0 ? frame.scale.y / frame.restScale.y : 1};
+        item.stretch = {frame.restScale.x != 0 ? frame.scale.x / frame.restScale.x : 1,
+            frame.restScale.y != 0 ? frame.scale.y / frame.restScale.y : 1};
     }
 
     void AddLabel(const SceneObject& object, const TextLabel& label, const DrawFrame& frame)
@@ -276,7 +285,10 @@ struct Renderer::TextureSlot {
 };
 
 Renderer::Renderer(SDL_Renderer* target, std::filesystem::path font, TextureSharing sharing)
-    : target_(target), texts_(target, font), metrics_(font), sharing_(sharing)
+    : target_(target)
+    , texts_(target, font)
+    , metrics_(font)
+    , sharing_(sharing)
 {
     const unsigned char white[4] = {255, 255, 255, 255};
     white_ = MakeTexture(target_, 1, 1, white, SDL_ScaleModeNearest);
@@ -355,7 +367,8 @@ Renderer::PictureTextureView Renderer::PictureTexture(const PictureData& constPi
     }
     if (!shared)
         slot = privateTextures_[&picture];
-    if (slot && slot->texture && (!picture.vector || (TextureFits(slot->width, wantedWidth) && TextureFits(slot->height, wantedHeight))))
+    if (slot && slot->texture
+        && (!picture.vector || (TextureFits(slot->width, wantedWidth) && TextureFits(slot->height, wantedHeight))))
         return {slot->texture, slot->width, slot->height};
 
     PicturePixels pixels = ResourceStore::Rasterize(picture, wantedWidth, wantedHeight);
@@ -395,7 +408,8 @@ void Renderer::Execute(const std::vector<DrawItem>& items, const ScreenPlacement
     for (const DrawItem& item : items) {
         switch (item.kind) {
         case DrawItem::Kind::Picture:
-            if (auto view = PictureTexture(*item.picture, DrawnPixels(item.size.x, item.sourceMax.x - item.sourceMin.x, placement),
+            if (auto view
+                = PictureTexture(*item.picture, DrawnPixels(item.size.x, item.sourceMax.x - item.sourceMin.x, placement),
                     DrawnPixels(item.size.y, item.sourceMax.y - item.sourceMin.y, placement));
                 view.texture) {
                 if (item.radial)
@@ -478,7 +492,8 @@ void Renderer::DrawPie(SDL_Texture* texture, const DrawItem& item, const ScreenP
     auto edgePoint = [&](double angle) {
         double dx = std::sin(angle);
         double dy = std::cos(angle);
-        double reach = std::min(std::abs(dx) > 1e-9 ? halfWidth / std::abs(dx) : 1e30, std::abs(dy) > 1e-9 ? halfHeight / std::abs(dy) : 1e30);
+        double reach = std::min(
+            std::abs(dx) > 1e-9 ? halfWidth / std::abs(dx) : 1e30, std::abs(dy) > 1e-9 ? halfHeight / std::abs(dy) : 1e30);
         return Vector2{static_cast<float>(dx * reach), static_cast<float>(dy * reach)};
     };
     std::vector<SDL_Vertex> vertices;

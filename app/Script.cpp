@@ -62,7 +62,10 @@ Script Script::FromText(std::string_view text, std::string fileName)
         }
         auto names = step.MemberNames();
         if (names.size() != 1) {
-            context.Fail(step, names.empty() ? "a step needs a command" : "a step holds one command, found " + std::to_string(names.size()) + ": " + names[0] + ", " + names[1]);
+            context.Fail(step,
+                names.empty()
+                    ? "a step needs a command"
+                    : "a step holds one command, found " + std::to_string(names.size()) + ": " + names[0] + ", " + names[1]);
             continue;
         }
         const std::string& name = names.front();

@@ -20,9 +20,15 @@ struct ScriptStep {
     std::any value;  // what the command's reader made of it: a ScriptCommand::...
 
     template<typename Value>
-    bool Is() const { return value.type() == typeid(Value); }
+    bool Is() const
+    {
+        return value.type() == typeid(Value);
+    }
     template<typename Value>
-    const Value& As() const { return std::any_cast<const Value&>(value); }
+    const Value& As() const
+    {
+        return std::any_cast<const Value&>(value);
+    }
 };
 
 // A parsed script. One with errors holds none of its steps and plays as a

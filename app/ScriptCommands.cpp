@@ -36,7 +36,8 @@ std::optional<long long> ReadLocalMoment(const JsonView& json, ReadContext& cont
     }
     std::string text = json.AsString();
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
-    int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%n:%2d%n", &year, &month, &day, &hour, &minute, &used, &second, &used);
+    int read
+        = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%n:%2d%n", &year, &month, &day, &hour, &minute, &used, &second, &used);
     bool whole = read >= 5 && static_cast<std::size_t>(used) == text.size();
     if (!whole || year < 1970 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59
         || hour < 0 || minute < 0 || second < 0) {
@@ -81,7 +82,8 @@ Step ReadFinger(const JsonView& json, HereAllowed here, ReadContext& context)
 
 // Presses at a point, runs the given seconds with beforeFrame moving the
 // finger, and releases at the end point.
-ScriptProblem PressFor(ScriptPlayer& player, Vector2 from, Vector2 to, double seconds, const std::function<void(double)>& beforeFrame = {})
+ScriptProblem PressFor(
+    ScriptPlayer& player, Vector2 from, Vector2 to, double seconds, const std::function<void(double)>& beforeFrame = {})
 {
     InputState& input = player.Input();
     input.Press(0, from);
@@ -112,13 +114,15 @@ std::vector<ScriptCommandType> MakeTable()
         "wait", Frames_::Run, [](const JsonView& json, ReadContext& context) { return Wait{ReadSeconds(json, context)}; },
         [](const Wait& wait, ScriptPlayer& player) { return player.RunFor(wait.seconds); }));
     table.push_back(Command<Frames>(
-        "frames", Frames_::Run, [](const JsonView& json, ReadContext& context) { return Frames{ReadCount(json, 0, context, mostScriptFrames)}; },
+        "frames", Frames_::Run,
+        [](const JsonView& json, ReadContext& context) { return Frames{ReadCount(json, 0, context, mostScriptFrames)}; },
         [](const Frames& frames, ScriptPlayer& player) -> ScriptProblem {
             for (int i = 0; i < frames.count && player.Frame(); ++i) { }
             return std::nullopt;
         }));
     table.push_back(Command<Tap>(
-        "tap", Frames_::Run, [](const JsonView& json, ReadContext& context) { return Tap{ReadTarget(json, HereAllowed::No, context)}; },
+        "tap", Frames_::Run,
+        [](const JsonView& json, ReadContext& context) { return Tap{ReadTarget(json, HereAllowed::No, context)}; },
         [](const Tap& tap, ScriptPlayer& player) -> ScriptProblem {
             Vector2 point;
             if (auto wrong = player.Resolve(tap.at, 0, point))
@@ -131,13 +135,16 @@ std::vector<ScriptCommandType> MakeTable()
             return std::nullopt;
         }));
     table.push_back(Command<Press>(
-        "press", Frames_::Run, [](const JsonView& json, ReadContext& context) { return ReadFinger<Press>(json, HereAllowed::No, context); },
+        "press", Frames_::Run,
+        [](const JsonView& json, ReadContext& context) { return ReadFinger<Press>(json, HereAllowed::No, context); },
         [](const Press& press, ScriptPlayer& player) { return PlayFinger(press, player, &InputState::Press); }));
     table.push_back(Command<Move>(
-        "move", Frames_::Run, [](const JsonView& json, ReadContext& context) { return ReadFinger<Move>(json, HereAllowed::No, context); },
+        "move", Frames_::Run,
+        [](const JsonView& json, ReadContext& context) { return ReadFinger<Move>(json, HereAllowed::No, context); },
         [](const Move& move, ScriptPlayer& player) { return PlayFinger(move, player, &InputState::Move); }));
     table.push_back(Command<Release>(
-        "release", Frames_::Run, [](const JsonView& json, ReadContext& context) { return ReadFinger<Release>(json, HereAllowed::Yes, context); },
+        "release", Frames_::Run,
+        [](const JsonView& json, ReadContext& context) { return ReadFinger<Release>(json, HereAllowed::Yes, context); },
         [](const Release& release, ScriptPlayer& player) { return PlayFinger(release, player, &InputState::Release); }));
     table.push_back(Command<Drag>(
         "drag", Frames_::Run,
@@ -205,7 +212,8 @@ std::vector<ScriptCommandType> MakeTable()
             return OneFrame(player);
         }));
     table.push_back(Command<Backspace>(
-        "backspace", Frames_::Run, [](const JsonView& json, ReadContext& context) { return Backspace{ReadCount(json, 1, context, mostScriptKeys)}; },
+        "backspace", Frames_::Run,
+        [](const JsonView& json, ReadContext& context) { return Backspace{ReadCount(json, 1, context, mostScriptKeys)}; },
         [](const Backspace& backspace, ScriptPlayer& player) {
             for (int i = 0; i < backspace.count; ++i)
                 player.Input().PressBackspace();
@@ -246,7 +254,9 @@ std::vector<ScriptCommandType> MakeTable()
             for (auto& [each, value] : orientationNames)
                 if (name == each)
                     return Orientation{value};
-            context.Fail(json, "unknown orientation \"" + name + "\" (Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown, Unknown)");
+            context.Fail(json,
+                "unknown orientation \"" + name
+                    + "\" (Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown, Unknown)");
             return orientation;
         },
         [](const Orientation& orientation, ScriptPlayer& player) -> ScriptProblem {
@@ -283,7 +293,8 @@ std::vector<ScriptCommandType> MakeTable()
             return OneFrame(player);
         }));
     table.push_back(Command<Microphone>(
-        "microphone", Frames_::None, [](const JsonView& json, ReadContext& context) { return Microphone{ReadFraction(json, context)}; },
+        "microphone", Frames_::None,
+        [](const JsonView& json, ReadContext& context) { return Microphone{ReadFraction(json, context)}; },
         [](const Microphone& microphone, ScriptPlayer& player) -> ScriptProblem {
             player.GetWorld().Microphone().SetSimulatedLevel(microphone.level);
             return std::nullopt;
@@ -306,7 +317,8 @@ std::vector<ScriptCommandType> MakeTable()
                 if (auto member = json.Member(name)) {
                     ReadValue(*member, *distance, context);
                     if (member->IsNumber() && *distance <= 0)
-                        context.Fail(*member, "expected a distance between the fingers above 0, found " + std::to_string(*distance));
+                        context.Fail(
+                            *member, "expected a distance between the fingers above 0, found " + std::to_string(*distance));
                 }
             if (auto seconds = json.Member("seconds"))
                 pinch.seconds = ReadSeconds(*seconds, context);
@@ -371,7 +383,10 @@ std::vector<ScriptCommandType> MakeTable()
                     clock.moveSeconds = seconds;
                 }
             } else {
-                context.Fail(json, "expected whole seconds to add to the clock, {\"days\": d, \"hours\": h} to move it, or {\"at\": \"YYYY-MM-DD HH:MM\"}, found " + json.KindName());
+                context.Fail(json,
+                    "expected whole seconds to add to the clock, {\"days\": d, \"hours\": h} to move it, or {\"at\": "
+                    "\"YYYY-MM-DD HH:MM\"}, found "
+                        + json.KindName());
             }
             return clock;
         },

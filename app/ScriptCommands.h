@@ -94,7 +94,8 @@ template<typename Value>
 ScriptCommandType Command(std::string name, ScriptCommandType::Frames frames, Value (*read)(const JsonView&, ReadContext&),
     ScriptProblem (*play)(const Value&, ScriptPlayer&), ScriptCommandType::Place place = ScriptCommandType::Place::Anywhere)
 {
-    return {std::move(name), frames, place, [read](const JsonView& json, ReadContext& context) -> std::any { return read(json, context); },
+    return {std::move(name), frames, place,
+        [read](const JsonView& json, ReadContext& context) -> std::any { return read(json, context); },
         [play](const std::any& value, ScriptPlayer& player) { return play(std::any_cast<const Value&>(value), player); }};
 }
 

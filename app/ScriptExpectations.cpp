@@ -35,10 +35,13 @@ struct ExpectationType {
 
 template<typename Value>
 ExpectationType Expectation(std::string subject, std::vector<std::string> required, std::vector<std::string> optional,
-    Value (*read)(const JsonView& expect, const JsonView& subject, ReadContext&), ScriptProblem (*check)(const Value&, ScriptPlayer&))
+    Value (*read)(const JsonView& expect, const JsonView& subject, ReadContext&),
+    ScriptProblem (*check)(const Value&, ScriptPlayer&))
 {
     return {std::move(subject), std::move(required), std::move(optional), &typeid(Value),
-        [read](const JsonView& expect, const JsonView& value, ReadContext& context) -> std::any { return read(expect, value, context); },
+        [read](const JsonView& expect, const JsonView& value, ReadContext& context) -> std::any {
+            return read(expect, value, context);
+        },
         [check](const std::any& value, ScriptPlayer& player) { return check(std::any_cast<const Value&>(value), player); }};
 }
 
@@ -53,12 +56,31 @@ struct ExpectMeasured {
 };
 enum Measured { Position, Scale, Rotation, Colour, Alpha };
 
-struct ExpectPicture { std::string path; std::string name; };
-struct ExpectEnabled { std::string path; std::string component; bool enabled = true; };
-struct ExpectShown { std::string path; bool shown = true; };
-struct ExpectInteractable { std::string path; bool interactable = true; };
-struct ExpectInput { std::string path; std::string text; };
-struct ExpectSiblingIndex { std::string path; int index = 0; };
+struct ExpectPicture {
+    std::string path;
+    std::string name;
+};
+struct ExpectEnabled {
+    std::string path;
+    std::string component;
+    bool enabled = true;
+};
+struct ExpectShown {
+    std::string path;
+    bool shown = true;
+};
+struct ExpectInteractable {
+    std::string path;
+    bool interactable = true;
+};
+struct ExpectInput {
+    std::string path;
+    std::string text;
+};
+struct ExpectSiblingIndex {
+    std::string path;
+    int index = 0;
+};
 
 std::string Numbers(const std::vector<float>& values)
 {
@@ -86,8 +108,10 @@ std::vector<float> ReadNumberList(const JsonView& json, std::size_t count, bool 
         }
         return values;
     }
-    context.Fail(json, count == 1 ? "expected a number, found " + json.KindName()
-                                  : "expected [" + std::string(count == 2 ? "x, y" : "r, g, b, a") + "]" + (single ? " or one number" : "") + ", found " + json.KindName());
+    context.Fail(json,
+        count == 1 ? "expected a number, found " + json.KindName()
+                   : "expected [" + std::string(count == 2 ? "x, y" : "r, g, b, a") + "]" + (single ? " or one number" : "")
+                + ", found " + json.KindName());
     return std::vector<float>(count, 0.0f);
 }
 
@@ -171,18 +195,20 @@ ExpectationType Measure(const char* subject, float tolerance, ScriptProblem (*me
 
 void AddObjectExpectations(std::vector<ExpectationType>& table)
 {
-    table.push_back(Measure<Position>("position", 0.5f, [](const SceneObject& object, std::vector<float>& found) -> ScriptProblem {
-        found = {object.Position().x, object.Position().y};
-        return std::nullopt;
-    }));
+    table.push_back(
+        Measure<Position>("position", 0.5f, [](const SceneObject& object, std::vector<float>& found) -> ScriptProblem {
+            found = {object.Position().x, object.Position().y};
+            return std::nullopt;
+        }));
     table.push_back(Measure<Scale>("scale", 0.001f, [](const SceneObject& object, std::vector<float>& found) -> ScriptProblem {
         found = {object.LocalScale().x, object.LocalScale().y};
         return std::nullopt;
     }));
-    table.push_back(Measure<Rotation>("rotation", 0.01f, [](const SceneObject& object, std::vector<float>& found) -> ScriptProblem {
-        found = {object.LocalRotation()};
-        return std::nullopt;
-    }));
+    table.push_back(
+        Measure<Rotation>("rotation", 0.01f, [](const SceneObject& object, std::vector<float>& found) -> ScriptProblem {
+            found = {object.LocalRotation()};
+            return std::nullopt;
+        }));
     table.push_back(Measure<Colour>("color", 0.5f, [](const SceneObject& object, std::vector<float>& found) -> ScriptProblem {
         const Color* colour = ColourOf(object);
         if (!colour)
@@ -242,8 +268,9 @@ void AddObjectExpectations(std::vector<ExpectationType>& table)
                     continue;
                 if (component->IsEnabled() == expect.enabled)
                     return std::nullopt;
-                return "expected the " + expect.component + " of " + Quoted(expect.path) + " to be " + (expect.enabled ? "enabled" : "disabled")
-                    + ", but it is " + (component->IsEnabled() ? "enabled" : "disabled");
+                return "expected the " + expect.component + " of " + Quoted(expect.path) + " to be "
+                    + (expect.enabled ? "enabled" : "disabled") + ", but it is "
+                    + (component->IsEnabled() ? "enabled" : "disabled");
             }
             return "the object at " + Quoted(expect.path) + " has no " + expect.component;
         }));
@@ -281,8 +308,9 @@ void AddObjectExpectations(std::vector<ExpectationType>& table)
                 return "the object at " + Quoted(expect.path) + " has no Button";
             if (button->interactable == expect.interactable)
                 return std::nullopt;
-            return "expected the button " + Quoted(expect.path) + " to be " + (expect.interactable ? "interactable" : "not interactable")
-                + ", but it is " + (button->interactable ? "" : "not ") + "interactable";
+            return "expected the button " + Quoted(expect.path) + " to be "
+                + (expect.interactable ? "interactable" : "not interactable") + ", but it is "
+                + (button->interactable ? "" : "not ") + "interactable";
         }));
     table.push_back(Expectation<ExpectInput>(
         "input", {"equals"}, {},
@@ -302,7 +330,8 @@ void AddObjectExpectations(std::vector<ExpectationType>& table)
                 return "the object at " + Quoted(expect.path) + " has no InputField";
             if (field->text == expect.text)
                 return std::nullopt;
-            return "expected the input field " + Quoted(expect.path) + " to hold " + Quoted(expect.text) + ", found " + Quoted(field->text);
+            return "expected the input field " + Quoted(expect.path) + " to hold " + Quoted(expect.text) + ", found "
+                + Quoted(field->text);
         }));
     table.push_back(Expectation<ExpectSiblingIndex>(
         "siblingIndex", {"is"}, {},
@@ -329,7 +358,9 @@ std::vector<ExpectationType> MakeTable()
     std::vector<ExpectationType> table;
     table.push_back(Expectation<ExpectScene>(
         "scene", {}, {},
-        [](const JsonView&, const JsonView& value, ReadContext& context) { return ExpectScene{ReadName(value, "a scene name", context)}; },
+        [](const JsonView&, const JsonView& value, ReadContext& context) {
+            return ExpectScene{ReadName(value, "a scene name", context)};
+        },
         [](const ExpectScene& expect, ScriptPlayer& player) -> ScriptProblem {
             const std::string& found = player.GetWorld().ActiveSceneName();
             if (found == expect.name)
@@ -351,7 +382,8 @@ std::vector<ExpectationType> MakeTable()
                 return wrong;
             if (object->ActiveInHierarchy() == expect.active)
                 return std::nullopt;
-            return "expected " + Quoted(expect.path) + (expect.active ? " to be active, but it is not" : " to be inactive, but it is active");
+            return "expected " + Quoted(expect.path)
+                + (expect.active ? " to be active, but it is not" : " to be inactive, but it is active");
         }));
     table.push_back(Expectation<ExpectText>(
         "text", {"equals"}, {},
@@ -371,7 +403,8 @@ std::vector<ExpectationType> MakeTable()
                 return "the object at " + Quoted(expect.path) + " has no TextLabel";
             if (label->text == expect.text)
                 return std::nullopt;
-            return "expected the text of " + Quoted(expect.path) + " to be " + Quoted(expect.text) + ", found " + Quoted(label->text);
+            return "expected the text of " + Quoted(expect.path) + " to be " + Quoted(expect.text) + ", found "
+                + Quoted(label->text);
         }));
     table.push_back(Expectation<ExpectSetting>(
         "setting", {"equals"}, {},
@@ -418,8 +451,8 @@ std::vector<ExpectationType> MakeTable()
             for (auto& record : player.GetWorld().TraceLog().Records())
                 if (record.kind == expect.kind && (!expect.text || record.text == *expect.text))
                     ++found;
-            std::string what = "trace record" + std::string(expect.count && *expect.count != 1 ? "s" : "") + " of kind " + Quoted(expect.kind)
-                + (expect.text ? " with text " + Quoted(*expect.text) : std::string());
+            std::string what = "trace record" + std::string(expect.count && *expect.count != 1 ? "s" : "") + " of kind "
+                + Quoted(expect.kind) + (expect.text ? " with text " + Quoted(*expect.text) : std::string());
             if (expect.count) {
                 if (found == *expect.count)
                     return std::nullopt;
@@ -451,7 +484,8 @@ std::vector<ExpectationType> MakeTable()
             std::string list;
             for (auto& state : played)
                 list += (list.empty() ? "" : ", ") + Quoted(state);
-            return "the Animator of " + Quoted(expect.path) + " has not played " + Quoted(expect.state) + " (played: " + (list.empty() ? "nothing" : list) + ")";
+            return "the Animator of " + Quoted(expect.path) + " has not played " + Quoted(expect.state)
+                + " (played: " + (list.empty() ? "nothing" : list) + ")";
         }));
     AddObjectExpectations(table);
     return table;
@@ -484,8 +518,10 @@ std::any ReadExpect(const JsonView& json, ReadContext& context)
         std::string subjects;
         for (auto& each : Expectations())
             subjects += (subjects.empty() ? "" : ", ") + Quoted(each.subject);
-        context.Fail(json, found.empty() ? "expected one of " + subjects
-                                         : "expects one thing at a time, found " + Quoted(found[0]->subject) + " and " + Quoted(found[1]->subject));
+        context.Fail(json,
+            found.empty()
+                ? "expected one of " + subjects
+                : "expects one thing at a time, found " + Quoted(found[0]->subject) + " and " + Quoted(found[1]->subject));
         return ExpectScene{};
     }
     const ExpectationType& expectation = *found.front();

@@ -47,7 +47,8 @@ ScriptOutcome ScriptPlayer::Play(const Script& script)
             break;
         }
         if (step.type->frames == ScriptCommandType::Frames::Run && GetWorld().QuitRequested()) {
-            outcome.failures.push_back({file, step.pointer, "the game has quit: \"" + step.command + "\" needs frames that no longer run"});
+            outcome.failures.push_back(
+                {file, step.pointer, "the game has quit: \"" + step.command + "\" needs frames that no longer run"});
             break;
         }
         if (auto problem = step.type->play(step.value, *this)) {

@@ -31,7 +31,10 @@ struct ScriptOutcome {
 
 class ScriptPlayer {
 public:
-    explicit ScriptPlayer(GameSession& session) : session_(session) { }
+    explicit ScriptPlayer(GameSession& session)
+        : session_(session)
+    {
+    }
 
     // Stops at the first step that fails.
     ScriptOutcome Play(const Script& script);

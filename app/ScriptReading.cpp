@@ -39,8 +39,10 @@ double ReadSeconds(const JsonView& json, ReadContext& context)
 int ReadCount(const JsonView& json, int minimum, ReadContext& context, int maximum)
 {
     if (!json.IsInteger() || json.AsInteger() < minimum || json.AsInteger() > maximum) {
-        context.Fail(json, "expected a whole number, " + std::to_string(minimum) + (maximum == INT_MAX ? " or more" : " to " + std::to_string(maximum))
-            + ", found " + (json.IsNumber() ? NumberText(json) : json.KindName()));
+        context.Fail(json,
+            "expected a whole number, " + std::to_string(minimum)
+                + (maximum == INT_MAX ? " or more" : " to " + std::to_string(maximum)) + ", found "
+                + (json.IsNumber() ? NumberText(json) : json.KindName()));
         return minimum;
     }
     return static_cast<int>(json.AsInteger());
@@ -70,7 +72,9 @@ SettingValue ReadSettingValue(const JsonView& json, ReadContext& context)
         return json.AsString();
     if (json.IsInteger() && json.AsInteger() >= INT_MIN && json.AsInteger() <= INT_MAX)
         return static_cast<int>(json.AsInteger());
-    context.Fail(json, "expected an integer (32 bits) or a string, found " + (json.IsNumber() ? std::to_string(json.AsNumber()) : json.KindName()));
+    context.Fail(json,
+        "expected an integer (32 bits) or a string, found "
+            + (json.IsNumber() ? std::to_string(json.AsNumber()) : json.KindName()));
     return 0;
 }
 
@@ -89,11 +93,14 @@ ScriptTarget ReadTarget(const JsonView& json, HereAllowed here, ReadContext& con
     }
     if (allowHere && (json.IsNull() || (json.IsBool() && json.AsBool())))
         return {ScriptTarget::Here{}};
-    context.Fail(json, std::string("expected the path of an object or a point [x, y]") + (allowHere ? " (or true: where the finger is)" : "") + ", found " + json.KindName());
+    context.Fail(json,
+        std::string("expected the path of an object or a point [x, y]") + (allowHere ? " (or true: where the finger is)" : "")
+            + ", found " + json.KindName());
     return {};
 }
 
-bool CheckMembers(const JsonView& json, const std::vector<std::string>& required, const std::vector<std::string>& optional, ReadContext& context)
+bool CheckMembers(const JsonView& json, const std::vector<std::string>& required, const std::vector<std::string>& optional,
+    ReadContext& context)
 {
     if (!json.IsObject()) {
         context.Fail(json, "expected an object, found " + json.KindName());

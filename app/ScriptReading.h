@@ -31,7 +31,8 @@ ScriptTarget ReadTarget(const JsonView& json, HereAllowed here, ReadContext& con
 
 // The members of an object-valued command: every required one present, no
 // unknown ones. Returns false when the value is not an object at all.
-bool CheckMembers(const JsonView& json, const std::vector<std::string>& required, const std::vector<std::string>& optional, ReadContext& context);
+bool CheckMembers(const JsonView& json, const std::vector<std::string>& required, const std::vector<std::string>& optional,
+    ReadContext& context);
 
 // A pointer step's value: a target, or {"at": target, "finger": n}.
 struct FingerStep {

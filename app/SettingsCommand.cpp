@@ -15,7 +15,8 @@ MemorySettings::Value SettingFromText(std::string_view text)
     return std::string(text);
 }
 
-int RunSettings(const std::filesystem::path& profile, const std::vector<SettingAssignment>& assignments, std::ostream& out, std::ostream& err)
+int RunSettings(
+    const std::filesystem::path& profile, const std::vector<SettingAssignment>& assignments, std::ostream& out, std::ostream& err)
 {
     std::string report;
     auto settings = FileSettings::Open(profile / FileSettings::fileName, &report);
@@ -27,7 +28,8 @@ int RunSettings(const std::filesystem::path& profile, const std::vector<SettingA
     for (auto& assignment : assignments) {
         // The file is JSON, which holds UTF-8 text only.
         if (!IsUtf8(assignment.key) || !IsUtf8(assignment.value)) {
-            err << "outwit: --set " << EscapedBytes(assignment.key) << "=" << EscapedBytes(assignment.value) << ": not UTF-8 text\n";
+            err << "outwit: --set " << EscapedBytes(assignment.key) << "=" << EscapedBytes(assignment.value)
+                << ": not UTF-8 text\n";
             settings->Abandon();
             return ExitCode::badInput;
         }

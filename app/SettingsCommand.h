@@ -18,4 +18,5 @@ MemorySettings::Value SettingFromText(std::string_view text);
 // Applies the assignments in order and prints the settings as one JSON
 // object on out. An unreadable settings file is reported on err and left
 // where the store moved it; nothing is written then. Returns the exit code.
-int RunSettings(const std::filesystem::path& profile, const std::vector<SettingAssignment>& assignments, std::ostream& out, std::ostream& err);
+int RunSettings(const std::filesystem::path& profile, const std::vector<SettingAssignment>& assignments, std::ostream& out,
+    std::ostream& err);

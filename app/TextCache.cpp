@@ -30,7 +30,9 @@ int WrapAlignment(TextAlignment alignment)
 }
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font) : renderer_(renderer), files_(GameFonts::Choose(font))
+TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path font)
+    : renderer_(renderer)
+    , files_(GameFonts::Choose(font))
 {
     // TTF_Init counts its callers, so every cache may start and stop it.
     ttfStarted_ = TTF_Init() == 0;
@@ -48,10 +50,7 @@ TextCache::~TextCache()
         TTF_Quit();
 }
 
-bool TextCache::HasFont() const
-{
-    return ttfStarted_ && files_.Available();
-}
+bool TextCache::HasFont() const { return ttfStarted_ && files_.Available(); }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold)
 {
@@ -81,7 +80,8 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold)
     return font;
 }
 
-const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, SDL_Color color, bool bold, TextAlignment alignment)
+const TextCache::Entry* TextCache::Get(
+    const std::string& text, int pixelSize, SDL_Color color, bool bold, TextAlignment alignment)
 {
     if (text.empty() || pixelSize <= 0)
         return nullptr;

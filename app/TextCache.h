@@ -34,8 +34,8 @@ public:
     // The texture of a text in its colour (the caller applies alpha); the
     // lines of a text with line breaks are aligned to each other. nullptr
     // for an empty text or when the font is missing.
-    const Entry* Get(const std::string& text, int pixelSize, SDL_Color color, bool bold,
-        TextAlignment alignment = TextAlignment::Left);
+    const Entry* Get(
+        const std::string& text, int pixelSize, SDL_Color color, bool bold, TextAlignment alignment = TextAlignment::Left);
     // Ends a frame: texts not drawn for some frames are let go.
     void EndFrame();
 

@@ -20,7 +20,8 @@ int RunInDesktopBuild(char** argv)
 {
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::filesystem::path desktop = (error ? std::filesystem::path(argv[0]).parent_path() : self.parent_path()) / "outwit-desktop";
+    std::filesystem::path desktop
+        = (error ? std::filesystem::path(argv[0]).parent_path() : self.parent_path()) / "outwit-desktop";
     execv(desktop.c_str(), argv);
     std::cerr << "outwit: cannot start " << desktop.string() << ": " << std::strerror(errno) << "\n";
     return ExitCode::failure;

@@ -128,8 +128,8 @@ struct Worker : Component {
 
 using Json = nlohmann::json;
 
-Json ObjectEntry(const std::string& name, Vector2 position, Vector2 size, Json components = Json::array(),
-    Json children = Json::array())
+Json ObjectEntry(
+    const std::string& name, Vector2 position, Vector2 size, Json components = Json::array(), Json children = Json::array())
 {
     return {{"name", name}, {"position", {position.x, position.y}}, {"size", {size.x, size.y}}, {"components", components},
         {"children", children}};
@@ -141,8 +141,7 @@ std::string BenchScene()
 {
     Json canvasChildren = Json::array();
     canvasChildren.push_back(ObjectEntry("Background", {540, 960}, {1080, 1920}, {{{"type", "Image"}, {"color", "#20304a"}}}));
-    canvasChildren.push_back(ObjectEntry("Header", {540, 1820}, {1080, 200},
-        {{{"type", "PanelGroup"}}, {{"type", "Image"}}},
+    canvasChildren.push_back(ObjectEntry("Header", {540, 1820}, {1080, 200}, {{{"type", "PanelGroup"}}, {{"type", "Image"}}},
         {ObjectEntry("Title", {0, 0}, {600, 100}, {{{"type", "TextLabel"}, {"text", "Level 12"}}}),
             ObjectEntry("HintButton", {400, 0}, {150, 150}, {{{"type", "Image"}}, {{"type", "Button"}}},
                 {ObjectEntry("Text", {0, 0}, {100, 60}, {{{"type", "TextLabel"}, {"text", "3"}}})})}));
@@ -163,8 +162,8 @@ std::string BenchScene()
     }
     Json popupChildren = Json::array();
     for (int item = 0; item < 10; ++item)
-        popupChildren.push_back(ObjectEntry("Item" + std::to_string(item), {0, 60.0f * item}, {400, 50},
-            {{{"type", "Image"}}, {{"type", "Button"}}}));
+        popupChildren.push_back(ObjectEntry(
+            "Item" + std::to_string(item), {0, 60.0f * item}, {400, 50}, {{{"type", "Image"}}, {{"type", "Button"}}}));
     canvasChildren.push_back(ObjectEntry("PopUp", {540, 960}, {800, 800},
         {{{"type", "PanelGroup"}, {"alpha", 0}, {"interactable", false}, {"blocksPointer", false}}, {{"type", "Image"}}},
         popupChildren));
@@ -188,7 +187,8 @@ int CountObjects(const SceneObject& object)
 // The scene file in a folder of its own for the run.
 class BenchFolder {
 public:
-    BenchFolder() : root_(std::filesystem::temp_directory_path() / ("outwit-bench-" + std::to_string(getpid())))
+    BenchFolder()
+        : root_(std::filesystem::temp_directory_path() / ("outwit-bench-" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(root_ / "Scenes");
         std::ofstream(root_ / "Scenes" / "Bench.json") << BenchScene();
@@ -220,7 +220,8 @@ struct BenchWorld {
     World world;
 
     explicit BenchWorld(std::filesystem::path root = Folder().Root(), std::string sceneName = "Bench")
-        : resources(std::move(root)), scene(std::move(sceneName))
+        : resources(std::move(root))
+        , scene(std::move(sceneName))
     {
         RegisterEngineComponents(types);
         types.Add<Worker>("Worker").Setting("index", &Worker::index).Operation("Poke", &Worker::Poke);

@@ -6,8 +6,15 @@ const std::vector<Picture>* Characters::PicturesOf(std::string_view storedName) 
 {
     // Tried in this order, by exact, case-sensitive comparison.
     const std::pair<std::string_view, const std::vector<Picture>*> table[] = {
-        {"Zeke", &zeke}, {"Zoe", &zoe}, {"Ali", &ali}, {"Ella", &ella}, {"Mei", &mei},
-        {"Otto", &otto}, {"Pedro", &pedro}, {"Pepe", &pepe}, {"Zora", &zora},
+        {"Zeke", &zeke},
+        {"Zoe", &zoe},
+        {"Ali", &ali},
+        {"Ella", &ella},
+        {"Mei", &mei},
+        {"Otto", &otto},
+        {"Pedro", &pedro},
+        {"Pepe", &pepe},
+        {"Zora", &zora},
     };
     for (auto& [name, pictures] : table)
         if (name == storedName)

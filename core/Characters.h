@@ -27,8 +27,8 @@ struct Characters {
 
 template<>
 struct RecordFields<Characters> {
-    static constexpr auto fields = std::make_tuple(Field("zeke", &Characters::zeke), Field("zoe", &Characters::zoe),
-        Field("ali", &Characters::ali), Field("ella", &Characters::ella), Field("mei", &Characters::mei),
-        Field("otto", &Characters::otto), Field("pedro", &Characters::pedro), Field("pepe", &Characters::pepe),
-        Field("zora", &Characters::zora));
+    static constexpr auto fields
+        = std::make_tuple(Field("zeke", &Characters::zeke), Field("zoe", &Characters::zoe), Field("ali", &Characters::ali),
+            Field("ella", &Characters::ella), Field("mei", &Characters::mei), Field("otto", &Characters::otto),
+            Field("pedro", &Characters::pedro), Field("pepe", &Characters::pepe), Field("zora", &Characters::zora));
 };

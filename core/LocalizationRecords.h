@@ -32,7 +32,8 @@ struct LocalizationQuestionData {
 
 template<>
 struct RecordFields<LocalizationItemsUi> {
-    static constexpr auto fields = std::make_tuple(Field("key", &LocalizationItemsUi::key), Field("value", &LocalizationItemsUi::value));
+    static constexpr auto fields
+        = std::make_tuple(Field("key", &LocalizationItemsUi::key), Field("value", &LocalizationItemsUi::value));
 };
 template<>
 struct RecordFields<LocalizationUiData> {

@@ -6,12 +6,13 @@
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
 
-class AdvancedEventTriggerDetection : public Component,
-                                      public PointerPressHandler,
-                                      public PointerClickHandler,
-                                      public DragBeginHandler,
-                                      public DragHandler,
-                                      public DragEndHandler {
+class AdvancedEventTriggerDetection
+    : public Component
+    , public PointerPressHandler
+    , public PointerClickHandler
+    , public DragBeginHandler
+    , public DragHandler
+    , public DragEndHandler {
 public:
     UserGestureComplete clicked;
     UserGestureComplete beginDrag;

@@ -40,7 +40,8 @@ struct EnumNames<TapType> {
 
 template<>
 struct EnumNames<SelectOrientation> {
-    static constexpr const char* names[] = {"Unknown", "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight", "FaceUp", "FaceDown"};
+    static constexpr const char* names[]
+        = {"Unknown", "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight", "FaceUp", "FaceDown"};
 };
 template<>
 struct EnumNames<InputType> {
@@ -258,7 +259,8 @@ void RegisterDetectionComponents(ComponentTypes& types)
         .Event("beginDrag", &AdvancedEventTriggerDetection::beginDrag)
         .Event("drag", &AdvancedEventTriggerDetection::drag)
         .Event("endDrag", &AdvancedEventTriggerDetection::endDrag);
-    types.Add<RaycastAlphaToleranceSetter>("RaycastAlphaToleranceSetter").Setting("tolerance", &RaycastAlphaToleranceSetter::tolerance);
+    types.Add<RaycastAlphaToleranceSetter>("RaycastAlphaToleranceSetter")
+        .Setting("tolerance", &RaycastAlphaToleranceSetter::tolerance);
     types.Add<TapDetection>("TapDetection")
         .Setting("isAnswer", &TapDetection::isAnswer)
         .Setting("tapType", &TapDetection::tapType)
@@ -269,7 +271,9 @@ void RegisterDetectionComponents(ComponentTypes& types)
         .Operation("Tap", &TapDetection::Tap)
         .Operation("SetIsAnswer", &TapDetection::SetIsAnswer)
         .Operation("SetAsLastSibling", &TapDetection::SetAsLastSibling);
-    types.Add<NewTapDetection>("NewTapDetection").Event("tapped", &NewTapDetection::tapped).Operation("Tap", &NewTapDetection::Tap);
+    types.Add<NewTapDetection>("NewTapDetection")
+        .Event("tapped", &NewTapDetection::tapped)
+        .Operation("Tap", &NewTapDetection::Tap);
     types.Add<TapAndHold>("TapAndHold")
         .Setting("object1", &TapAndHold::object1)
         .Setting("object2", &TapAndHold::object2)

@@ -6,7 +6,12 @@
 #include "platform/Component.h"
 #include "platform/PointerEvent.h"
 
-class Drag : public Component, public PointerPressHandler, public DragBeginHandler, public DragHandler, public DragEndHandler {
+class Drag
+    : public Component
+    , public PointerPressHandler
+    , public DragBeginHandler
+    , public DragHandler
+    , public DragEndHandler {
 public:
     int siblingIndex = 0;
 

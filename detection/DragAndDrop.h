@@ -9,7 +9,12 @@
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
 
-class DragAndDrop : public BaseActions, public PointerPressHandler, public DragBeginHandler, public DragHandler, public DragEndHandler {
+class DragAndDrop
+    : public BaseActions
+    , public PointerPressHandler
+    , public DragBeginHandler
+    , public DragHandler
+    , public DragEndHandler {
 public:
     std::vector<SceneObject*> dropAreas;
     CompleteWithDataEvent itemDroppedOverDropArea;

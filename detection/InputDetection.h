@@ -15,7 +15,9 @@ class TextLabel;
 // Date is the time of day, as the game has always called it.
 enum class InputType { Text = 0, Time = 1, Date = 2, Battery = 3 };
 
-class InputDetection : public Component, public PointerPressHandler {
+class InputDetection
+    : public Component
+    , public PointerPressHandler {
 public:
     InputType inputType = InputType::Text;
     int digit0 = 0;

@@ -6,7 +6,10 @@
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
 
-class SwipeAreaGestureManager : public BaseActions, public PointerPressHandler, public PointerReleaseHandler {
+class SwipeAreaGestureManager
+    : public BaseActions
+    , public PointerPressHandler
+    , public PointerReleaseHandler {
 public:
     SceneObject* objectNeededToClick = nullptr;
     SceneEvent userClickedOnRightObject;

@@ -6,7 +6,10 @@
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
 
-class TapHoldWaitDetection : public Component, public PointerPressHandler, public PointerReleaseHandler {
+class TapHoldWaitDetection
+    : public Component
+    , public PointerPressHandler
+    , public PointerReleaseHandler {
 public:
     bool pointerDown = false;
     float pointerDownTimer = 0;

@@ -11,7 +11,9 @@
 class InputField;
 class TextLabel;
 
-class TextInputDetection : public Component, public PointerPressHandler {
+class TextInputDetection
+    : public Component
+    , public PointerPressHandler {
 public:
     bool isAnswer = false;
     std::vector<std::string> correctAnswers;

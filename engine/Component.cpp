@@ -11,15 +11,9 @@ void Component::SetEnabled(bool enabled)
     object_->OwnerWorld().OnComponentEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const
-{
-    return enabled_ && !destroyed_ && object_ && object_->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && object_ && object_->ActiveInHierarchy(); }
 
-void Component::StartRoutine(TimedRoutine routine)
-{
-    object_->OwnerWorld().Routines().Start(*this, std::move(routine));
-}
+void Component::StartRoutine(TimedRoutine routine) { object_->OwnerWorld().Routines().Start(*this, std::move(routine)); }
 
 void Component::StopAllRoutines() { object_->OwnerWorld().Routines().StopAll(*this); }
 
@@ -30,7 +24,4 @@ void Component::CallLater(std::string name, double gameSeconds, std::function<vo
 
 void Component::CancelCall(std::string_view name) { object_->OwnerWorld().Routines().Cancel(*this, name); }
 
-bool Component::IsCallPending(std::string_view name) const
-{
-    return object_->OwnerWorld().Routines().IsPending(*this, name);
-}
+bool Component::IsCallPending(std::string_view name) const { return object_->OwnerWorld().Routines().IsPending(*this, name); }

@@ -53,9 +53,7 @@ void RegisterEngineComponents(ComponentTypes& types)
         .Setting("alignment", &TextLabel::alignment)
         .Setting("bold", &TextLabel::bold)
         .Setting("catchesHits", &TextLabel::catchesHits);
-    types.Add<Button>("Button")
-        .Setting("interactable", &Button::interactable)
-        .Event("onClick", &Button::onClick);
+    types.Add<Button>("Button").Setting("interactable", &Button::interactable).Event("onClick", &Button::onClick);
     types.Add<InputField>("InputField")
         .Setting("text", &InputField::text)
         .Setting("placeholder", &InputField::placeholder)
@@ -97,6 +95,5 @@ void RegisterEngineComponents(ComponentTypes& types)
         .Operation("Play", &AudioPlayer::Play)
         .Operation("Stop", &AudioPlayer::Stop);
     types.Add<GestureSelectable>("GestureSelectable");
-    types.Add<Collider2D>("Collider2D")
-        .Setting("isTrigger", &Collider2D::isTrigger);
+    types.Add<Collider2D>("Collider2D").Setting("isTrigger", &Collider2D::isTrigger);
 }

@@ -35,7 +35,8 @@ World& Current()
 void Record(const std::string& kind, std::string text, std::string detail = {})
 {
     World& world = Current();
-    world.TraceLog().Add({world.FrameCount() < 0 ? 0 : world.FrameCount(), world.GameTime(), kind, std::move(text), std::move(detail)});
+    world.TraceLog().Add(
+        {world.FrameCount() < 0 ? 0 : world.FrameCount(), world.GameTime(), kind, std::move(text), std::move(detail)});
 }
 }
 
@@ -117,8 +118,9 @@ long long UnixTime()
 {
     World& world = Current();
     auto& device = world.Device();
-    long long now = device.fixedTime ? device.fixedUnixTime + static_cast<long long>(std::floor(world.RealTime() - device.fixedAtRealTime + 1e-6))
-                                     : static_cast<long long>(std::time(nullptr));
+    long long now = device.fixedTime
+        ? device.fixedUnixTime + static_cast<long long>(std::floor(world.RealTime() - device.fixedAtRealTime + 1e-6))
+        : static_cast<long long>(std::time(nullptr));
     return now + device.clockOffsetSeconds;
 }
 

@@ -17,8 +17,16 @@ public:
     };
 
     FrameHook() = default;
-    FrameHook(std::weak_ptr<List> list, std::uint64_t id) : list_(std::move(list)), id_(id) { }
-    FrameHook(FrameHook&& other) noexcept : list_(std::move(other.list_)), id_(std::exchange(other.id_, 0)) { }
+    FrameHook(std::weak_ptr<List> list, std::uint64_t id)
+        : list_(std::move(list))
+        , id_(id)
+    {
+    }
+    FrameHook(FrameHook&& other) noexcept
+        : list_(std::move(other.list_))
+        , id_(std::exchange(other.id_, 0))
+    {
+    }
     FrameHook& operator=(FrameHook&& other) noexcept;
     ~FrameHook() { Remove(); }
     void Remove();

@@ -44,8 +44,8 @@ void InputState::MergeIntoFixedStepTouches()
     }
     auto resting = [](TouchPhase phase) { return phase == TouchPhase::Moved || phase == TouchPhase::Stationary; };
     for (const Touch& touch : touches_) {
-        auto last = std::find_if(fixedTouches_.rbegin(), fixedTouches_.rend(),
-            [&](const Touch& seen) { return seen.fingerId == touch.fingerId; });
+        auto last = std::find_if(
+            fixedTouches_.rbegin(), fixedTouches_.rend(), [&](const Touch& seen) { return seen.fingerId == touch.fingerId; });
         if (last != fixedTouches_.rend() && resting(touch.phase)) {
             if (resting(last->phase)) {
                 last->position = touch.position;

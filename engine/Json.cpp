@@ -97,8 +97,10 @@ Result<std::shared_ptr<JsonDocument>> JsonDocument::Parse(std::string_view text,
     document->storage_ = std::make_unique<Storage>();
     DuplicateKeyFinder duplicates;
     try {
-        document->storage_->root = JsonNode::parse(text.begin(), text.end(),
-            [&duplicates](int depth, JsonNode::parse_event_t event, JsonNode& parsed) { return duplicates.Visit(depth, event, parsed); });
+        document->storage_->root = JsonNode::parse(
+            text.begin(), text.end(), [&duplicates](int depth, JsonNode::parse_event_t event, JsonNode& parsed) {
+                return duplicates.Visit(depth, event, parsed);
+            });
     } catch (const JsonNode::exception& error) {
         // Syntax, and numbers beyond the double range: the message gives the line and column.
         std::string message = error.what();
@@ -197,10 +199,7 @@ std::string JsonView::KindName() const
     return "an object";
 }
 
-std::string NumberText(const JsonView& json)
-{
-    return Node(json.RawNode()).dump();
-}
+std::string NumberText(const JsonView& json) { return Node(json.RawNode()).dump(); }
 
 void ReadValue(const JsonView& json, bool& value, ReadContext& context)
 {
@@ -215,7 +214,9 @@ void ReadValue(const JsonView& json, int& value, ReadContext& context)
     if (!json.IsInteger())
         context.Fail(json, "expected an integer, found " + json.KindName());
     else if (json.AsInteger() < INT_MIN || json.AsInteger() > INT_MAX)
-        context.Fail(json, "expected an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ", found " + NumberText(json));
+        context.Fail(json,
+            "expected an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ", found "
+                + NumberText(json));
     else
         value = static_cast<int>(json.AsInteger());
 }
@@ -250,7 +251,9 @@ namespace {
 bool ReadNumbers(const JsonView& json, float* out, std::size_t minimum, std::size_t maximum, ReadContext& context)
 {
     if (!json.IsArray() || json.Size() < minimum || json.Size() > maximum) {
-        context.Fail(json, "expected an array of " + std::to_string(minimum) + (minimum == maximum ? "" : " to " + std::to_string(maximum)) + " numbers, found " + json.KindName());
+        context.Fail(json,
+            "expected an array of " + std::to_string(minimum) + (minimum == maximum ? "" : " to " + std::to_string(maximum))
+                + " numbers, found " + json.KindName());
         return false;
     }
     for (std::size_t i = 0; i < json.Size(); ++i) {
@@ -309,5 +312,6 @@ void ReadValue(const JsonView& json, Color& value, ReadContext& context)
             context.Fail(json.At(i), "expected a colour byte from 0 to 255, found " + NumberText(json.At(i)));
             return;
         }
-    value = Color::FromBytes(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]), static_cast<int>(numbers[2]), static_cast<int>(numbers[3]));
+    value = Color::FromBytes(
+        static_cast<int>(numbers[0]), static_cast<int>(numbers[1]), static_cast<int>(numbers[2]), static_cast<int>(numbers[3]));
 }

@@ -43,9 +43,14 @@ constexpr double clockTolerance = 1e-9;
 
 class LocalAdsNetwork : public std::enable_shared_from_this<LocalAdsNetwork> {
 public:
-    LocalAdsNetwork(World& owner, LocalAdsSettings initial) : world(owner), settings(std::move(initial)) { }
+    LocalAdsNetwork(World& owner, LocalAdsSettings initial)
+        : world(owner)
+        , settings(std::move(initial))
+    {
+    }
 
-    std::uint64_t Register(AdFormat format, std::string unitId, AdEvents& events, BannerPosition position = BannerPosition::Bottom);
+    std::uint64_t Register(
+        AdFormat format, std::string unitId, AdEvents& events, BannerPosition position = BannerPosition::Bottom);
     // The advert is gone: its pending events are dropped and its objects leave the screen.
     // Why an advert goes: the game destroyed it (logged) or its object was freed.
     enum class Gone { DestroyedByGame, Released };
@@ -148,11 +153,23 @@ public:
         : handle_{network, network->Register(AdFormat::Interstitial, std::move(unitId), events)}
     {
     }
-    ~LocalInterstitial() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::Released); }); }
-    void Load(const AdRequest&) override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Load(id); }); }
+    ~LocalInterstitial() override
+    {
+        handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::Released); });
+    }
+    void Load(const AdRequest&) override
+    {
+        handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Load(id); });
+    }
     bool IsLoaded() const override { return handle_.IsLoaded(); }
-    void Show() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Show(id); }); }
-    void Destroy() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::DestroyedByGame); }); }
+    void Show() override
+    {
+        handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Show(id); });
+    }
+    void Destroy() override
+    {
+        handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::DestroyedByGame); });
+    }
 
 private:
     NetworkHandle handle_;
@@ -169,7 +186,10 @@ public:
         handle_.Call([&](LocalAdsNetwork& n, std::uint64_t id) { n.Load(id, std::string(unitId)); });
     }
     bool IsLoaded() const override { return handle_.IsLoaded(); }
-    void Show() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Show(id); }); }
+    void Show() override
+    {
+        handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Show(id); });
+    }
 
 private:
     NetworkHandle handle_;
@@ -181,11 +201,26 @@ public:
         : handle_{network, network->Register(AdFormat::Banner, std::move(unitId), events, position)}
     {
     }
-    ~LocalBanner() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::Released); }); }
-    void Load(const AdRequest&) override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Load(id); }); }
-    void Show() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.SetBannerShown(id, true); }); }
-    void Hide() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.SetBannerShown(id, false); }); }
-    void Destroy() override { handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::DestroyedByGame); }); }
+    ~LocalBanner() override
+    {
+        handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::Released); });
+    }
+    void Load(const AdRequest&) override
+    {
+        handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Load(id); });
+    }
+    void Show() override
+    {
+        handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.SetBannerShown(id, true); });
+    }
+    void Hide() override
+    {
+        handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.SetBannerShown(id, false); });
+    }
+    void Destroy() override
+    {
+        handle_.Call([](LocalAdsNetwork& n, std::uint64_t id) { n.Forget(id, LocalAdsNetwork::Gone::DestroyedByGame); });
+    }
 
 private:
     NetworkHandle handle_;
@@ -297,8 +332,9 @@ void LocalAdsNetwork::Show(std::uint64_t id)
     showing_->adId = id;
     showing_->format = record->format;
     showing_->unitId = record->unitId;
-    showing_->overlay = std::make_unique<LocalAdOverlay>(world, isVideo ? AdOverlayKind::RewardedVideo : AdOverlayKind::Interstitial,
-        isVideo ? settings.videoSeconds : settings.interstitialCountdownSeconds, std::move(actions));
+    showing_->overlay
+        = std::make_unique<LocalAdOverlay>(world, isVideo ? AdOverlayKind::RewardedVideo : AdOverlayKind::Interstitial,
+            isVideo ? settings.videoSeconds : settings.interstitialCountdownSeconds, std::move(actions));
     Queue(id, EventOfKind(AdEventKind::Opening));
     if (isVideo)
         Queue(id, EventOfKind(AdEventKind::Started));

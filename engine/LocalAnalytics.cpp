@@ -5,7 +5,11 @@
 
 #include "engine/World.h"
 
-LocalAnalytics::LocalAnalytics(World& world, std::filesystem::path logFile) : world_(world), logFile_(std::move(logFile)) { }
+LocalAnalytics::LocalAnalytics(World& world, std::filesystem::path logFile)
+    : world_(world)
+    , logFile_(std::move(logFile))
+{
+}
 
 void LocalAnalytics::CheckDependencies(std::function<void(bool available)> done)
 {
@@ -31,7 +35,8 @@ void LocalAnalytics::Record(AnalyticsEvent event)
     if (!event.parameter.empty())
         line[event.parameter] = event.value;
     std::string text = line.dump();
-    world_.TraceLog().Add({world_.FrameCount() < 0 ? 0 : world_.FrameCount(), world_.GameTime(), "analytics", event.name, event.parameter.empty() ? "" : text});
+    world_.TraceLog().Add({world_.FrameCount() < 0 ? 0 : world_.FrameCount(), world_.GameTime(), "analytics", event.name,
+        event.parameter.empty() ? "" : text});
     events_.push_back(std::move(event));
     if (logFile_.empty())
         return;

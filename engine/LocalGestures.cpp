@@ -8,7 +8,8 @@
 #include "platform/PointerEvent.h"
 #include "platform/SceneObject.h"
 
-LocalGestures::LocalGestures(World& world) : world_(world)
+LocalGestures::LocalGestures(World& world)
+    : world_(world)
 {
     frameHook_ = world_.AddFrameHook([this](double) { Track(); });
 }
@@ -87,7 +88,8 @@ std::vector<Finger> LocalGestures::CurrentFingers(const FingerFilter& filter) co
         if (filter.ignoreIsOverGui && finger.isOverGui)
             continue;
         if (filter.requiredSelectable
-            && std::find(tracked.startObjects.begin(), tracked.startObjects.end(), filter.requiredSelectable->Id()) == tracked.startObjects.end())
+            && std::find(tracked.startObjects.begin(), tracked.startObjects.end(), filter.requiredSelectable->Id())
+                == tracked.startObjects.end())
             continue;
         fingers.push_back(finger);
     }

@@ -11,7 +11,10 @@ class World;
 
 class LocalSteps : public StepCounterService {
 public:
-    explicit LocalSteps(World& world) : world_(world) { }
+    explicit LocalSteps(World& world)
+        : world_(world)
+    {
+    }
 
     StepSubscription* Subscribe(Callback callback) override;
     void Unsubscribe(StepSubscription* subscription) override;

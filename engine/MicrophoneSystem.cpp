@@ -62,8 +62,8 @@ bool MicrophoneSystem::GetData(const RecordingBuffer* buffer, std::vector<float>
         long long index = base + place;
         if (buffer->loop && place >= position)
             index -= length;
-        bool kept = index >= 0 && index < buffer->written &&
-                    buffer->written - index <= static_cast<long long>(buffer->recent.size());
+        bool kept
+            = index >= 0 && index < buffer->written && buffer->written - index <= static_cast<long long>(buffer->recent.size());
         samples[i] = kept ? buffer->recent[index % buffer->recent.size()] : 0.0f;
     }
     return true;

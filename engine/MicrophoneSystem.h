@@ -15,8 +15,8 @@ struct RecordingBuffer {
     int sampleRate = 44100;
     bool loop = true;
     long long lengthSamples = 0;
-    long long written = 0;        // samples written since the start
-    std::vector<float> recent;    // ring of the latest samples
+    long long written = 0;      // samples written since the start
+    std::vector<float> recent;  // ring of the latest samples
 };
 
 class MicrophoneSystem {

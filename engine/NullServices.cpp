@@ -25,7 +25,10 @@ public:
 };
 }
 
-NullAds::NullAds() : video_(std::make_unique<NullVideo>()) { }
+NullAds::NullAds()
+    : video_(std::make_unique<NullVideo>())
+{
+}
 NullAds::~NullAds() = default;
 
 std::unique_ptr<InterstitialAd> NullAds::CreateInterstitial(std::string_view) { return std::make_unique<NullInterstitial>(); }

@@ -233,7 +233,8 @@ void PointerDispatch::Cancel(Finger& finger)
     PointerEvent& event = finger.event;
     event.cancelled = true;
     // Up and end of drag where the finger was; no click and no drop.
-    Deliver<PointerReleaseHandler>(ObjectById(world_, finger.pressObject), [&](auto& handler) { handler.PointerReleased(event); });
+    Deliver<PointerReleaseHandler>(
+        ObjectById(world_, finger.pressObject), [&](auto& handler) { handler.PointerReleased(event); });
     if (event.dragging)
         Deliver<DragEndHandler>(ObjectById(world_, finger.dragObject), [&](auto& handler) { handler.DragEnded(event); });
     event.dragging = false;

@@ -19,7 +19,10 @@ class InputField;
 
 class PointerDispatch {
 public:
-    explicit PointerDispatch(World& world) : world_(world) { }
+    explicit PointerDispatch(World& world)
+        : world_(world)
+    {
+    }
 
     void Query(Vector2 point, std::vector<UiHit>& hits) const;
     // Step 4 of the frame: the primary pointer's actions of this frame.

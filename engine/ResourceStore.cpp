@@ -47,7 +47,10 @@ bool IsWithinFolder(const std::filesystem::path& file, const std::filesystem::pa
     return true;
 }
 
-ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)) { }
+ResourceStore::ResourceStore(std::filesystem::path root)
+    : root_(std::move(root))
+{
+}
 
 Result<std::filesystem::path> ResourceStore::Resolve(std::string_view name, std::string_view extension) const
 {
@@ -83,7 +86,8 @@ Result<std::string> ResourceStore::LoadText(std::string_view name) const
     return text.str();
 }
 
-std::optional<std::filesystem::path> ResourceStore::FindWithExtensions(std::string_view name, std::initializer_list<const char*> extensions) const
+std::optional<std::filesystem::path> ResourceStore::FindWithExtensions(
+    std::string_view name, std::initializer_list<const char*> extensions) const
 {
     for (const char* extension : extensions) {
         auto file = Resolve(name, extension);
@@ -116,7 +120,8 @@ Picture ResourceStore::LoadPicture(std::string_view name)
 
 std::size_t ResourceStore::PicturesInUse() const
 {
-    return static_cast<std::size_t>(std::count_if(pictures_.begin(), pictures_.end(), [](const auto& entry) { return !entry.second.expired(); }));
+    return static_cast<std::size_t>(
+        std::count_if(pictures_.begin(), pictures_.end(), [](const auto& entry) { return !entry.second.expired(); }));
 }
 
 SoundClip ResourceStore::LoadSound(std::string_view name)
@@ -179,7 +184,8 @@ SDL_Surface* LoadSurface(const MediaLibraries& sdl, PictureData& picture, int wi
     SDL_RWops* source = sdl.RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!source)
         return nullptr;
-    SDL_Surface* surface = width > 0 && height > 0 ? sdl.ImageLoadSizedSvg(source, width, height) : sdl.ImageLoadTyped(source, 0, "SVG");
+    SDL_Surface* surface
+        = width > 0 && height > 0 ? sdl.ImageLoadSizedSvg(source, width, height) : sdl.ImageLoadTyped(source, 0, "SVG");
     sdl.RWclose(source);
     return surface;
 }
@@ -251,7 +257,8 @@ PicturePixels ResourceStore::Rasterize(PictureData& picture, int width, int heig
     pixels.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     sdl->LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&pixels.rgba[static_cast<std::size_t>(y) * rgba->w * 4], static_cast<unsigned char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+        std::memcpy(&pixels.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
+            static_cast<unsigned char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
     sdl->UnlockSurface(rgba);
     sdl->FreeSurface(rgba);
     return pixels;

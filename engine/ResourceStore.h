@@ -23,8 +23,8 @@ struct PictureData {
     std::filesystem::path file;  // empty when missing
     bool decoded = false;        // the size (or that it cannot be read) is known
     bool missing = false;
-    bool vector = false;         // SVG: sharp at any size
-    int width = 0;               // the file's own size
+    bool vector = false;  // SVG: sharp at any size
+    int width = 0;        // the file's own size
     int height = 0;
     bool alphaDecoded = false;
     std::vector<unsigned char> alpha;  // width x height, row 0 at the top; hit tests only
@@ -74,7 +74,8 @@ public:
     const std::set<std::string>& MissingNames() const { return missing_; }
 
 private:
-    std::optional<std::filesystem::path> FindWithExtensions(std::string_view name, std::initializer_list<const char*> extensions) const;
+    std::optional<std::filesystem::path> FindWithExtensions(
+        std::string_view name, std::initializer_list<const char*> extensions) const;
 
     std::filesystem::path root_;
     // Weak: a picture no loaded object uses any more is freed with its texture.

@@ -10,7 +10,8 @@ namespace {
 constexpr int maximumIncludeDepth = 8;
 constexpr const char* objectPseudoType = "SceneObject";
 
-const std::set<std::string, std::less<>> objectMembers{"name", "active", "position", "rotation", "scale", "size", "pivot", "components", "children", "include"};
+const std::set<std::string, std::less<>> objectMembers{
+    "name", "active", "position", "rotation", "scale", "size", "pivot", "components", "children", "include"};
 
 // A component waiting for its settings until every object exists.
 struct PendingComponent {
@@ -89,7 +90,8 @@ struct Builder {
             return;
         }
         if (includeStack.size() >= maximumIncludeDepth) {
-            Fail(file, include, "including \"" + name + "\" goes deeper than " + std::to_string(maximumIncludeDepth) + " includes");
+            Fail(file, include,
+                "including \"" + name + "\" goes deeper than " + std::to_string(maximumIncludeDepth) + " includes");
             return;
         }
         auto included = Open(name, file, &include);
@@ -232,12 +234,14 @@ struct Builder {
             auto target = binding.Member("target");
             auto componentName = binding.Member("component");
             auto operationName = binding.Member("operation");
-            if (!target || !componentName || !operationName || !target->IsString() || !componentName->IsString() || !operationName->IsString()) {
+            if (!target || !componentName || !operationName || !target->IsString() || !componentName->IsString()
+                || !operationName->IsString()) {
                 context.Fail(binding, "a binding needs \"target\", \"component\" and \"operation\" strings");
                 continue;
             }
             for (auto& member : binding.MemberNames())
-                if (member != "target" && member != "component" && member != "operation" && member != "argument" && member != "useEventArgument")
+                if (member != "target" && member != "component" && member != "operation" && member != "argument"
+                    && member != "useEventArgument")
                     context.Fail(*binding.Member(member), "unknown member \"" + member + "\" of a binding");
             SceneObject* targetObject = context.FindObject(target->AsString());
             if (!targetObject) {
@@ -276,7 +280,9 @@ struct Builder {
             CallArgument literal;
             if (passOn) {
                 if (event.argument != operation->parameter) {
-                    context.Fail(binding, std::string("the event hands on ") + KindName(event.argument) + " but " + operation->name + " takes " + KindName(operation->parameter));
+                    context.Fail(binding,
+                        std::string("the event hands on ") + KindName(event.argument) + " but " + operation->name + " takes "
+                            + KindName(operation->parameter));
                     continue;
                 }
             } else if (!ReadLiteral(binding, *operation, literal, context)) {
@@ -294,7 +300,8 @@ struct Builder {
     }
 
     // Operations of the object itself, bound with "component": "SceneObject".
-    void BindObjectOperation(const EventInfo& event, SceneObject& target, const JsonView& binding, const JsonView& operationName, SceneReadContext& context)
+    void BindObjectOperation(const EventInfo& event, SceneObject& target, const JsonView& binding, const JsonView& operationName,
+        SceneReadContext& context)
     {
         struct ObjectOperation {
             const char* name;
@@ -302,8 +309,10 @@ struct Builder {
             void (*apply)(SceneObject&, const CallArgument&);
         };
         static const ObjectOperation operations[] = {
-            {"SetActive", CallArgument::Kind::Bool, [](SceneObject& object, const CallArgument& argument) { object.SetActive(argument.boolean); }},
-            {"SetAsLastSibling", CallArgument::Kind::None, [](SceneObject& object, const CallArgument&) { object.SetAsLastSibling(); }},
+            {"SetActive", CallArgument::Kind::Bool,
+                [](SceneObject& object, const CallArgument& argument) { object.SetActive(argument.boolean); }},
+            {"SetAsLastSibling", CallArgument::Kind::None,
+                [](SceneObject& object, const CallArgument&) { object.SetAsLastSibling(); }},
             {"Destroy", CallArgument::Kind::None, [](SceneObject& object, const CallArgument&) { object.Destroy(); }},
         };
         const ObjectOperation* operation = nullptr;
@@ -311,7 +320,8 @@ struct Builder {
             if (operationName.AsString() == candidate.name)
                 operation = &candidate;
         if (!operation) {
-            context.Fail(operationName, "unknown operation \"" + operationName.AsString() + "\" of SceneObject (SetActive, SetAsLastSibling, Destroy)");
+            context.Fail(operationName,
+                "unknown operation \"" + operationName.AsString() + "\" of SceneObject (SetActive, SetAsLastSibling, Destroy)");
             return;
         }
         if (auto use = binding.Member("useEventArgument")) {
@@ -342,7 +352,8 @@ struct Builder {
             return true;
         }
         if (!argument) {
-            context.Fail(binding, operation.name + " takes " + KindName(operation.parameter) + ": give \"argument\" or \"useEventArgument\"");
+            context.Fail(binding,
+                operation.name + " takes " + KindName(operation.parameter) + ": give \"argument\" or \"useEventArgument\"");
             return false;
         }
         std::size_t before = context.Errors().size();

@@ -30,7 +30,11 @@ struct SceneLoadResult {
 class SceneLoader {
 public:
     SceneLoader(World& world, ResourceStore& resources, const ComponentTypes& types)
-        : world_(world), resources_(resources), types_(types) { }
+        : world_(world)
+        , resources_(resources)
+        , types_(types)
+    {
+    }
 
     SceneLoadResult LoadScene(const std::string& sceneName);
     // The same, from a file's resource name ("Scenes/Main").
@@ -43,11 +47,19 @@ private:
 };
 
 // Scene lookups for references: objects being built, then the persistent ones.
-class SceneReadContext : public ReadContext, public SceneReading {
+class SceneReadContext
+    : public ReadContext
+    , public SceneReading {
 public:
     SceneReadContext(std::string file, World& inWorld, ResourceStore& inResources, const ComponentTypes& inTypes,
         const std::vector<std::unique_ptr<SceneObject>>& inRoots)
-        : ReadContext(std::move(file)), world(inWorld), resources(inResources), types(inTypes), roots(inRoots) { }
+        : ReadContext(std::move(file))
+        , world(inWorld)
+        , resources(inResources)
+        , types(inTypes)
+        , roots(inRoots)
+    {
+    }
 
     SceneReading* Scene() override { return this; }
     SceneObject* FindObject(std::string_view path) const override;

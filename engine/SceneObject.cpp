@@ -5,8 +5,11 @@
 
 #include "engine/World.h"
 
-
-SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) { }
+SceneObject::SceneObject(World& world, std::string name)
+    : world_(&world)
+    , name_(std::move(name))
+{
+}
 
 SceneObject::~SceneObject()
 {
@@ -108,10 +111,7 @@ void SceneObject::SetParent(SceneObject* parent)
     world_->OnActiveChanged(*this, wasActive);
 }
 
-SceneObject* SceneObject::Child(std::size_t index) const
-{
-    return index < children_.size() ? children_[index].get() : nullptr;
-}
+SceneObject* SceneObject::Child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
 
 SceneObject* SceneObject::Find(std::string_view path) const
 {

@@ -144,8 +144,8 @@ void Scheduler::StopAll(const Component& owner)
 
 std::size_t Scheduler::RunningCount(const Component& owner) const
 {
-    return std::count_if(entries_.begin(), entries_.end(),
-        [&](auto& entry) { return entry->ownerId == owner.Id() && !entry->stopped; });
+    return std::count_if(
+        entries_.begin(), entries_.end(), [&](auto& entry) { return entry->ownerId == owner.Id() && !entry->stopped; });
 }
 
 std::size_t Scheduler::RunningCount() const

@@ -17,7 +17,10 @@ class World;
 
 class Scheduler {
 public:
-    explicit Scheduler(World& world) : world_(world) { }
+    explicit Scheduler(World& world)
+        : world_(world)
+    {
+    }
     ~Scheduler();
 
     void Start(Component& owner, TimedRoutine routine);

@@ -182,7 +182,8 @@ int SortOrderOf(const SceneObject& root)
 std::vector<SceneObject*> World::RootsInDrawOrder() const
 {
     auto roots = Roots();
-    std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) { return SortOrderOf(*a) < SortOrderOf(*b); });
+    std::stable_sort(
+        roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) { return SortOrderOf(*a) < SortOrderOf(*b); });
     return roots;
 }
 
@@ -292,7 +293,8 @@ bool World::IsLiving(const SceneObject& object) const
     const SceneObject* root = &object;
     while (root->parent_)
         root = root->parent_;
-    auto holds = [&](auto& list) { return std::any_of(list.begin(), list.end(), [&](auto& item) { return item.get() == root; }); };
+    auto holds
+        = [&](auto& list) { return std::any_of(list.begin(), list.end(), [&](auto& item) { return item.get() == root; }); };
     return holds(sceneRoots_) || holds(persistentRoots_);
 }
 
@@ -573,7 +575,8 @@ void World::UpdateComponents()
         }
     }
     for (Component* component : updating_)
-        if (!component->updateIsEmpty_ && component->started_ && !component->destroyed_ && component->enabledNotified_ && component->IsActiveAndEnabled())
+        if (!component->updateIsEmpty_ && component->started_ && !component->destroyed_ && component->enabledNotified_
+            && component->IsActiveAndEnabled())
             component->Update();
 }
 

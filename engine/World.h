@@ -181,7 +181,6 @@ private:
     void ActivationChanged() { ++activationCount_; }
     std::uint64_t ActivationCount() const { return activationCount_; }
 
-
     void BringToLife(SceneObject& object);
     void PutToSleep(SceneObject& object);
     void TearDown(SceneObject& object);

@@ -134,7 +134,8 @@ void LevelMenu::UpadateHintAndLifeTextValues()
     SetText(hintAmountText, std::to_string(globalVariables->hintAmount));
     SetText(lifeAmountText, "∞");
     if (hintIcon)
-        hintIcon->color = globalVariables->hintAmount >= 1 ? Color::FromBytes(255, 213, 105, 255) : Color::FromBytes(255, 255, 255, 255);
+        hintIcon->color
+            = globalVariables->hintAmount >= 1 ? Color::FromBytes(255, 213, 105, 255) : Color::FromBytes(255, 255, 255, 255);
     if (lifeIcon) {
         float lives = static_cast<float>(globalVariables->livesAmount);
         float full = static_cast<float>(globalVariables->maxLivesAmount);

@@ -17,7 +17,9 @@ class Image;
 class PanelGroup;
 class TextLabel;
 
-class LevelMenu : public Component, public AdvertResultScreen {
+class LevelMenu
+    : public Component
+    , public AdvertResultScreen {
 public:
     GlobalVariables* globalVariables = nullptr;
     AudioManager* audioManager = nullptr;

@@ -16,7 +16,7 @@ struct Links {
 
 template<>
 struct RecordFields<Links> {
-    static constexpr auto fields = std::make_tuple(Field("facebookLink", &Links::facebookLink), Field("twitterLink", &Links::twitterLink),
-        Field("moreAppsLink", &Links::moreAppsLink), Field("emailLink", &Links::emailLink),
-        Field("privacyPolicyLink", &Links::privacyPolicyLink));
+    static constexpr auto fields = std::make_tuple(Field("facebookLink", &Links::facebookLink),
+        Field("twitterLink", &Links::twitterLink), Field("moreAppsLink", &Links::moreAppsLink),
+        Field("emailLink", &Links::emailLink), Field("privacyPolicyLink", &Links::privacyPolicyLink));
 };

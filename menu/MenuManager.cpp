@@ -285,7 +285,10 @@ void MenuManager::ToggleAudioSetting(void (AudioManager::*apply)(bool), bool Aud
 
 void MenuManager::ButtonMusic() { ToggleAudioSetting(&AudioManager::MusicOn, &AudioManager::isMusicOn, musicIcon); }
 void MenuManager::ButtonSound() { ToggleAudioSetting(&AudioManager::SoundOn, &AudioManager::isSoundOn, soundIcon); }
-void MenuManager::ButtonVibration() { ToggleAudioSetting(&AudioManager::VibrationOn, &AudioManager::isVibrationOn, vibrationIcon); }
+void MenuManager::ButtonVibration()
+{
+    ToggleAudioSetting(&AudioManager::VibrationOn, &AudioManager::isVibrationOn, vibrationIcon);
+}
 
 void MenuManager::UpdateOptionsIcons()
 {

@@ -18,7 +18,9 @@ class PanelGroup;
 class SceneObject;
 class TextLabel;
 
-class MenuManager : public Component, public AdvertResultScreen {
+class MenuManager
+    : public Component
+    , public AdvertResultScreen {
 public:
     Links links;
     SceneObject* newLevelsSoonHolder = nullptr;

@@ -6,7 +6,11 @@
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
 
-class Button : public Component, public PointerClickHandler, public PointerPressHandler, public PointerReleaseHandler {
+class Button
+    : public Component
+    , public PointerClickHandler
+    , public PointerPressHandler
+    , public PointerReleaseHandler {
 public:
     bool interactable = true;
     SceneEvent onClick;

@@ -47,7 +47,7 @@ void ReadValue(const JsonView& json, SoundClip& clip, ReadContext& context);
 void FailMissingComponent(const JsonView& json, std::type_index type, ReadContext& context);
 
 template<typename T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 void ReadValue(const JsonView& json, T*& component, ReadContext& context)
 {
     SceneObject* object = nullptr;
@@ -94,7 +94,8 @@ struct ParameterTraits<std::string> {
     static const std::string& Extract(const CallArgument& a) { return a.text; }
 };
 template<>
-struct ParameterTraits<const std::string&> : ParameterTraits<std::string> { };
+struct ParameterTraits<const std::string&> : ParameterTraits<std::string> {
+};
 template<>
 struct ParameterTraits<SceneObject*> {
     static constexpr auto kind = CallArgument::Kind::Object;
@@ -107,7 +108,7 @@ struct ParameterTraits<const PointerEvent&> {
 };
 // A component parameter is bound to an object; the call finds the component on it.
 template<typename T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct ParameterTraits<T*> {
     static constexpr auto kind = CallArgument::Kind::Object;
     static T* Extract(const CallArgument& a) { return a.object ? a.object->GetComponent<T>() : nullptr; }
@@ -176,27 +177,30 @@ inline CallArgument ToArgument(const PointerEvent& pointer)
 template<typename C>
 class ComponentTypeBuilder {
 public:
-    explicit ComponentTypeBuilder(ComponentType& type) : type_(type) { }
+    explicit ComponentTypeBuilder(ComponentType& type)
+        : type_(type)
+    {
+    }
 
     template<typename M>
     ComponentTypeBuilder& Setting(std::string name, M C::*member)
     {
         type_.settings.push_back({std::move(name), [member](Component& component, const JsonView& json, ReadContext& context) {
-            ReadValue(json, static_cast<C&>(component).*member, context);
-        }});
+                                      ReadValue(json, static_cast<C&>(component).*member, context);
+                                  }});
         return *this;
     }
 
     template<typename B, typename M>
-        requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C>)
-    ComponentTypeBuilder& Setting(std::string name, M B::*member)
+    requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C>) ComponentTypeBuilder& Setting(std::string name, M B::*member)
     {
         return Setting(std::move(name), static_cast<M C::*>(member));
     }
 
     template<typename B, typename E>
-        requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C> && requires { detail::EventBase(static_cast<const E*>(nullptr)); })
-    ComponentTypeBuilder& Event(std::string name, E B::*member)
+    requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C> && requires {
+        detail::EventBase(static_cast<const E*>(nullptr));
+    }) ComponentTypeBuilder& Event(std::string name, E B::*member)
     {
         return Event(std::move(name), static_cast<E C::*>(member));
     }
@@ -226,17 +230,17 @@ public:
     template<typename P>
     ComponentTypeBuilder& Operation(std::string name, void (C::*operation)(P))
     {
-        type_.operations.push_back({std::move(name), ParameterTraits<P>::kind,
-            [operation](Component& component, const CallArgument& argument) {
-                (static_cast<C&>(component).*operation)(ParameterTraits<P>::Extract(argument));
-            }});
+        type_.operations.push_back(
+            {std::move(name), ParameterTraits<P>::kind, [operation](Component& component, const CallArgument& argument) {
+                 (static_cast<C&>(component).*operation)(ParameterTraits<P>::Extract(argument));
+             }});
         return *this;
     }
 
     // Operations inherited from a base class register through the base's type.
     template<typename B, typename... P>
-        requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C>)
-    ComponentTypeBuilder& Operation(std::string name, void (B::*operation)(P...))
+    requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C>) ComponentTypeBuilder& Operation(
+        std::string name, void (B::*operation)(P...))
     {
         return Operation(std::move(name), static_cast<void (C::*)(P...)>(operation));
     }

@@ -11,7 +11,9 @@
 
 class TextLabel;
 
-class InputField : public Component, public PointerClickHandler {
+class InputField
+    : public Component
+    , public PointerClickHandler {
 public:
     std::string text;
     std::string placeholder;

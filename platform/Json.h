@@ -21,7 +21,11 @@ class SceneReading;
 
 class JsonView {
 public:
-    JsonView(const void* node, std::string pointer) : node_(node), pointer_(std::move(pointer)) { }
+    JsonView(const void* node, std::string pointer)
+        : node_(node)
+        , pointer_(std::move(pointer))
+    {
+    }
 
     bool IsNull() const;
     bool IsBool() const;
@@ -69,7 +73,10 @@ private:
 class ReadContext {
 public:
     virtual ~ReadContext() = default;
-    explicit ReadContext(std::string file) : file_(std::move(file)) { }
+    explicit ReadContext(std::string file)
+        : file_(std::move(file))
+    {
+    }
 
     void Fail(const JsonView& where, std::string message) { errors_.push_back({file_, where.Pointer(), std::move(message)}); }
     const DataErrors& Errors() const { return errors_; }
@@ -103,24 +110,30 @@ constexpr FieldDescription<Record, Member> Field(const char* name, Member Record
 }
 
 template<typename T, typename = void>
-struct IsRecord : std::false_type { };
+struct IsRecord : std::false_type {
+};
 template<typename T>
-struct IsRecord<T, std::void_t<decltype(RecordFields<T>::fields)>> : std::true_type { };
+struct IsRecord<T, std::void_t<decltype(RecordFields<T>::fields)>> : std::true_type {
+};
 
 // Names for an enumeration in scene data, besides its integer values:
 //   template<> struct EnumNames<TapType> { static constexpr const char* names[] = {"Singele", "Multiple"}; };
 template<typename T>
 struct EnumNames;
 template<typename T, typename = void>
-struct HasEnumNames : std::false_type { };
+struct HasEnumNames : std::false_type {
+};
 template<typename T>
-struct HasEnumNames<T, std::void_t<decltype(EnumNames<T>::names)>> : std::true_type { };
+struct HasEnumNames<T, std::void_t<decltype(EnumNames<T>::names)>> : std::true_type {
+};
 // An enumeration whose members are not 0, 1, 2... lists them in `values`,
 // in the order of `names`.
 template<typename T, typename = void>
-struct HasEnumValues : std::false_type { };
+struct HasEnumValues : std::false_type {
+};
 template<typename T>
-struct HasEnumValues<T, std::void_t<decltype(EnumNames<T>::values)>> : std::true_type { };
+struct HasEnumValues<T, std::void_t<decltype(EnumNames<T>::values)>> : std::true_type {
+};
 
 // The number as written, for messages.
 std::string NumberText(const JsonView& json);
@@ -134,7 +147,7 @@ void ReadValue(const JsonView& json, Vector3& value, ReadContext& context);
 void ReadValue(const JsonView& json, Color& value, ReadContext& context);
 
 template<typename T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 void ReadValue(const JsonView& json, T& value, ReadContext& context)
 {
     if (json.IsInteger()) {
@@ -144,7 +157,8 @@ void ReadValue(const JsonView& json, T& value, ReadContext& context)
         if constexpr (HasEnumNames<T>::value)
             count = static_cast<long long>(std::size(EnumNames<T>::names));
         if (number < 0 || number >= count) {
-            context.Fail(json, "expected an enumeration value from 0 to " + std::to_string(count - 1) + ", found " + std::to_string(number));
+            context.Fail(json,
+                "expected an enumeration value from 0 to " + std::to_string(count - 1) + ", found " + std::to_string(number));
             return;
         }
         value = static_cast<T>(number);
@@ -175,19 +189,21 @@ template<typename T>
 void ReadValue(const JsonView& json, std::vector<T>& values, ReadContext& context);
 
 template<typename T>
-    requires IsRecord<T>::value
-void ReadValue(const JsonView& json, T& record, ReadContext& context)
+requires IsRecord<T>::value void ReadValue(const JsonView& json, T& record, ReadContext& context)
 {
     if (!json.IsObject()) {
         context.Fail(json, "expected an object, found " + json.KindName());
         return;
     }
-    std::apply([&](const auto&... field) {
-        (([&] {
-            if (auto member = json.Member(field.name))
-                ReadValue(*member, record.*(field.member), context);
-        }()), ...);
-    }, RecordFields<T>::fields);
+    std::apply(
+        [&](const auto&... field) {
+            (([&] {
+                if (auto member = json.Member(field.name))
+                    ReadValue(*member, record.*(field.member), context);
+            }()),
+                ...);
+        },
+        RecordFields<T>::fields);
 }
 
 template<typename T>

@@ -47,9 +47,6 @@ struct Color {
     float b = 1;
     float a = 1;
 
-    static Color FromBytes(int r, int g, int b, int a = 255)
-    {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-    }
+    static Color FromBytes(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     friend bool operator==(Color, Color) = default;
 };

@@ -11,7 +11,11 @@ struct SoundData;
 class Picture {
 public:
     Picture() = default;
-    Picture(std::string name, std::shared_ptr<PictureData> data) : name_(std::move(name)), data_(std::move(data)) { }
+    Picture(std::string name, std::shared_ptr<PictureData> data)
+        : name_(std::move(name))
+        , data_(std::move(data))
+    {
+    }
 
     const std::string& Name() const { return name_; }
     bool IsSet() const { return static_cast<bool>(data_); }
@@ -33,7 +37,11 @@ private:
 class SoundClip {
 public:
     SoundClip() = default;
-    SoundClip(std::string name, std::shared_ptr<SoundData> data) : name_(std::move(name)), data_(std::move(data)) { }
+    SoundClip(std::string name, std::shared_ptr<SoundData> data)
+        : name_(std::move(name))
+        , data_(std::move(data))
+    {
+    }
 
     const std::string& Name() const { return name_; }
     bool IsSet() const { return static_cast<bool>(data_); }

@@ -8,9 +8,9 @@ class SceneObject;
 
 struct PointerEvent {
     int pointerId = 0;
-    Vector2 position;       // current screen position
-    Vector2 pressPosition;  // where the pointer went down
-    Vector2 delta;          // movement since the previous delivery
+    Vector2 position;                // current screen position
+    Vector2 pressPosition;           // where the pointer went down
+    Vector2 delta;                   // movement since the previous delivery
     SceneObject* pressed = nullptr;  // the object that took the press
     bool dragging = false;
     // The system took the pointer away: the release and end of drag that

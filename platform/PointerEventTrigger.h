@@ -6,14 +6,15 @@
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
 
-class PointerEventTrigger : public Component,
-                            public PointerPressHandler,
-                            public PointerReleaseHandler,
-                            public PointerClickHandler,
-                            public DragBeginHandler,
-                            public DragHandler,
-                            public DragEndHandler,
-                            public DropHandler {
+class PointerEventTrigger
+    : public Component
+    , public PointerPressHandler
+    , public PointerReleaseHandler
+    , public PointerClickHandler
+    , public DragBeginHandler
+    , public DragHandler
+    , public DragEndHandler
+    , public DropHandler {
 public:
     UserGestureComplete pointerDown;
     UserGestureComplete pointerUp;

@@ -29,8 +29,14 @@ using DataErrors = std::vector<DataError>;
 template<typename T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : state_(std::move(value)) { }
-    Result(DataError error) : state_(std::move(error)) { }
+    Result(T value)
+        : state_(std::move(value))
+    {
+    }
+    Result(DataError error)
+        : state_(std::move(error))
+    {
+    }
 
     bool HasValue() const { return std::holds_alternative<T>(state_); }
     explicit operator bool() const { return HasValue(); }

@@ -24,10 +24,12 @@ template<typename T>
 T* FindFirst()
 {
     T* found = nullptr;
-    ForEachObject([&](SceneObject& object) {
-        if (!found)
-            found = object.GetComponent<T>();
-    }, false);
+    ForEachObject(
+        [&](SceneObject& object) {
+            if (!found)
+                found = object.GetComponent<T>();
+        },
+        false);
     return found;
 }
 
@@ -37,11 +39,13 @@ template<typename T>
 std::vector<T*> FindAll()
 {
     std::vector<T*> found;
-    ForEachObject([&](SceneObject& object) {
-        for (auto& component : object.Components())
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->IsActiveAndEnabled())
-                found.push_back(typed);
-    }, false);
+    ForEachObject(
+        [&](SceneObject& object) {
+            for (auto& component : object.Components())
+                if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->IsActiveAndEnabled())
+                    found.push_back(typed);
+        },
+        false);
     return found;
 }
 }

@@ -27,10 +27,7 @@ public:
         RoutineWait wait;
         std::exception_ptr failure;
 
-        TimedRoutine get_return_object()
-        {
-            return TimedRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        TimedRoutine get_return_object() { return TimedRoutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         // Suspended until started, so that the starter decides where the
         // first step runs; kept after the end so the scheduler sees it finish.
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -41,7 +38,10 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     TimedRoutine() = default;
-    TimedRoutine(TimedRoutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) { }
+    TimedRoutine(TimedRoutine&& other) noexcept
+        : handle_(std::exchange(other.handle_, {}))
+    {
+    }
     TimedRoutine& operator=(TimedRoutine&& other) noexcept
     {
         if (this != &other) {
@@ -59,7 +59,10 @@ public:
     Handle Release() { return std::exchange(handle_, {}); }
 
 private:
-    explicit TimedRoutine(Handle handle) : handle_(handle) { }
+    explicit TimedRoutine(Handle handle)
+        : handle_(handle)
+    {
+    }
     void Reset()
     {
         if (handle_)

@@ -26,7 +26,9 @@ struct StoredFlagCase {
 };
 }
 
-class StoredAudioFlagTest : public AudioTest, public ::testing::WithParamInterface<StoredFlagCase> { };
+class StoredAudioFlagTest
+    : public AudioTest
+    , public ::testing::WithParamInterface<StoredFlagCase> { };
 
 TEST_P(StoredAudioFlagTest, OnlyOneMeansOn)
 {
@@ -43,8 +45,8 @@ TEST_P(StoredAudioFlagTest, OnlyOneMeansOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, StoredAudioFlagTest,
-    ::testing::Values(StoredFlagCase{"NothingStored", INT32_MIN, true}, StoredFlagCase{"One", 1, true}, StoredFlagCase{"Zero", 0, false},
-        StoredFlagCase{"Two", 2, false}, StoredFlagCase{"MinusOne", -1, false}),
+    ::testing::Values(StoredFlagCase{"NothingStored", INT32_MIN, true}, StoredFlagCase{"One", 1, true},
+        StoredFlagCase{"Zero", 0, false}, StoredFlagCase{"Two", 2, false}, StoredFlagCase{"MinusOne", -1, false}),
     CaseName());
 
 TEST_F(AudioTest, RenamesItselfAndSurvivesSceneLoads)

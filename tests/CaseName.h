@@ -18,7 +18,8 @@ struct CaseName {
         if constexpr (requires { info.param.name; })
             return std::string(info.param.name);
         else if constexpr (std::is_integral_v<Param>)
-            return (info.param < 0 ? "Minus" : "") + std::to_string(info.param < 0 ? -static_cast<long long>(info.param) : static_cast<long long>(info.param));
+            return (info.param < 0 ? "Minus" : "")
+                + std::to_string(info.param < 0 ? -static_cast<long long>(info.param) : static_cast<long long>(info.param));
         else
             return std::string(NameOf(info.param));
     }

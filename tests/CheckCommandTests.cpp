@@ -91,9 +91,12 @@ TEST(CheckCommand, AFileGoesToTheCheckerOfTheDeepestFolderThatHoldsIt)
             return DataErrors{};
         };
     };
-    CheckReport report = CheckAssets(assets.Path(), {{"Localization/Ui", recordAs("ui")}, {"", recordAs("any")}, {"Localization", recordAs("localization")}});
+    CheckReport report = CheckAssets(
+        assets.Path(), {{"Localization/Ui", recordAs("ui")}, {"", recordAs("any")}, {"Localization", recordAs("localization")}});
     EXPECT_EQ(report.filesChecked, 4);
-    EXPECT_EQ(checkedBy, (std::map<std::string, std::string>{{"a", "any"}, {"Localization/b", "localization"}, {"Localization/Ui/c", "ui"}, {"Localizations/d", "any"}}));
+    EXPECT_EQ(checkedBy,
+        (std::map<std::string, std::string>{
+            {"a", "any"}, {"Localization/b", "localization"}, {"Localization/Ui/c", "ui"}, {"Localizations/d", "any"}}));
 
     // Without a checker for everything else, other files are left alone.
     checkedBy.clear();
@@ -119,7 +122,8 @@ TEST(CheckCommand, EveryLocalizedTextThatCannotFitItsLabelIsAnErrorNamingSceneLa
         const char* what;  // the key and language, or the scene's own text
     };
     const Unfit expected[] = {
-        {"Scenes/Labels.json", "Labels", "Canvas/Skip", "\"key_skip\" in \"de\" (\"Überspringen\") does not fit 200 x 60 even at 30 px"},
+        {"Scenes/Labels.json", "Labels", "Canvas/Skip",
+            "\"key_skip\" in \"de\" (\"Überspringen\") does not fit 200 x 60 even at 30 px"},
         {"Scenes/Labels.json", "Labels", "Canvas/Level", "\"key_level\" in \"ru\""},
         {"Scenes/Labels.json", "Labels", "Canvas/Missing", "no item with the key \"key_only_some\" in \"ru\""},
         {"Scenes/Labels.json", "Labels", "Canvas/Long", "its scene text"},
@@ -169,5 +173,6 @@ TEST(CheckCommand, ADuplicatedMemberIsAnErrorInEveryDataFile)
     for (auto& error : report.errors)
         if (error.message.find("appears twice") != std::string::npos)
             places.insert({fs::path(error.file).filename().string(), error.pointer});
-    EXPECT_EQ(places, (std::set<std::pair<std::string, std::string>>{{"Hud.json", "/objects"}, {"language_xx.json", "/items/0/value"}}));
+    EXPECT_EQ(places,
+        (std::set<std::pair<std::string, std::string>>{{"Hud.json", "/objects"}, {"language_xx.json", "/items/0/value"}}));
 }

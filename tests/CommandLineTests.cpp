@@ -33,21 +33,24 @@ std::string Joined(const std::vector<std::string>& arguments)
 TEST(CommandLine, EachCommandTakesItsOptions)
 {
     const GoodCase cases[] = {
-        {{}, [](const CommandLine& line) {
-             EXPECT_EQ(line.command, CommandKind::Play);
-             EXPECT_FALSE(line.options.headless);
-             EXPECT_EQ(line.options.scene, "Splash");
-             EXPECT_DOUBLE_EQ(line.options.frameTime, 1.0 / 60);
-             EXPECT_FALSE(line.options.seconds);
-             EXPECT_EQ(line.options.assets, std::filesystem::path(OUTWIT_SOURCE_ASSETS));
-         }},
-        {{"--headless", "--scene", "Demo", "--trace", "--seconds", "2"}, [](const CommandLine& line) {
-             EXPECT_TRUE(line.options.headless);
-             EXPECT_TRUE(line.options.trace);
-             EXPECT_EQ(line.options.scene, "Demo");
-             EXPECT_EQ(line.options.seconds, 2.0);
-         }},
-        {{"--headless", "--assets=/tmp/a", "--profile", "/tmp/p", "--script", "s.json", "--frame-time", "0.02", "--screenshot", "shot.PNG", "--font", "f.ttf", "--mute"},
+        {{},
+            [](const CommandLine& line) {
+                EXPECT_EQ(line.command, CommandKind::Play);
+                EXPECT_FALSE(line.options.headless);
+                EXPECT_EQ(line.options.scene, "Splash");
+                EXPECT_DOUBLE_EQ(line.options.frameTime, 1.0 / 60);
+                EXPECT_FALSE(line.options.seconds);
+                EXPECT_EQ(line.options.assets, std::filesystem::path(OUTWIT_SOURCE_ASSETS));
+            }},
+        {{"--headless", "--scene", "Demo", "--trace", "--seconds", "2"},
+            [](const CommandLine& line) {
+                EXPECT_TRUE(line.options.headless);
+                EXPECT_TRUE(line.options.trace);
+                EXPECT_EQ(line.options.scene, "Demo");
+                EXPECT_EQ(line.options.seconds, 2.0);
+            }},
+        {{"--headless", "--assets=/tmp/a", "--profile", "/tmp/p", "--script", "s.json", "--frame-time", "0.02", "--screenshot",
+             "shot.PNG", "--font", "f.ttf", "--mute"},
             [](const CommandLine& line) {
                 EXPECT_EQ(line.options.assets, "/tmp/a");
                 EXPECT_EQ(line.options.profile, "/tmp/p");
@@ -59,21 +62,23 @@ TEST(CommandLine, EachCommandTakesItsOptions)
             }},
         {{"--headless", "--seconds", "0"}, [](const CommandLine& line) { EXPECT_EQ(line.options.seconds, 0.0); }},
         {{"check"}, [](const CommandLine& line) { EXPECT_EQ(line.command, CommandKind::Check); }},
-        {{"check", "--assets", "tests/data/broken"}, [](const CommandLine& line) {
-             EXPECT_EQ(line.command, CommandKind::Check);
-             EXPECT_EQ(line.options.assets, "tests/data/broken");
-         }},
-        {{"settings", "--profile", "/tmp/p", "--set", "HintAmount=5", "--set=language=fr", "--set", "Empty="}, [](const CommandLine& line) {
-             EXPECT_EQ(line.command, CommandKind::Settings);
-             EXPECT_EQ(line.options.profile, "/tmp/p");
-             ASSERT_EQ(line.assignments.size(), 3u);
-             EXPECT_EQ(line.assignments[0].key, "HintAmount");
-             EXPECT_EQ(line.assignments[0].value, "5");
-             // Only the first "=" separates: values may hold more.
-             EXPECT_EQ(line.assignments[1].key, "language");
-             EXPECT_EQ(line.assignments[1].value, "fr");
-             EXPECT_EQ(line.assignments[2].value, "");
-         }},
+        {{"check", "--assets", "tests/data/broken"},
+            [](const CommandLine& line) {
+                EXPECT_EQ(line.command, CommandKind::Check);
+                EXPECT_EQ(line.options.assets, "tests/data/broken");
+            }},
+        {{"settings", "--profile", "/tmp/p", "--set", "HintAmount=5", "--set=language=fr", "--set", "Empty="},
+            [](const CommandLine& line) {
+                EXPECT_EQ(line.command, CommandKind::Settings);
+                EXPECT_EQ(line.options.profile, "/tmp/p");
+                ASSERT_EQ(line.assignments.size(), 3u);
+                EXPECT_EQ(line.assignments[0].key, "HintAmount");
+                EXPECT_EQ(line.assignments[0].value, "5");
+                // Only the first "=" separates: values may hold more.
+                EXPECT_EQ(line.assignments[1].key, "language");
+                EXPECT_EQ(line.assignments[1].value, "fr");
+                EXPECT_EQ(line.assignments[2].value, "");
+            }},
         {{"--help"}, [](const CommandLine& line) { EXPECT_EQ(line.command, CommandKind::Help); }},
         {{"check", "-h"}, [](const CommandLine& line) { EXPECT_EQ(line.command, CommandKind::Help); }},
         {{"settings", "--help"}, [](const CommandLine& line) { EXPECT_EQ(line.command, CommandKind::Help); }},

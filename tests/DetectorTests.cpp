@@ -74,7 +74,9 @@ struct TapSequenceCase {
     std::string raised;
 };
 
-class TapSequenceTest : public DetectorTest, public ::testing::WithParamInterface<TapSequenceCase> { };
+class TapSequenceTest
+    : public DetectorTest
+    , public ::testing::WithParamInterface<TapSequenceCase> { };
 
 TEST_P(TapSequenceTest, RaisesOnTheTapsThatMakeASequence)
 {
@@ -237,7 +239,9 @@ struct SwipeCase {
     const char* raised;  // nullptr: nothing
 };
 
-class SwipeAreaTest : public DetectorTest, public ::testing::WithParamInterface<SwipeCase> { };
+class SwipeAreaTest
+    : public DetectorTest
+    , public ::testing::WithParamInterface<SwipeCase> { };
 
 TEST_P(SwipeAreaTest, TellsAClickOnTheRightObjectFromAnyOtherRelease)
 {

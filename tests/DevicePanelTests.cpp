@@ -292,7 +292,8 @@ TEST(DevicePanelLayout, ButtonsAreHitWhereTheyAreDrawn)
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const SDL_Rect& rect = buttons[i].rect;
             SDL_Rect inside;
-            EXPECT_TRUE(SDL_IntersectRect(&rect, &area, &inside) && SDL_RectEquals(&inside, &rect)) << "button " << i << " at height " << height;
+            EXPECT_TRUE(SDL_IntersectRect(&rect, &area, &inside) && SDL_RectEquals(&inside, &rect))
+                << "button " << i << " at height " << height;
             EXPECT_EQ(PanelActionAt(area, rect.x + rect.w / 2, rect.y + rect.h / 2), buttons[i].action);
             if (i > 0) {
                 EXPECT_GE(rect.y, buttons[i - 1].rect.y + buttons[i - 1].rect.h) << "buttons overlap at height " << height;
@@ -343,7 +344,7 @@ TEST_F(AudioOutputTest, PlayersAreMixedFromWhereTheyAreWithTheirVolume)
     loud.Play();
     quiet.Play();
     muted.Play();
-    test.Frames(1);  // one frame into the clips
+    test.Frames(1);           // one frame into the clips
     std::size_t start = 735;  // 1/60 s at 44100 Hz
 
     std::vector<float> out(1000);
@@ -433,7 +434,8 @@ TEST_F(DevicePanelTest, ThePanelShowsAVibrationAndListsTheMouseGestures)
 {
     auto lines = PanelStatusLines(panel, test.world, {false, true, 2, true});
     auto has = [&](const std::string& text, bool lit) {
-        return std::any_of(lines.begin(), lines.end(), [&](const PanelLine& line) { return line.text.find(text) != std::string::npos && line.lit == lit; });
+        return std::any_of(lines.begin(), lines.end(),
+            [&](const PanelLine& line) { return line.text.find(text) != std::string::npos && line.lit == lit; });
     };
     EXPECT_TRUE(has("Vibration: buzzing!", true));
     EXPECT_TRUE(has("2 so far", true));

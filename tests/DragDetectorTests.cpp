@@ -134,7 +134,9 @@ struct DropCase {
     bool staysOnTop;
 };
 
-class DragAndDropTest : public DragFixture, public ::testing::WithParamInterface<DropCase> { };
+class DragAndDropTest
+    : public DragFixture
+    , public ::testing::WithParamInterface<DropCase> { };
 
 TEST_P(DragAndDropTest, DropOutcome)
 {
@@ -171,7 +173,9 @@ struct BidirectionalCase {
     DropCase drop;
 };
 
-class BidirectionalTest : public DragFixture, public ::testing::WithParamInterface<BidirectionalCase> { };
+class BidirectionalTest
+    : public DragFixture
+    , public ::testing::WithParamInterface<BidirectionalCase> { };
 
 TEST_P(BidirectionalTest, DropOutcome)
 {
@@ -219,7 +223,9 @@ struct DropAreaCase {
     const char* where;
 };
 
-class DropAreaTest : public DragFixture, public ::testing::WithParamInterface<DropAreaCase> { };
+class DropAreaTest
+    : public DragFixture
+    , public ::testing::WithParamInterface<DropAreaCase> { };
 
 TEST_P(DropAreaTest, AcceptsAndRefuses)
 {
@@ -237,7 +243,8 @@ TEST_P(DropAreaTest, AcceptsAndRefuses)
         SceneObject& item = Item(name, homes[i]);
         auto& itemDetector = item.AddComponent<DropAreaItemDetection>();
         itemDetector.dropArea = area;
-        itemDetector.itemDroppedOverDropArea.AddListener([&detector](SceneObject* dropped) { detector.NewItemDroppedOver(dropped); });
+        itemDetector.itemDroppedOverDropArea.AddListener(
+            [&detector](SceneObject* dropped) { detector.NewItemDroppedOver(dropped); });
         itemDetector.itemAcceptedByDropArea.AddListener(Note(name + ":accepted"));
         itemDetector.dropOutsideDropArea.AddListener(Note(name + ":outside"));
         BindEntries(item, itemDetector, &DropAreaItemDetection::ItemPointerDown, &DropAreaItemDetection::ItemDragged,
@@ -245,8 +252,8 @@ TEST_P(DropAreaTest, AcceptsAndRefuses)
         items.push_back(&item);
     }
     const Vector2 onArea = areaCentre + Vector2{30, 30};
-    detector.itemsToDrop = c.ordered ? std::vector<SceneObject*>{items[0], items[1], items[2]}
-                                     : std::vector<SceneObject*>{items[0], items[1]};
+    detector.itemsToDrop
+        = c.ordered ? std::vector<SceneObject*>{items[0], items[1], items[2]} : std::vector<SceneObject*>{items[0], items[1]};
     Frame();
     for (char drop : c.drops) {
         bool onNothing = std::islower(static_cast<unsigned char>(drop));
@@ -271,8 +278,7 @@ TEST_P(DropAreaTest, AcceptsAndRefuses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, DropAreaTest,
-    ::testing::Values(
-        DropAreaCase{"OrderedOutOfOrderIsRefused", true, true, "B", "B:outside error", 0, "vvvv"},
+    ::testing::Values(DropAreaCase{"OrderedOutOfOrderIsRefused", true, true, "B", "B:outside error", 0, "vvvv"},
         DropAreaCase{"OrderedInOrderHidesEvenWhenToldNotTo", true, false, "ABC",
             "A:accepted one B:accepted one C:accepted complete", 3, "hhhv"},
         DropAreaCase{"OrderedAfterTheLastNothingMoreIsTaken", true, true, "ABCD",
@@ -292,7 +298,8 @@ TEST_F(DragFixture, ARefusedItemGoesBackAfterTellingSoAndAnItemWithoutAreaAlways
     auto& itemDetector = item.AddComponent<DropAreaItemDetection>();
     BindEntries(item, itemDetector, &DropAreaItemDetection::ItemPointerDown, &DropAreaItemDetection::ItemDragged,
         &DropAreaItemDetection::ItemStoppedToDrag);
-    itemDetector.dropOutsideDropArea.AddListener([&] { log.push_back(At(item) == itemHome ? "outside at home" : "outside away"); });
+    itemDetector.dropOutsideDropArea.AddListener(
+        [&] { log.push_back(At(item) == itemHome ? "outside at home" : "outside away"); });
     Frame();
     DragTo(itemHome, areaCentre);
     EXPECT_EQ(log, std::vector<std::string>{"outside at home"}) << "no drop area: back first, then the event";
@@ -319,7 +326,9 @@ struct MoveCase {
     bool swapped;
 };
 
-class DragDetectionTest : public DragFixture, public ::testing::WithParamInterface<MoveCase> { };
+class DragDetectionTest
+    : public DragFixture
+    , public ::testing::WithParamInterface<MoveCase> { };
 
 TEST_P(DragDetectionTest, DropOutcome)
 {
@@ -349,8 +358,10 @@ TEST_P(DragDetectionTest, DropOutcome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, DragDetectionTest,
-    ::testing::Values(MoveCase{"ToPlaceOntoThePlaceSwaps", MoveType::MoveToPlace, true, true, Drop::OnArea, "complete", true, true},
-        MoveCase{"ToPlaceOntoThePlaceWithoutSwapStays", MoveType::MoveToPlace, true, false, Drop::OnArea, "complete", true, false},
+    ::testing::Values(
+        MoveCase{"ToPlaceOntoThePlaceSwaps", MoveType::MoveToPlace, true, true, Drop::OnArea, "complete", true, true},
+        MoveCase{
+            "ToPlaceOntoThePlaceWithoutSwapStays", MoveType::MoveToPlace, true, false, Drop::OnArea, "complete", true, false},
         MoveCase{"ToPlaceBesideThePlaceGoesBack", MoveType::MoveToPlace, true, true, Drop::OnNothing, "mistake", false, false},
         MoveCase{"ToPlaceNotTheAnswerGoesBack", MoveType::MoveToPlace, false, true, Drop::OnArea, "mistake", false, false},
         MoveCase{"ToPlaceOffTheScreenGoesBack", MoveType::MoveToPlace, true, false, Drop::OffTheScreen, "mistake", false, false},
@@ -415,8 +426,8 @@ TEST(TriggerZoneDetectionTest, EveryEntryOfTheAwaitedObjectAndNoOther)
     int entries = 0;
     detector.objectEnteredArea.AddListener([&] { ++entries; });
     test.Frames(3);
-    const std::pair<SceneObject*, Vector3> moves[] = {{&stone, {500, 500, 0}}, {&ball, {500, 520, 0}}, {&ball, {520, 500, 0}},
-        {&ball, {100, 100, 0}}, {&ball, {480, 480, 0}}};
+    const std::pair<SceneObject*, Vector3> moves[] = {
+        {&stone, {500, 500, 0}}, {&ball, {500, 520, 0}}, {&ball, {520, 500, 0}}, {&ball, {100, 100, 0}}, {&ball, {480, 480, 0}}};
     const int expected[] = {0, 1, 1, 1, 2};
     for (std::size_t i = 0; i < std::size(moves); ++i) {
         moves[i].first->SetPosition(moves[i].second);

@@ -15,12 +15,17 @@ using Moments = std::vector<std::string>;
 using Built = Result<std::vector<std::unique_ptr<SceneObject>>>;
 
 // Records the pointer's moments and its own routines next to the component moments.
-class FrameProbe : public RecordingComponent,
-                   public PointerPressHandler,
-                   public PointerReleaseHandler,
-                   public PointerClickHandler {
+class FrameProbe
+    : public RecordingComponent
+    , public PointerPressHandler
+    , public PointerReleaseHandler
+    , public PointerClickHandler {
 public:
-    explicit FrameProbe(Moments* log) : RecordingComponent(log), log_(log) { }
+    explicit FrameProbe(Moments* log)
+        : RecordingComponent(log)
+        , log_(log)
+    {
+    }
     void PointerPressed(const PointerEvent&) override { log_->push_back("Pressed"); }
     void PointerReleased(const PointerEvent&) override { log_->push_back("Released"); }
     void PointerClicked(const PointerEvent&) override { log_->push_back("Clicked"); }
@@ -103,7 +108,7 @@ TEST_F(FrameOrderTest, EachFrameRunsItsMomentsInTheDocumentedOrder)
                 world.Input().Release(0, probeCentre);
             },
             {"Focused", "FixedUpdate", "Released", "Clicked", "Update", "NextFrame", "Draw", "EndOfFrame"}},
-        {"frame 3: a fixed step and the timed wait", [](World&) { },
+        {"frame 3: a fixed step and the timed wait", [](World&) {},
             {"FixedUpdate", "Update", "NextFrame", "Seconds", "Draw", "EndOfFrame"}},
     };
     for (auto& frame : frames) {
@@ -126,8 +131,8 @@ TEST_F(FrameOrderTest, InTheBackgroundFramesDeliverNoticesOnlyAndGameTimeStandsS
     away(test.world);
     EXPECT_EQ(Frame(), (Moments{"Paused", "Draw"})) << "the pause: its notice, then nothing but the frozen picture";
     const FrameCase frames[] = {
-        {"away", [](World&) { }, {"Draw"}},
-        {"still away", [](World&) { }, {"Draw"}},
+        {"away", [](World&) {}, {"Draw"}},
+        {"still away", [](World&) {}, {"Draw"}},
         {"the return: the notice, then the frame with the press that waited; no game time yet",
             [](World& world) { world.Device().QueuePause(false); }, {"Resumed", "Pressed", "Update", "Draw"}},
     };
@@ -194,8 +199,9 @@ TEST_F(FrameOrderTest, QuitTeardownAndSceneChangeComeAfterTheEndOfFrameRoutines)
     auto& trigger = test.world.CreateObject("trigger").AddComponent<Trigger>();
     trigger.victim = &victim;
 
-    EXPECT_EQ(Frame(), (Moments{"Update", "victim:Update", "Draw", "EndOfFrame", "Quitting", "victim:Disabled",
-                           "victim:Destroyed", "Build Next", "Disabled", "Destroyed", "fresh:Created", "fresh:Enabled"}));
+    EXPECT_EQ(Frame(),
+        (Moments{"Update", "victim:Update", "Draw", "EndOfFrame", "Quitting", "victim:Disabled", "victim:Destroyed", "Build Next",
+            "Disabled", "Destroyed", "fresh:Created", "fresh:Enabled"}));
     EXPECT_EQ(test.world.ActiveSceneName(), "Next");
     EXPECT_EQ(Frame(), (Moments{"fresh:Started", "fresh:Update", "Draw"}));
 }
@@ -301,7 +307,7 @@ TEST(FrameHooks, AHandleMayOutliveItsWorld)
     FrameHook hook;
     {
         World world;
-        hook = world.AddFrameHook([](double) { });
+        hook = world.AddFrameHook([](double) {});
     }
     hook = {};
 }

@@ -49,7 +49,8 @@ TEST(GameDataCheck, OddStartUpScenesAreReportedQuicklyNotACrash)
     fs::create_directories(assets.Path() / "Scenes");
     std::ofstream(assets.Path() / "Scenes" / "Level1.json") << R"({"objects": []})";
     auto splashWith = [&](const std::string& components) {
-        std::ofstream(assets.Path() / "Scenes" / "Splash.json") << R"({"objects": [{"name": "A", "components": )" + components + "}]}";
+        std::ofstream(assets.Path() / "Scenes" / "Splash.json")
+            << R"({"objects": [{"name": "A", "components": )" + components + "}]}";
     };
     // A component whose type is not a text is the scene check's to report; this check looks past it.
     splashWith(R"([{"type": 7}, {"type": ["GlobalVariables"]}, {"type": "GlobalVariables", "numerOfLevels": 1}])");

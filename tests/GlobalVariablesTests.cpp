@@ -18,9 +18,9 @@ struct GlobalVariablesTest : ::testing::Test {
         auto& state = owned->AddComponent<GlobalVariables>();
         state.numerOfLevels = 20;
         auto& sets = state.charactersSprites;
-        const std::pair<const char*, std::vector<Picture>*> characters[] = {{"Zeke", &sets.zeke}, {"Zoe", &sets.zoe},
-            {"Ali", &sets.ali}, {"Ella", &sets.ella}, {"Mei", &sets.mei}, {"Otto", &sets.otto}, {"Pedro", &sets.pedro},
-            {"Pepe", &sets.pepe}, {"Zora", &sets.zora}};
+        const std::pair<const char*, std::vector<Picture>*> characters[]
+            = {{"Zeke", &sets.zeke}, {"Zoe", &sets.zoe}, {"Ali", &sets.ali}, {"Ella", &sets.ella}, {"Mei", &sets.mei},
+                {"Otto", &sets.otto}, {"Pedro", &sets.pedro}, {"Pepe", &sets.pepe}, {"Zora", &sets.zora}};
         for (auto [name, set] : characters)
             for (const char* pose : {"_happy", "_normal_cut", "_normal"})
                 set->push_back(Resources::LoadPicture(std::string("Pictures/Characters/") + name + pose));
@@ -65,7 +65,9 @@ struct CharacterCase {
     const char* happyPicture;  // nullptr: left unset
 };
 
-class StoredCharacterTest : public GlobalVariablesTest, public ::testing::WithParamInterface<CharacterCase> { };
+class StoredCharacterTest
+    : public GlobalVariablesTest
+    , public ::testing::WithParamInterface<CharacterCase> { };
 
 TEST_P(StoredCharacterTest, PicksThatCharactersPictures)
 {
@@ -78,9 +80,10 @@ TEST_P(StoredCharacterTest, PicksThatCharactersPictures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, StoredCharacterTest,
-    ::testing::Values(CharacterCase{"Zoe", "Zoe", "Pictures/Characters/Zoe_happy"}, CharacterCase{"Zora", "Zora", "Pictures/Characters/Zora_happy"},
-        CharacterCase{"Pedro", "Pedro", "Pictures/Characters/Pedro_happy"}, CharacterCase{"LowerCasePedro", "pedro", nullptr}, CharacterCase{"Empty", "", nullptr},
-        CharacterCase{"Unknown", "Nobody", nullptr}),
+    ::testing::Values(CharacterCase{"Zoe", "Zoe", "Pictures/Characters/Zoe_happy"},
+        CharacterCase{"Zora", "Zora", "Pictures/Characters/Zora_happy"},
+        CharacterCase{"Pedro", "Pedro", "Pictures/Characters/Pedro_happy"}, CharacterCase{"LowerCasePedro", "pedro", nullptr},
+        CharacterCase{"Empty", "", nullptr}, CharacterCase{"Unknown", "Nobody", nullptr}),
     CaseName());
 
 TEST_F(GlobalVariablesTest, QuitSavesProgressButNotTheSelectedLevelOrCharacter)

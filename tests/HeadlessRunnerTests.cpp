@@ -81,7 +81,8 @@ struct HeadlessTest : ::testing::Test {
     Outcome RunExecutable(const std::string& arguments)
     {
         fs::path errors = scripts.Path() / "stderr.txt";
-        std::string command = std::string(OUTWIT_BINARY_DIR) + "/outwit --headless --profile " + Quoted(profile.Path()) + " " + arguments + " 2>" + Quoted(errors);
+        std::string command = std::string(OUTWIT_BINARY_DIR) + "/outwit --headless --profile " + Quoted(profile.Path()) + " "
+            + arguments + " 2>" + Quoted(errors);
         Outcome run;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) {
@@ -206,12 +207,16 @@ TEST_F(HeadlessTest, EachKindOfFailureHasItsExitCodeAndSaysWhy)
         const char* message;
     };
     const Case cases[] = {
-        {"a broken script", "Pad", R"([{"wait": 1}, {"tapp": "Canvas/Target"}])", ExitCode::badInput, "/steps/1/tapp: unknown command \"tapp\""},
-        {"an expectation", "Pad", R"([{"wait": 0.1}, {"expect": {"scene": "Main"}}])", ExitCode::scriptFailed, "/steps/1/expect: expected scene \"Main\", found \"Pad\""},
-        {"a step", "Pad", R"([{"tap": "Canvas/Nowhere"}])", ExitCode::scriptFailed, "/steps/0/tap: no object at \"Canvas/Nowhere\""},
+        {"a broken script", "Pad", R"([{"wait": 1}, {"tapp": "Canvas/Target"}])", ExitCode::badInput,
+            "/steps/1/tapp: unknown command \"tapp\""},
+        {"an expectation", "Pad", R"([{"wait": 0.1}, {"expect": {"scene": "Main"}}])", ExitCode::scriptFailed,
+            "/steps/1/expect: expected scene \"Main\", found \"Pad\""},
+        {"a step", "Pad", R"([{"tap": "Canvas/Nowhere"}])", ExitCode::scriptFailed,
+            "/steps/0/tap: no object at \"Canvas/Nowhere\""},
         {"a missing scene", "Nothing", nullptr, ExitCode::failure, "the scene \"Nothing\" cannot be loaded"},
         {"a number past the double range", "Pad", R"([{"wait": 1e400}])", ExitCode::badInput, "number overflow"},
-        {"a duplicated member", "Pad", R"([{"tap": "Canvas/Target", "tap": "Canvas/Nowhere"}])", ExitCode::badInput, "/steps/0/tap: the member \"tap\" appears twice"},
+        {"a duplicated member", "Pad", R"([{"tap": "Canvas/Target", "tap": "Canvas/Nowhere"}])", ExitCode::badInput,
+            "/steps/0/tap: the member \"tap\" appears twice"},
     };
     for (auto& test : cases) {
         SCOPED_TRACE(test.what);

@@ -65,14 +65,12 @@ TEST_F(HitQueryTest, HiddenOrSilentObjectsCatchNothing)
         Names expected;
     };
     const Case cases[] = {
-        {"all catch", [](SceneObject&, SceneObject&) { }, {"CoverChild", "Cover", "Behind"}},
-        {"an inactive object hides its subtree", [](SceneObject& cover, SceneObject&) { cover.SetActive(false); },
-            {"Behind"}},
+        {"all catch", [](SceneObject&, SceneObject&) {}, {"CoverChild", "Cover", "Behind"}},
+        {"an inactive object hides its subtree", [](SceneObject& cover, SceneObject&) { cover.SetActive(false); }, {"Behind"}},
         {"an inactive child", [](SceneObject&, SceneObject& child) { child.SetActive(false); }, {"Cover", "Behind"}},
         {"a group that does not block the pointer hides its subtree",
             [](SceneObject& cover, SceneObject&) { cover.AddComponent<PanelGroup>().Hide(); }, {"Behind"}},
-        {"a shown group lets everything catch",
-            [](SceneObject& cover, SceneObject&) { cover.AddComponent<PanelGroup>().Show(); },
+        {"a shown group lets everything catch", [](SceneObject& cover, SceneObject&) { cover.AddComponent<PanelGroup>().Show(); },
             {"CoverChild", "Cover", "Behind"}},
         {"a disabled group hides nothing",
             [](SceneObject& cover, SceneObject&) {
@@ -82,10 +80,8 @@ TEST_F(HitQueryTest, HiddenOrSilentObjectsCatchNothing)
             },
             {"CoverChild", "Cover", "Behind"}},
         {"an image that does not catch hits is skipped, not its children",
-            [](SceneObject& cover, SceneObject&) { cover.GetComponent<Image>()->catchesHits = false; },
-            {"CoverChild", "Behind"}},
-        {"a disabled image",
-            [](SceneObject& cover, SceneObject&) { cover.GetComponent<Image>()->SetEnabled(false); },
+            [](SceneObject& cover, SceneObject&) { cover.GetComponent<Image>()->catchesHits = false; }, {"CoverChild", "Behind"}},
+        {"a disabled image", [](SceneObject& cover, SceneObject&) { cover.GetComponent<Image>()->SetEnabled(false); },
             {"CoverChild", "Behind"}},
         {"a destroyed object is gone at once", [](SceneObject& cover, SceneObject&) { cover.Destroy(); }, {"Behind"}},
         {"a text label catches only when told",
@@ -136,8 +132,8 @@ TEST_F(HitQueryTest, AMinimumHitAlphaTestsThePicturesPixels)
     ASSERT_EQ(image.picture.Width(), 8);
     for (auto& item : cases) {
         image.minimumHitAlpha = item.minimumHitAlpha;
-        EXPECT_EQ(Query(item.point), item.expected) << "tolerance " << item.minimumHitAlpha << " at " << item.point.x << ", "
-                                                    << item.point.y;
+        EXPECT_EQ(Query(item.point), item.expected)
+            << "tolerance " << item.minimumHitAlpha << " at " << item.point.x << ", " << item.point.y;
     }
 
     // Turned half way round, the transparent half is on the right.
@@ -162,12 +158,18 @@ TEST_F(HitQueryTest, RotatedScaledAndPivotedRectangles)
                 box.SetLocalRotation(90);
             },
             {500, 590}, {590, 500}},
-        {"a square turned 45 degrees covers its diagonal, not its corners",
-            [](SceneObject& box) { box.SetLocalRotation(45); }, {500, 569}, {548, 548}},
+        {"a square turned 45 degrees covers its diagonal, not its corners", [](SceneObject& box) { box.SetLocalRotation(45); },
+            {500, 569}, {548, 548}},
         {"scaled wide and flat",
-            [](SceneObject& box) { box.SetLocalScale({2, 0.5f, 1}); }, {590, 500}, {500, 540}},
+            [](SceneObject& box) {
+                box.SetLocalScale({2, 0.5f, 1});
+            },
+            {590, 500}, {500, 540}},
         {"a pivot at the bottom-left corner",
-            [](SceneObject& box) { box.SetPivot({0, 0}); }, {590, 590}, {490, 490}},
+            [](SceneObject& box) {
+                box.SetPivot({0, 0});
+            },
+            {590, 590}, {490, 490}},
         {"under a turned and scaled parent",
             [this](SceneObject& box) {
                 auto& parent = test.world.CreateObject("Parent");

@@ -67,8 +67,8 @@ TEST(InputStateTest, TouchPhasesAndPointerFlagsFrameByFrame)
         {"no fingers", {}, {}, false, false, false},
         {"a tap inside one frame", {Press(0, a), Release(0, a)}, {{0, Ended, a}}, true, true, false},
         {"after the tap", {}, {}, false, false, false},
-        {"a press that moves in its first frame is still beginning", {Press(0, a), Move(0, a2)}, {{0, Began, a2}}, true,
-            false, true},
+        {"a press that moves in its first frame is still beginning", {Press(0, a), Move(0, a2)}, {{0, Began, a2}}, true, false,
+            true},
     };
     InputState input;
     for (auto& frame : frames) {

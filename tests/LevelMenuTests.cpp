@@ -125,7 +125,10 @@ protected:
     void Frames(int count) { harness->Frames(count); }
 
     // The question record of a level, as the level menu reads it.
-    const LocalizationItemsQuestions& Question(int level) { return LocalizationManager::instance->loadedQuestionsData.questions.at(level - 1); }
+    const LocalizationItemsQuestions& Question(int level)
+    {
+        return LocalizationManager::instance->loadedQuestionsData.questions.at(level - 1);
+    }
 
     TemporaryFolder folder{"outwit-levelmenu"};
     std::unique_ptr<Harness> harness;
@@ -150,16 +153,24 @@ struct OutcomeCase {
     const char* popup;
 };
 
-class LevelOutcomeTest : public LevelMenuTest, public ::testing::WithParamInterface<OutcomeCase> { };
+class LevelOutcomeTest
+    : public LevelMenuTest
+    , public ::testing::WithParamInterface<OutcomeCase> { };
 
 TEST_P(LevelOutcomeTest, PlaysItsSequenceAndOpensItsPopupAfterTheWait)
 {
     const OutcomeCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Start({.sound = c.sound, .vibration = c.vibration}));
     switch (c.outcome) {
-    case Outcome::Completed: Menu().LevelCompleted(); break;
-    case Outcome::Skipped: Menu().LevelSkipped(); break;
-    case Outcome::WrongMove: Menu().WrongMove(); break;
+    case Outcome::Completed:
+        Menu().LevelCompleted();
+        break;
+    case Outcome::Skipped:
+        Menu().LevelSkipped();
+        break;
+    case Outcome::WrongMove:
+        Menu().WrongMove();
+        break;
     }
     EXPECT_EQ(PanelPlayed(c.panelState), 1);
     EXPECT_EQ(PanelPlayed(c.outcome == Outcome::WrongMove ? "WinAnimation" : "LoseAnimation"), 0);
@@ -222,7 +233,9 @@ struct AdvanceCase {
     int lastUnlockedAfter;
 };
 
-class LevelAdvanceTest : public LevelMenuTest, public ::testing::WithParamInterface<AdvanceCase> { };
+class LevelAdvanceTest
+    : public LevelMenuTest
+    , public ::testing::WithParamInterface<AdvanceCase> { };
 
 TEST_P(LevelAdvanceTest, AFinishedLevelMovesThePlayerOnAndSaves)
 {
@@ -301,7 +314,9 @@ struct SecondFinishCase {
     bool secondIsSkip;
     int secondAfterFrames;
 };
-class SecondFinishTest : public LevelMenuTest, public ::testing::WithParamInterface<SecondFinishCase> { };
+class SecondFinishTest
+    : public LevelMenuTest
+    , public ::testing::WithParamInterface<SecondFinishCase> { };
 }
 
 TEST_P(SecondFinishTest, ALevelMovesThePlayerOnOncePerLevelShown)
@@ -330,8 +345,9 @@ TEST_P(SecondFinishTest, ALevelMovesThePlayerOnOncePerLevelShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(DuringTheWinWait, SecondFinishTest,
-    ::testing::Values(SecondFinishCase{"TapAfterAPaidSkip", true, false, 10}, SecondFinishCase{"SkipBoughtAfterSolving", false, true, 30},
-        SecondFinishCase{"TwoCompletions", false, false, 60}, SecondFinishCase{"CompletionAtTheLastFrameOfTheWait", false, false, framesOfWinWait}),
+    ::testing::Values(SecondFinishCase{"TapAfterAPaidSkip", true, false, 10},
+        SecondFinishCase{"SkipBoughtAfterSolving", false, true, 30}, SecondFinishCase{"TwoCompletions", false, false, 60},
+        SecondFinishCase{"CompletionAtTheLastFrameOfTheWait", false, false, framesOfWinWait}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // --- the rate-us detour after level 10 ---------------------------------------
@@ -344,7 +360,9 @@ struct RateUsCase {
     Answer answer;
 };
 
-class RateUsTest : public LevelMenuTest, public ::testing::WithParamInterface<RateUsCase> { };
+class RateUsTest
+    : public LevelMenuTest
+    , public ::testing::WithParamInterface<RateUsCase> { };
 
 TEST_P(RateUsTest, NextAfterLevelTenAsksForARatingOnceThenGoesOn)
 {
@@ -380,7 +398,8 @@ TEST_P(RateUsTest, NextAfterLevelTenAsksForARatingOnceThenGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RateUsTest,
-    ::testing::Values(RateUsCase{"CompletedLater", Outcome::Completed, Answer::Later}, RateUsCase{"CompletedRate", Outcome::Completed, Answer::Rate},
+    ::testing::Values(RateUsCase{"CompletedLater", Outcome::Completed, Answer::Later},
+        RateUsCase{"CompletedRate", Outcome::Completed, Answer::Rate},
         RateUsCase{"SkippedLater", Outcome::Skipped, Answer::Later}, RateUsCase{"SkippedRate", Outcome::Skipped, Answer::Rate}),
     CaseName());
 
@@ -520,7 +539,9 @@ struct HeaderCase {
     float lifeFill;  // 5 lives fill the icon; more show it full too
 };
 
-class HeaderTest : public LevelMenuTest, public ::testing::WithParamInterface<HeaderCase> { };
+class HeaderTest
+    : public LevelMenuTest
+    , public ::testing::WithParamInterface<HeaderCase> { };
 
 TEST_P(HeaderTest, ShowsTheHintCountAndTheLivesAsAFilledIcon)
 {
@@ -534,8 +555,9 @@ TEST_P(HeaderTest, ShowsTheHintCountAndTheLivesAsAFilledIcon)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, HeaderTest,
-    ::testing::Values(HeaderCase{"FreshProfile", 10, 30, "10", hintColour, 6.0f}, HeaderCase{"OneHintFullMark", 1, 5, "1", hintColour, 1.0f},
-        HeaderCase{"NoHintsSomeLives", 0, 2, "0", white, 0.4f}, HeaderCase{"NothingLeft", 0, 0, "0", white, 0.0f}),
+    ::testing::Values(HeaderCase{"FreshProfile", 10, 30, "10", hintColour, 6.0f},
+        HeaderCase{"OneHintFullMark", 1, 5, "1", hintColour, 1.0f}, HeaderCase{"NoHintsSomeLives", 0, 2, "0", white, 0.4f},
+        HeaderCase{"NothingLeft", 0, 0, "0", white, 0.0f}),
     CaseName());
 
 TEST_F(LevelMenuTest, AFreshLevelShowsItsNumberQuestionAndUnboughtHints)

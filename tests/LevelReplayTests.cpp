@@ -52,7 +52,10 @@ std::vector<LevelFolder> DiscoverLevels()
     return found;
 }
 
-int Count(const std::vector<std::string>& list, const std::string& item) { return static_cast<int>(std::count(list.begin(), list.end(), item)); }
+int Count(const std::vector<std::string>& list, const std::string& item)
+{
+    return static_cast<int>(std::count(list.begin(), list.end(), item));
+}
 
 class LevelReplay : public ::testing::TestWithParam<LevelFolder> {
 protected:
@@ -151,7 +154,8 @@ TEST_P(LevelReplay, TheWrongMovesPlayTheLoseSequenceAndCostNothing)
     // Each wrong move plays the whole sequence once, sound being on.
     EXPECT_EQ(Sounds("Sounds/lose"), wrongMoves);
     EXPECT_EQ(harness->GetWorld().Device().vibrations, wrongMoves);
-    EXPECT_EQ(Count(harness->Find("CanvasMenu/HeaderMenu/HintHolder")->GetComponent<Animator>()->PlayedStates(), "HintScale"), wrongMoves);
+    EXPECT_EQ(Count(harness->Find("CanvasMenu/HeaderMenu/HintHolder")->GetComponent<Animator>()->PlayedStates(), "HintScale"),
+        wrongMoves);
 
     EXPECT_EQ(Played("WinAnimation"), 0);
     EXPECT_FALSE(Shown("LevelComplete"));
@@ -173,6 +177,5 @@ TEST_P(LevelReplay, TheLevelCanStillBeSolvedAfterTheWrongMoves)
     ExpectCompleted();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, ::testing::ValuesIn(DiscoverLevels()),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, ::testing::ValuesIn(DiscoverLevels()), CaseName());
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelReplay);

@@ -51,7 +51,7 @@ TEST_F(LifecycleTest, MomentsFollowActivationEnablingAndDestruction)
     auto frame = [this] { test.world.Step(1.0 / 60); };
 
     const Step steps[] = {
-        {"a component on an inactive object waits", [] { }, {}},
+        {"a component on an inactive object waits", [] {}, {}},
         {"a frame while it was never active", frame, {}},
         {"the first activation creates and enables", [&] { object.SetActive(true); }, {"Created", "Enabled"}},
         {"its first frame starts it", frame, {"Started", "Update"}},
@@ -123,8 +123,8 @@ TEST_F(LifecycleTest, AnAdoptedTreeIsCreatedInTreeOrderOnlyOnceItIsWhole)
     roots.push_back(std::move(first));
     roots.push_back(std::move(second));
     test.world.AdoptRoots(std::move(roots));
-    EXPECT_EQ(Take(), (Moments{"first:Created", "first:Enabled", "child:Created", "child:Enabled", "second:Created",
-                          "second:Enabled"}));
+    EXPECT_EQ(Take(),
+        (Moments{"first:Created", "first:Enabled", "child:Created", "child:Enabled", "second:Created", "second:Enabled"}));
 }
 
 TEST_F(LifecycleTest, AChildThatTurnsPersistentWhenCreatedDoesNotHideItsSiblings)
@@ -236,7 +236,9 @@ struct Keeper : Component {
 enum class LoadWay { Now, Requested };
 const char* NameOf(LoadWay way) { return way == LoadWay::Now ? "Now" : "Requested"; }
 
-struct PersistenceTest : LifecycleTest, ::testing::WithParamInterface<LoadWay> {
+struct PersistenceTest
+    : LifecycleTest
+    , ::testing::WithParamInterface<LoadWay> {
     int builds = 0;
 
     PersistenceTest()
@@ -303,8 +305,7 @@ TEST_P(PersistenceTest, PersistentObjectsKeepTheirStateWhileTheSceneIsTornDown)
     EXPECT_EQ(keeper.ticks, ticksAfterLoad + 2) << "its routine lives on";
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadWays, PersistenceTest, ::testing::Values(LoadWay::Now, LoadWay::Requested),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(LoadWays, PersistenceTest, ::testing::Values(LoadWay::Now, LoadWay::Requested), CaseName());
 
 TEST_F(LifecycleTest, ASceneLoadRequestedDuringTheFrameHappensAtItsEnd)
 {

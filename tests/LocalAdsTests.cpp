@@ -54,7 +54,7 @@ SceneObject* RootOf(SceneObject* object)
 struct LocalAdsTest : ::testing::Test {
     TestWorld test;
     LocalAdsService ads{test.world};
-    Events events;     // "Kind@frame"
+    Events events;  // "Kind@frame"
     AdEvent lastEvent;
 
     LocalAdsTest() { test.Frames(1); }
@@ -121,7 +121,9 @@ struct LoadCase {
     const char* logLine;
 };
 
-class LocalAdsLoadTest : public LocalAdsTest, public ::testing::WithParamInterface<LoadCase> { };
+class LocalAdsLoadTest
+    : public LocalAdsTest
+    , public ::testing::WithParamInterface<LoadCase> { };
 
 TEST_P(LocalAdsLoadTest, AnswersOnceAfterTheDelay)
 {
@@ -310,7 +312,9 @@ struct VideoCase {
     Events expected;
 };
 
-class LocalAdsVideoTest : public LocalAdsTest, public ::testing::WithParamInterface<VideoCase> { };
+class LocalAdsVideoTest
+    : public LocalAdsTest
+    , public ::testing::WithParamInterface<VideoCase> { };
 
 TEST_P(LocalAdsVideoTest, RewardsOnlyAVideoWatchedToTheEnd)
 {
@@ -442,7 +446,9 @@ TEST_F(LocalAdsTest, ClickingTheBannerReportsTheClickThroughInALaterFrame)
 enum class Removal { Destroy, Release };
 const char* NameOf(Removal removal) { return removal == Removal::Destroy ? "Destroy" : "Release"; }
 
-class LocalAdsRemovalTest : public LocalAdsTest, public ::testing::WithParamInterface<Removal> { };
+class LocalAdsRemovalTest
+    : public LocalAdsTest
+    , public ::testing::WithParamInterface<Removal> { };
 
 TEST_P(LocalAdsRemovalTest, EventsOfARemovedAdvertAreDropped)
 {

@@ -24,10 +24,7 @@ struct LocalizationTest : ::testing::Test {
     }
     ~LocalizationTest() override { world.Clear(); }
 
-    LocalizationManager& Start()
-    {
-        return world.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
-    }
+    LocalizationManager& Start() { return world.CreateObject("LocalizationManager").AddComponent<LocalizationManager>(); }
     bool Logged(const std::string& fragment) const
     {
         for (auto& record : world.TraceLog().Records())
@@ -59,17 +56,20 @@ struct LookupCase {
     const char* name;
     const char* language;
     const char* lookup;
-    bool containing;  // FirstItemContainingKey, else FirstItemWithKey
+    bool containing;       // FirstItemContainingKey, else FirstItemWithKey
     const char* expected;  // nullptr: no match
 };
 
-class LocalizationLookupTest : public LocalizationTest, public ::testing::WithParamInterface<LookupCase> { };
+class LocalizationLookupTest
+    : public LocalizationTest
+    , public ::testing::WithParamInterface<LookupCase> { };
 
 TEST_P(LocalizationLookupTest, FirstMatchInFileOrder)
 {
     auto& manager = Start();
     manager.LoadLocalizedText(GetParam().language);
-    auto found = GetParam().containing ? manager.FirstItemContainingKey(GetParam().lookup) : manager.FirstItemWithKey(GetParam().lookup);
+    auto found
+        = GetParam().containing ? manager.FirstItemContainingKey(GetParam().lookup) : manager.FirstItemWithKey(GetParam().lookup);
     if (GetParam().expected)
         EXPECT_EQ(found.value_or("<none>"), GetParam().expected);
     else
@@ -101,7 +101,9 @@ struct BrokenLanguageCase {
     const char* logged;  // a fragment of the error line
 };
 
-class BrokenLanguageTest : public LocalizationTest, public ::testing::WithParamInterface<BrokenLanguageCase> { };
+class BrokenLanguageTest
+    : public LocalizationTest
+    , public ::testing::WithParamInterface<BrokenLanguageCase> { };
 
 TEST_P(BrokenLanguageTest, FallsBackToEnglishAndKeepsTheStore)
 {

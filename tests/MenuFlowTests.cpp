@@ -20,7 +20,8 @@ const char* const suffixes[] = {"en", "es", "fr", "de", "it", "pt", "ru"};
 // The shipped UI texts of a language, by key.
 std::map<std::string, std::string> ShippedTexts(const std::string& language)
 {
-    std::filesystem::path file = std::filesystem::path(OUTWIT_SOURCE_ASSETS) / "Localization/Ui" / ("language_" + language + ".json");
+    std::filesystem::path file
+        = std::filesystem::path(OUTWIT_SOURCE_ASSETS) / "Localization/Ui" / ("language_" + language + ".json");
     std::ifstream in(file);
     std::ostringstream text;
     text << in.rdbuf();
@@ -36,10 +37,7 @@ std::map<std::string, std::string> ShippedTexts(const std::string& language)
 struct MenuFlowTest : ::testing::Test {
     Harness game;
 
-    void StartOn(const std::string& scene)
-    {
-        ASSERT_TRUE(game.Start(scene)) << game.StartFailure();
-    }
+    void StartOn(const std::string& scene) { ASSERT_TRUE(game.Start(scene)) << game.StartFailure(); }
     // A day of the calendar is waiting on every run of these new players: its
     // popup opens in the menu's first frame and is closed unclaimed.
     void CloseDailyReward()
@@ -127,9 +125,13 @@ TEST_F(MenuFlowTest, TheFirstRunScriptGoesFromStartUpIntoTheLevelsAndBackToACons
     EXPECT_EQ(state.lastLevelUnclocked, 2);
     EXPECT_EQ(game.TextOf("Canvas/LevelSelectMenu/PopUp/CurrentLevel"), std::to_string(state.currentLevel));
     EXPECT_EQ(game.TextOf("Canvas/LevelSelectMenu/PopUp/HintHolder/NotificationBadge/Value"), std::to_string(state.hintAmount));
-    EXPECT_EQ(game.At("Canvas/LevelSelectMenu/PopUp/Character").GetComponent<Image>()->picture.Name(), "Pictures/Characters/Ella_normal_cut");
+    EXPECT_EQ(game.At("Canvas/LevelSelectMenu/PopUp/Character").GetComponent<Image>()->picture.Name(),
+        "Pictures/Characters/Ella_normal_cut");
     EXPECT_EQ(state.currentCharacterNormalCutted.Name(), "Pictures/Characters/Ella_normal_cut");
-    EXPECT_FALSE(game.At("Canvas/CharactersMenu/PopUp/ScrollArea/SelectCharactersContainer/CharactersContainer/CharacterButtonElla").Child(2)->ActiveSelf());
+    EXPECT_FALSE(
+        game.At("Canvas/CharactersMenu/PopUp/ScrollArea/SelectCharactersContainer/CharactersContainer/CharacterButtonElla")
+            .Child(2)
+            ->ActiveSelf());
     EXPECT_FALSE(game.Shown("Canvas/LevelSelectMenu")) << "a fresh menu opens on its main screen";
     EXPECT_FALSE(game.Shown("Canvas/LanguageMenu"));
 }

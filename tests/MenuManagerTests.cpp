@@ -141,7 +141,8 @@ TEST_F(MenuTest, TheSceneHoldsEveryPathTheMenuBindsAndRunsWithoutErrors)
     ASSERT_EQ(menu.characterBlackOverlays.size(), 9u);
     for (std::size_t i = 0; i < 9; ++i)
         EXPECT_EQ(menu.characterBlackOverlays[i], game.At(CharacterButton(characterNames[i])).Child(2)) << characterNames[i];
-    for (PanelGroup* popup : {menu.exitPopUp, menu.watchVideoHintPopUp, menu.watchVideoLifePopUp, menu.lifeMaximumPopUp, menu.lifeWarningPopUp})
+    for (PanelGroup* popup :
+        {menu.exitPopUp, menu.watchVideoHintPopUp, menu.watchVideoLifePopUp, menu.lifeMaximumPopUp, menu.lifeWarningPopUp})
         EXPECT_FALSE(popup->IsShown()) << popup->Object().Name() << " starts hidden";
     EXPECT_FALSE(OverlayOn());
 }
@@ -208,7 +209,9 @@ struct OrderingCase {
 };
 void PrintTo(const OrderingCase& c, std::ostream* out) { *out << c.language << " -> " << c.path; }
 
-class RelabelOrderingTest : public MenuTest, public ::testing::WithParamInterface<OrderingCase> { };
+class RelabelOrderingTest
+    : public MenuTest
+    , public ::testing::WithParamInterface<OrderingCase> { };
 }
 
 TEST_P(RelabelOrderingTest, TheFirstRecordThatMatchesWins)
@@ -224,7 +227,8 @@ TEST_P(RelabelOrderingTest, TheFirstRecordThatMatchesWins)
 INSTANTIATE_TEST_SUITE_P(Orderings, RelabelOrderingTest,
     ::testing::Values(OrderingCase{"OutOfBrainsBeforeNo", "nobrain_before_no", "Canvas/ExitPopUp/PopUp", {2, 0}, "Out of brains"},
         OrderingCase{"NoBeforeOutOfBrains", "no_before_nobrain", "Canvas/ExitPopUp/PopUp", {2, 0}, "No"},
-        OrderingCase{"NoBeforeOutOfBrainsInTheLifeWarning", "no_before_nobrain", "Canvas/LifeWarningPopUp/PopUp", {0}, "Out of brains"},
+        OrderingCase{
+            "NoBeforeOutOfBrainsInTheLifeWarning", "no_before_nobrain", "Canvas/LifeWarningPopUp/PopUp", {0}, "Out of brains"},
         OrderingCase{"SoonAsASuffix", "soonsuffix", "Canvas/LevelSelectMenu/PopUp/NewLevelsSoon", {0}, "New levels coming soon!"},
         OrderingCase{"SoonInBothOrders", "soonboth", "Canvas/LevelSelectMenu/PopUp/NewLevelsSoon", {0}, "Exactly soon"}),
     CaseName());
@@ -247,7 +251,9 @@ void PrintTo(const ArrowCase& c, std::ostream* out)
         *out << " " << tap;
 }
 
-class SelectorArrowTest : public MenuTest, public ::testing::WithParamInterface<ArrowCase> { };
+class SelectorArrowTest
+    : public MenuTest
+    , public ::testing::WithParamInterface<ArrowCase> { };
 }
 
 TEST_P(SelectorArrowTest, TheArrowsKeepTheLevelBetweenOneAndTheLastUnlocked)
@@ -265,7 +271,8 @@ TEST_P(SelectorArrowTest, TheArrowsKeepTheLevelBetweenOneAndTheLastUnlocked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, SelectorArrowTest,
-    ::testing::Values(ArrowCase{"OneLevelNoTaps", 1, {}, 1, false, false}, ArrowCase{"OneLevelBothArrows", 1, {"NextButton", "PreviousButton"}, 1, false, false},
+    ::testing::Values(ArrowCase{"OneLevelNoTaps", 1, {}, 1, false, false},
+        ArrowCase{"OneLevelBothArrows", 1, {"NextButton", "PreviousButton"}, 1, false, false},
         ArrowCase{"TwoLevelsNoTaps", 2, {}, 2, false, true}, ArrowCase{"TwoLevelsBack", 2, {"PreviousButton"}, 1, true, false},
         ArrowCase{"TwoLevelsBackAndOn", 2, {"PreviousButton", "NextButton"}, 2, false, true},
         ArrowCase{"TwoLevelsPastBothEnds", 2, {"PreviousButton", "PreviousButton", "NextButton", "NextButton"}, 2, false, true},
@@ -317,7 +324,9 @@ struct PlayCase {
 };
 void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.lives << " lives"; }
 
-class PlayLevelTest : public MenuTest, public ::testing::WithParamInterface<PlayCase> { };
+class PlayLevelTest
+    : public MenuTest
+    , public ::testing::WithParamInterface<PlayCase> { };
 }
 
 TEST_P(PlayLevelTest, PlayStartsTheShownLevelOnlyWithLivesLeft)
@@ -353,11 +362,13 @@ TEST_F(MenuTest, StoredProgressOutsideTheLevelsPlaysTheNearestLevelAndStaysStore
         EXPECT_EQ(game.GetWorld().ActiveSceneName(), "Level" + std::to_string(expected));
         game.Quit();
         std::string report;
-        EXPECT_EQ(FileSettings::Open(profile.Path() / FileSettings::fileName, &report)->GetInt("LastLevelUnclocked", 0), storedLevel);
+        EXPECT_EQ(
+            FileSettings::Open(profile.Path() / FileSettings::fileName, &report)->GetInt("LastLevelUnclocked", 0), storedLevel);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lives, PlayLevelTest, ::testing::Values(PlayCase{"NoLives", 0, "Main"}, PlayCase{"NegativeLives", -2, "Main"}, PlayCase{"OneLife", 1, "Level2"}),
+INSTANTIATE_TEST_SUITE_P(Lives, PlayLevelTest,
+    ::testing::Values(PlayCase{"NoLives", 0, "Main"}, PlayCase{"NegativeLives", -2, "Main"}, PlayCase{"OneLife", 1, "Level2"}),
     CaseName());
 
 // --- characters ---------------------------------------------------------
@@ -373,7 +384,8 @@ TEST_F(MenuTest, EachCharacterButtonChoosesItsCharacterAndUndarkensOnlyItself)
         Tap(CharacterButton(name));
         EXPECT_EQ(game.Settings().GetString("Character", ""), name);
         for (std::size_t other = 0; other < 9; ++other)
-            EXPECT_EQ(game.At(CharacterButton(characterNames[other])).Child(2)->ActiveSelf(), other != chosen) << characterNames[other];
+            EXPECT_EQ(game.At(CharacterButton(characterNames[other])).Child(2)->ActiveSelf(), other != chosen)
+                << characterNames[other];
         EXPECT_EQ(PictureOf("Canvas/LevelSelectMenu/PopUp/Character"), "Pictures/Characters/" + name + "_normal_cut");
         EXPECT_EQ(State().currentCharacterHappy.Name(), "Pictures/Characters/" + name + "_happy");
         EXPECT_EQ(State().currentCharacterNormal.Name(), "Pictures/Characters/" + name + "_normal");
@@ -400,7 +412,9 @@ struct StoredCharacterCase {
 };
 void PrintTo(const StoredCharacterCase& c, std::ostream* out) { *out << "stored \"" << c.stored << "\""; }
 
-class StoredCharacterMenuTest : public MenuTest, public ::testing::WithParamInterface<StoredCharacterCase> { };
+class StoredCharacterMenuTest
+    : public MenuTest
+    , public ::testing::WithParamInterface<StoredCharacterCase> { };
 }
 
 TEST_P(StoredCharacterMenuTest, TheMenuOpensWithTheStoredCharacterUndarkened)
@@ -430,7 +444,9 @@ namespace {
 enum class BackOver { MainScreen, LevelSelector };
 const char* NameOf(BackOver over) { return over == BackOver::MainScreen ? "MainScreen" : "LevelSelector"; }
 
-class BackKeyTest : public MenuTest, public ::testing::WithParamInterface<BackOver> {
+class BackKeyTest
+    : public MenuTest
+    , public ::testing::WithParamInterface<BackOver> {
 protected:
     bool OverSelector() const { return GetParam() == BackOver::LevelSelector; }
 };
@@ -476,7 +492,9 @@ struct LifeOfferCase {
 };
 void PrintTo(const LifeOfferCase& c, std::ostream* out) { *out << "maximum + " << c.livesAboveMaximum; }
 
-class LifeOfferTest : public MenuTest, public ::testing::WithParamInterface<LifeOfferCase> { };
+class LifeOfferTest
+    : public MenuTest
+    , public ::testing::WithParamInterface<LifeOfferCase> { };
 }
 
 TEST_P(LifeOfferTest, TheGetLifeButtonOffersAVideoOnlyBelowTheMaximum)
@@ -523,7 +541,9 @@ struct VideoOfferCase {
 };
 void PrintTo(const VideoOfferCase& c, std::ostream* out) { *out << c.offer; }
 
-class VideoOfferTest : public MenuTest, public ::testing::WithParamInterface<VideoOfferCase> {
+class VideoOfferTest
+    : public MenuTest
+    , public ::testing::WithParamInterface<VideoOfferCase> {
 protected:
     void OpenOffer()
     {
@@ -595,9 +615,11 @@ TEST_P(VideoOfferTest, WithoutAVideoTheErrorNoticeOpensOverTheOffer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, VideoOfferTest,
-    ::testing::Values(VideoOfferCase{"Hint", "Canvas/WatchVideoHintPopUp", {"Canvas/MainMenu/PlayButton", "Canvas/LevelSelectMenu/PopUp/HintHolder"},
-                          &GlobalVariables::hintAmount},
-        VideoOfferCase{"Life", "Canvas/WatchVideoLifePopUp", {"Canvas/MainMenu/TimeRewardTimer/GetLifeButton"}, &GlobalVariables::livesAmount}),
+    ::testing::Values(
+        VideoOfferCase{"Hint", "Canvas/WatchVideoHintPopUp",
+            {"Canvas/MainMenu/PlayButton", "Canvas/LevelSelectMenu/PopUp/HintHolder"}, &GlobalVariables::hintAmount},
+        VideoOfferCase{"Life", "Canvas/WatchVideoLifePopUp", {"Canvas/MainMenu/TimeRewardTimer/GetLifeButton"},
+            &GlobalVariables::livesAmount}),
     CaseName());
 
 // --- options ------------------------------------------------------------
@@ -611,7 +633,9 @@ struct ToggleCase {
 };
 void PrintTo(const ToggleCase& c, std::ostream* out) { *out << c.button; }
 
-class OptionsToggleTest : public MenuTest, public ::testing::WithParamInterface<ToggleCase> { };
+class OptionsToggleTest
+    : public MenuTest
+    , public ::testing::WithParamInterface<ToggleCase> { };
 }
 
 TEST_P(OptionsToggleTest, TwoPressesRestoreTheSettingAndItsIcon)
@@ -687,7 +711,9 @@ struct AddressCase {
 };
 void PrintTo(const AddressCase& c, std::ostream* out) { *out << c.button; }
 
-class AddressTest : public MenuTest, public ::testing::WithParamInterface<AddressCase> { };
+class AddressTest
+    : public MenuTest
+    , public ::testing::WithParamInterface<AddressCase> { };
 }
 
 TEST_P(AddressTest, EachLinkButtonOpensItsAddress)
@@ -700,13 +726,17 @@ TEST_P(AddressTest, EachLinkButtonOpensItsAddress)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, AddressTest,
-    ::testing::Values(AddressCase{"ReportAProblem", "Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/ReportAProblemButton",
-                          "mailto:support@outwit.example?subject=Problem Report&body=Please describe us your problem:"},
+    ::testing::Values(
+        AddressCase{"ReportAProblem", "Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/ReportAProblemButton",
+            "mailto:support@outwit.example?subject=Problem Report&body=Please describe us your problem:"},
         AddressCase{"SubmitATrick", "Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/SubmitTrickButton",
-            "mailto:support@outwit.example?subject=Submit your trick&body=Describe your trick in details (the solution too!), and sign it!"},
-        AddressCase{"PrivacyPolicy", "Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/PrivacyPolicyButton", "https://outwit.example/privacy"},
+            "mailto:support@outwit.example?subject=Submit your trick&body=Describe your trick in details (the solution too!), "
+            "and sign it!"},
+        AddressCase{"PrivacyPolicy", "Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/PrivacyPolicyButton",
+            "https://outwit.example/privacy"},
         AddressCase{"MoreApps", nullptr, "Canvas/MainMenu/MoreAppsButton", "https://outwit.example/games"},
-        AddressCase{"RateUs", nullptr, "Canvas/MainMenu/RateUsButton", "https://store.outwit.example/store/apps/details?id=com.outwit.trickpuzzle"},
+        AddressCase{"RateUs", nullptr, "Canvas/MainMenu/RateUsButton",
+            "https://store.outwit.example/store/apps/details?id=com.outwit.trickpuzzle"},
         AddressCase{"CommunityPage", nullptr, "Canvas/MainMenu/FollowUs/CommunityPageButton", "https://outwit.example/community"},
         AddressCase{"NewsPage", nullptr, "Canvas/MainMenu/FollowUs/NewsPageButton", "https://outwit.example/news"}),
     CaseName());
@@ -754,7 +784,9 @@ namespace {
 enum class Permission { NotGranted, AlreadyGranted };
 const char* NameOf(Permission permission) { return permission == Permission::NotGranted ? "NotGranted" : "AlreadyGranted"; }
 
-class MicrophonePermissionTest : public MenuTest, public ::testing::WithParamInterface<Permission> {
+class MicrophonePermissionTest
+    : public MenuTest
+    , public ::testing::WithParamInterface<Permission> {
 protected:
     bool Granted() const { return GetParam() == Permission::AlreadyGranted; }
 };
@@ -771,4 +803,5 @@ TEST_P(MicrophonePermissionTest, TheSceneAsksForTheMicrophoneOnlyWhenNotGranted)
     EXPECT_EQ(asked, Granted() ? std::vector<std::string>{} : std::vector<std::string>{recordAudio});
 }
 
-INSTANTIATE_TEST_SUITE_P(Permissions, MicrophonePermissionTest, ::testing::Values(Permission::NotGranted, Permission::AlreadyGranted), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Permissions, MicrophonePermissionTest, ::testing::Values(Permission::NotGranted, Permission::AlreadyGranted), CaseName());

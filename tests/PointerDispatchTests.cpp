@@ -15,9 +15,17 @@ namespace {
 using Moments = std::vector<std::string>;
 
 // Writes down the pointer moments it handles.
-class PressRecorder : public Component, public PointerPressHandler, public PointerReleaseHandler, public PointerClickHandler {
+class PressRecorder
+    : public Component
+    , public PointerPressHandler
+    , public PointerReleaseHandler
+    , public PointerClickHandler {
 public:
-    PressRecorder(Moments* log, std::string tag) : log_(log), tag_(std::move(tag)) { }
+    PressRecorder(Moments* log, std::string tag)
+        : log_(log)
+        , tag_(std::move(tag))
+    {
+    }
     void PointerPressed(const PointerEvent& event) override { Note("Pressed", event); }
     void PointerReleased(const PointerEvent& event) override { Note("Released", event); }
     void PointerClicked(const PointerEvent& event) override { Note("Clicked", event); }
@@ -36,11 +44,12 @@ private:
     std::string tag_;
 };
 
-class DragRecorder : public PressRecorder,
-                     public DragBeginHandler,
-                     public DragHandler,
-                     public DragEndHandler,
-                     public DropHandler {
+class DragRecorder
+    : public PressRecorder
+    , public DragBeginHandler
+    , public DragHandler
+    , public DragEndHandler
+    , public DropHandler {
 public:
     using PressRecorder::PressRecorder;
     void DragBegan(const PointerEvent& event) override { Note("DragBegan", event); }
@@ -50,9 +59,18 @@ public:
 };
 
 // Only the drag side, for an object that lets presses through to its children.
-class DragOnly : public Component, public DragBeginHandler, public DragHandler, public DragEndHandler, public DropHandler {
+class DragOnly
+    : public Component
+    , public DragBeginHandler
+    , public DragHandler
+    , public DragEndHandler
+    , public DropHandler {
 public:
-    DragOnly(Moments* log, std::string tag) : log_(log), tag_(std::move(tag)) { }
+    DragOnly(Moments* log, std::string tag)
+        : log_(log)
+        , tag_(std::move(tag))
+    {
+    }
     void DragBegan(const PointerEvent&) override { log_->push_back(tag_ + ":DragBegan"); }
     void Dragged(const PointerEvent&) override { log_->push_back(tag_ + ":Dragged"); }
     void DragEnded(const PointerEvent&) override { log_->push_back(tag_ + ":DragEnded"); }
@@ -75,9 +93,18 @@ struct PointerDispatchTest : ::testing::Test {
     }
 
     // Each call is one frame with the given pointer actions.
-    Moments Press(Vector2 at, int finger = 0) { return Frame([&](InputState& input) { input.Press(finger, at); }); }
-    Moments Move(Vector2 to, int finger = 0) { return Frame([&](InputState& input) { input.Move(finger, to); }); }
-    Moments Release(Vector2 at, int finger = 0) { return Frame([&](InputState& input) { input.Release(finger, at); }); }
+    Moments Press(Vector2 at, int finger = 0)
+    {
+        return Frame([&](InputState& input) { input.Press(finger, at); });
+    }
+    Moments Move(Vector2 to, int finger = 0)
+    {
+        return Frame([&](InputState& input) { input.Move(finger, to); });
+    }
+    Moments Release(Vector2 at, int finger = 0)
+    {
+        return Frame([&](InputState& input) { input.Release(finger, at); });
+    }
     template<typename F>
     Moments Frame(F queue)
     {

@@ -44,7 +44,9 @@ Rgb PixelAt(SDL_Surface* surface, Vector2 logical)
 {
     int x = std::clamp(static_cast<int>(std::floor(logical.x)), 0, surface->w - 1);
     int y = std::clamp(static_cast<int>(std::floor(surface->h - logical.y)), 0, surface->h - 1);
-    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+        ? surface
+        : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
     Rgb pixel{row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
     if (rgba != surface)
@@ -57,10 +59,7 @@ bool Near(Rgb a, Rgb b, int tolerance = 8)
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-std::string Describe(Rgb c)
-{
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
+std::string Describe(Rgb c) { return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")"; }
 
 class GalleryTest : public ::testing::Test {
 protected:
@@ -200,7 +199,8 @@ TEST_F(GalleryTest, MissingPictureDrawsTheChecker)
             bool magentaCell = Near(drawn, magenta);
             EXPECT_TRUE(magentaCell || Near(drawn, black)) << "cell " << column << "," << row << ": " << Describe(drawn);
             if (column > 0) {
-                EXPECT_NE(magentaCell, Near(PixelAt(surface.get(), {cell.x - 25, cell.y}), magenta)) << "cell " << column << "," << row;
+                EXPECT_NE(magentaCell, Near(PixelAt(surface.get(), {cell.x - 25, cell.y}), magenta))
+                    << "cell " << column << "," << row;
             }
         }
 }
@@ -224,7 +224,8 @@ TEST_F(GalleryTest, FillsShowTheirShareOnly)
     };
     auto surface = Shot("fills");
     for (const Case& c : cases)
-        EXPECT_TRUE(Near(PixelAt(surface.get(), c.point), c.color)) << c.what << ": " << Describe(PixelAt(surface.get(), c.point));
+        EXPECT_TRUE(Near(PixelAt(surface.get(), c.point), c.color))
+            << c.what << ": " << Describe(PixelAt(surface.get(), c.point));
 }
 
 // Counts the label's white pixels over the button.
@@ -452,10 +453,8 @@ TEST(AnimationClips, KeysAreInterpolatedHeldAndLooped)
         Vector2 position;
     };
     const Case cases[] = {
-        {0, false, 0, {0, 0}},          // before its first key a track holds it
-        {0.5, false, 0, {50, -25}},
-        {1.0, false, 0.5f, {100, -50}},
-        {1.5, false, 1, {100, -50}},
+        {0, false, 0, {0, 0}},  // before its first key a track holds it
+        {0.5, false, 0, {50, -25}}, {1.0, false, 0.5f, {100, -50}}, {1.5, false, 1, {100, -50}},
         {9.0, false, 1, {100, -50}},    // past the end the last keys hold
         {1.75, true, 0, {25, -12.5f}},  // a loop starts over after 1.5 s
     };
@@ -478,7 +477,8 @@ TEST(AnimationClips, BadClipSetsNameThePlace)
         const char* message;
     };
     const Case cases[] = {
-        {R"({"clips": [{"state": "A", "alpha": [{"time": 1, "value": 0}, {"time": 0.5, "value": 1}]}]})", "/clips/0/alpha/1", "go backwards"},
+        {R"({"clips": [{"state": "A", "alpha": [{"time": 1, "value": 0}, {"time": 0.5, "value": 1}]}]})", "/clips/0/alpha/1",
+            "go backwards"},
         {R"({"clips": [{"state": "A"}, {"state": "A"}]})", "/clips/1", "second clip"},
         {R"({"clips": [{"loop": true}]})", "/clips/0", "name of its state"},
         {R"({"clips": [{"state": "A", "scale": [{"time": 0, "value": 2}]}]})", "/clips/0/scale/0/value", "expected an array"},
@@ -504,7 +504,8 @@ TEST(AnimationClips, ABadSetOnDiskIsLoggedWithItsFile)
     EXPECT_EQ(clips.Set("Animations/Bad"), nullptr);
     auto errors = test.world.TraceLog().OfKind("error");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].text.find((assets.Path() / "Animations" / "Bad.json").string() + ":/clips/1"), std::string::npos) << errors[0].text;
+    EXPECT_NE(errors[0].text.find((assets.Path() / "Animations" / "Bad.json").string() + ":/clips/1"), std::string::npos)
+        << errors[0].text;
 }
 
 TEST(AnimationClips, ShippedSetPlaysTheGameStatesAndEndsAtRest)

@@ -51,7 +51,9 @@ struct WaitCase {
     long endsAtFrame;  // started at frame 0 at 60 frames per second
 };
 
-class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> { };
+class RoutineWaitTest
+    : public RoutineTest
+    , public ::testing::WithParamInterface<WaitCase> { };
 
 TEST_P(RoutineWaitTest, EndsAtTheExpectedFrame)
 {
@@ -63,10 +65,8 @@ TEST_P(RoutineWaitTest, EndsAtTheExpectedFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest,
-    ::testing::Values(WaitCase{"ZeroSecondsEndsNextFrame", WaitForSeconds(0), 1},
-        WaitCase{"NextFrame", NextFrame(), 1},
-        WaitCase{"OneSecond", WaitForSeconds(1), 60},
-        WaitCase{"ThreePointFourSeconds", WaitForSeconds(3.4), 204},
+    ::testing::Values(WaitCase{"ZeroSecondsEndsNextFrame", WaitForSeconds(0), 1}, WaitCase{"NextFrame", NextFrame(), 1},
+        WaitCase{"OneSecond", WaitForSeconds(1), 60}, WaitCase{"ThreePointFourSeconds", WaitForSeconds(3.4), 204},
         WaitCase{"RealSeconds", WaitForRealSeconds(0.5), 30}),
     CaseName());
 
@@ -110,11 +110,16 @@ enum class Stop { Deactivate, DeactivateParent, Destroy, StopAll, UnloadScene };
 const char* NameOf(Stop stop)
 {
     switch (stop) {
-    case Stop::Deactivate: return "Deactivate";
-    case Stop::DeactivateParent: return "DeactivateParent";
-    case Stop::Destroy: return "Destroy";
-    case Stop::StopAll: return "StopAll";
-    case Stop::UnloadScene: return "UnloadScene";
+    case Stop::Deactivate:
+        return "Deactivate";
+    case Stop::DeactivateParent:
+        return "DeactivateParent";
+    case Stop::Destroy:
+        return "Destroy";
+    case Stop::StopAll:
+        return "StopAll";
+    case Stop::UnloadScene:
+        return "UnloadScene";
     }
     return "?";
 }

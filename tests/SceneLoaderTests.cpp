@@ -55,8 +55,8 @@ struct CallProbe : Component {
     void SetTarget(SceneObject* object) { calls.push_back("SetTarget " + (object ? object->Name() : std::string("null"))); }
     void TakePointer(const PointerEvent& event)
     {
-        calls.push_back("TakePointer " + std::to_string(static_cast<int>(event.position.x)) + "," +
-                        std::to_string(static_cast<int>(event.position.y)));
+        calls.push_back("TakePointer " + std::to_string(static_cast<int>(event.position.x)) + ","
+            + std::to_string(static_cast<int>(event.position.y)));
     }
 };
 
@@ -156,8 +156,8 @@ void ExpectErrors(const DataErrors& actual, const std::vector<ErrorAt>& expected
     for (auto& want : expected) {
         bool found = false;
         for (std::size_t i = 0; i < actual.size() && !found; ++i) {
-            if (matched[i] || actual[i].file != want.file || actual[i].pointer != want.pointer ||
-                actual[i].message.find(want.word) == std::string::npos)
+            if (matched[i] || actual[i].file != want.file || actual[i].pointer != want.pointer
+                || actual[i].message.find(want.word) == std::string::npos)
                 continue;
             matched[i] = true;
             found = true;
@@ -247,8 +247,9 @@ TEST_F(SceneLoaderTest, EventsCallTheirBoundOperationsWithTheirArguments)
     EXPECT_EQ(receiver.calls, std::vector<std::string>{"TakePointer 310,290"});
     test.world.Input().Release(0, {310, 290});
     test.world.Step(1.0 / 60);
-    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"TakePointer 310,290", "Hit", "SetFlag true", "SetCount 42",
-                                  "SetSpeed 0.500000", "SetLabel go", "SetTarget Mark"}));
+    EXPECT_EQ(receiver.calls,
+        (std::vector<std::string>{
+            "TakePointer 310,290", "Hit", "SetFlag true", "SetCount 42", "SetSpeed 0.500000", "SetLabel go", "SetTarget Mark"}));
     EXPECT_FALSE(mark.ActiveSelf()) << "an operation of the object itself";
 
     receiver.calls.clear();
@@ -312,24 +313,25 @@ TEST_F(SceneLoaderTest, EveryErrorOfAFileIsListedWithItsPlace)
     const std::string syntax = File("Scenes/Parts/Syntax");
     const std::string probe = "/objects/0/components/1";
     const std::string click = "/objects/1/components/0/onClick";
-    ExpectErrors(loaded.errors, {
-                                    {broken, "/objects/0/components/0/type", "Nope"},
-                                    {broken, probe + "/speedd", "speedd"},
-                                    {broken, probe + "/count", "integer"},
-                                    {broken, probe + "/target", "Missing/Thing"},
-                                    {broken, probe + "/mood", "Furious"},
-                                    {broken, probe + "/image", "Receiver/Mark"},
-                                    {broken, click + "/0/operation", "Jump"},
-                                    {broken, click + "/1/argument", "integer"},
-                                    {broken, click + "/2/target", "Nowhere"},
-                                    {broken, click + "/3", "SetCount"},
-                                    {broken, click + "/4/argument", "Hit"},
-                                    {broken, click + "/5/argument", "SetTarget"},
-                                    {broken, "/objects/3/include", "Scenes/Parts/Missing"},
-                                    {cycle, "/objects/0/components/0/fillAmount", "number"},
-                                    {cycle, "/objects/1/include", "Scenes/Broken"},
-                                    {syntax, "", "line 3"},
-                                });
+    ExpectErrors(loaded.errors,
+        {
+            {broken, "/objects/0/components/0/type", "Nope"},
+            {broken, probe + "/speedd", "speedd"},
+            {broken, probe + "/count", "integer"},
+            {broken, probe + "/target", "Missing/Thing"},
+            {broken, probe + "/mood", "Furious"},
+            {broken, probe + "/image", "Receiver/Mark"},
+            {broken, click + "/0/operation", "Jump"},
+            {broken, click + "/1/argument", "integer"},
+            {broken, click + "/2/target", "Nowhere"},
+            {broken, click + "/3", "SetCount"},
+            {broken, click + "/4/argument", "Hit"},
+            {broken, click + "/5/argument", "SetTarget"},
+            {broken, "/objects/3/include", "Scenes/Parts/Missing"},
+            {cycle, "/objects/0/components/0/fillAmount", "number"},
+            {cycle, "/objects/1/include", "Scenes/Broken"},
+            {syntax, "", "line 3"},
+        });
     ExpectErrors(loaded.warnings, {{broken, "/objects/2/components/1/picture", "Pictures/NotThere"}});
 }
 
@@ -376,7 +378,8 @@ TEST(SceneIncludes, ACycleAndADepthPastTheLimitAreToldApart)
     TemporaryFolder assets("outwit-includes");
     std::filesystem::create_directories(assets.Path() / "Scenes");
     auto write = [&](const std::string& name, const std::string& included) {
-        std::ofstream(assets.Path() / "Scenes" / (name + ".json")) << R"({"objects": [{"include": "Scenes/)" + included + R"("}]})";
+        std::ofstream(assets.Path() / "Scenes" / (name + ".json"))
+            << R"({"objects": [{"include": "Scenes/)" + included + R"("}]})";
     };
     write("Loop", "Loop");
     for (int i = 0; i < 12; ++i)

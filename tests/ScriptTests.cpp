@@ -65,12 +65,11 @@ TEST(ScriptParsing, EveryCommandReadsFromItsDocumentedForm)
         {"expect": {"played": "Canvas/A", "state": "Pressed"}}, {"quit": true}, {"kill": true}]})",
         "all.json");
     ASSERT_TRUE(script.IsValid()) << script.Errors().front().Describe();
-    EXPECT_EQ(CommandNames(script), (std::vector<std::string>{"wait", "frames", "tap", "tap", "press", "press", "move",
-                                        "release", "release", "release", "drag", "hold", "back", "type", "backspace",
-                                        "enter", "accelerometer", "orientation", "pause", "resume", "focus",
-                                        "microphone", "walk", "pinch", "battery", "clock", "setting", "setting",
-                                        "expect", "expect", "expect", "expect", "expect", "expect", "expect", "quit",
-                                        "kill"}));
+    EXPECT_EQ(CommandNames(script),
+        (std::vector<std::string>{"wait", "frames", "tap", "tap", "press", "press", "move", "release", "release", "release",
+            "drag", "hold", "back", "type", "backspace", "enter", "accelerometer", "orientation", "pause", "resume", "focus",
+            "microphone", "walk", "pinch", "battery", "clock", "setting", "setting", "expect", "expect", "expect", "expect",
+            "expect", "expect", "expect", "quit", "kill"}));
     EXPECT_EQ(script.Steps()[2].pointer, "/steps/2/tap");
 
     auto& press = script.Steps()[5].As<ScriptCommand::Press>();
@@ -106,30 +105,40 @@ TEST(ScriptParsing, EachMistakeNamesTheFileThePlaceAndWhatIsWrong)
         {"press without at", R"({"steps": [{"press": {"finger": 1}}]})", "/steps/0/press", "missing member \"at\""},
         {"eleventh finger", R"({"steps": [{"press": {"at": [1, 1], "finger": 12}}]})", "/steps/0/press/finger", "0 to 9"},
         {"drag without end", R"({"steps": [{"drag": {"from": "A"}}]})", "/steps/0/drag", "missing member \"to\""},
-        {"drag misspelt", R"({"steps": [{"drag": {"from": "A", "to": "B", "secs": 1}}]})", "/steps/0/drag/secs", "unknown member \"secs\""},
+        {"drag misspelt", R"({"steps": [{"drag": {"from": "A", "to": "B", "secs": 1}}]})", "/steps/0/drag/secs",
+            "unknown member \"secs\""},
         {"hold backwards", R"({"steps": [{"hold": {"at": "A", "seconds": -2}}]})", "/steps/0/hold/seconds", "0 or more"},
         {"back false", R"({"steps": [{"back": false}]})", "/steps/0/back", "expected true, found false"},
         {"type a number", R"({"steps": [{"type": 1230}]})", "/steps/0/type", "expected a string"},
         {"flat accelerometer", R"({"steps": [{"accelerometer": [0, 1]}]})", "/steps/0/accelerometer", "[x, y, z]"},
-        {"unknown orientation", R"({"steps": [{"orientation": "Sideways"}]})", "/steps/0/orientation", "unknown orientation \"Sideways\""},
+        {"unknown orientation", R"({"steps": [{"orientation": "Sideways"}]})", "/steps/0/orientation",
+            "unknown orientation \"Sideways\""},
         {"loud microphone", R"({"steps": [{"microphone": 2}]})", "/steps/0/microphone", "0 to 1"},
         {"negative battery", R"({"steps": [{"battery": -0.1}]})", "/steps/0/battery", "0 to 1"},
         {"walk nowhere", R"({"steps": [{"walk": 0}]})", "/steps/0/walk", "1 or more"},
-        {"pinch from a point", R"({"steps": [{"pinch": {"center": [1, 1], "from": 0, "to": 5}}]})", "/steps/0/pinch/from", "above 0"},
+        {"pinch from a point", R"({"steps": [{"pinch": {"center": [1, 1], "from": 0, "to": 5}}]})", "/steps/0/pinch/from",
+            "above 0"},
         {"clock in fractions", R"({"steps": [{"clock": 1.5}]})", "/steps/0/clock", "whole seconds"},
         {"clock at no time", R"({"steps": [{"clock": {"at": "9:05"}}]})", "/steps/0/clock/at", "YYYY-MM-DD HH:MM"},
-        {"clock at a day that is not", R"({"steps": [{"clock": {"at": "2026-02-30 09:05"}}]})", "/steps/0/clock/at", "no such local date"},
-        {"clock at a late minute", R"({"steps": [{"clock": {"at": "2026-12-23 09:65"}}]})", "/steps/0/clock/at", "YYYY-MM-DD HH:MM"},
+        {"clock at a day that is not", R"({"steps": [{"clock": {"at": "2026-02-30 09:05"}}]})", "/steps/0/clock/at",
+            "no such local date"},
+        {"clock at a late minute", R"({"steps": [{"clock": {"at": "2026-12-23 09:65"}}]})", "/steps/0/clock/at",
+            "YYYY-MM-DD HH:MM"},
         {"clock moved by half a day", R"({"steps": [{"clock": {"days": 0.5}}]})", "/steps/0/clock/days", "whole days"},
         {"clock moved by nothing", R"({"steps": [{"clock": {}}]})", "/steps/0/clock", "\"days\" or \"hours\""},
         {"clock moved by weeks", R"({"steps": [{"clock": {"weeks": 1}}]})", "/steps/0/clock/weeks", "unknown member \"weeks\""},
-        {"setting a boolean", R"({"steps": [{"setting": {"key": "K", "value": true}}]})", "/steps/0/setting/value", "integer (32 bits) or a string"},
-        {"setting too big", R"({"steps": [{"setting": {"key": "K", "value": 1099511627776}}]})", "/steps/0/setting/value", "integer (32 bits) or a string"},
+        {"setting a boolean", R"({"steps": [{"setting": {"key": "K", "value": true}}]})", "/steps/0/setting/value",
+            "integer (32 bits) or a string"},
+        {"setting too big", R"({"steps": [{"setting": {"key": "K", "value": 1099511627776}}]})", "/steps/0/setting/value",
+            "integer (32 bits) or a string"},
         {"setting without key", R"({"steps": [{"setting": {"value": 1}}]})", "/steps/0/setting", "missing member \"key\""},
         {"expect nothing", R"({"steps": [{"expect": {}}]})", "/steps/0/expect", "expected one of"},
-        {"expect two things", R"({"steps": [{"expect": {"scene": "A", "active": "B"}}]})", "/steps/0/expect", "one thing at a time"},
-        {"expect text without value", R"({"steps": [{"expect": {"text": "A"}}]})", "/steps/0/expect", "missing member \"equals\""},
-        {"expect with a stray member", R"({"steps": [{"expect": {"scene": "Main", "is": true}}]})", "/steps/0/expect/is", "unknown member \"is\""},
+        {"expect two things", R"({"steps": [{"expect": {"scene": "A", "active": "B"}}]})", "/steps/0/expect",
+            "one thing at a time"},
+        {"expect text without value", R"({"steps": [{"expect": {"text": "A"}}]})", "/steps/0/expect",
+            "missing member \"equals\""},
+        {"expect with a stray member", R"({"steps": [{"expect": {"scene": "Main", "is": true}}]})", "/steps/0/expect/is",
+            "unknown member \"is\""},
         {"kill before the end", R"({"steps": [{"kill": true}, {"wait": 1}]})", "/steps/0/kill", "must be the last step"},
         // Limits that keep a run finite.
         {"wait past any run", R"({"steps": [{"wait": 1e300}]})", "/steps/0/wait", "up to 604800"},
@@ -162,7 +171,8 @@ TEST(ScriptParsing, AFolderGivenAsAScriptIsRefusedByName)
 
 TEST(ScriptParsing, AllMistakesOfAFileAreReportedTogether)
 {
-    auto script = Script::FromText(R"({"steps": [{"wait": -1}, {"tap": "Canvas/Ok"}, {"tapp": 1}, {"battery": 7}]})", "many.json");
+    auto script
+        = Script::FromText(R"({"steps": [{"wait": -1}, {"tap": "Canvas/Ok"}, {"tapp": 1}, {"battery": 7}]})", "many.json");
     ASSERT_EQ(script.Errors().size(), 3u);
     EXPECT_EQ(script.Errors()[0].pointer, "/steps/0/wait");
     EXPECT_EQ(script.Errors()[1].pointer, "/steps/2/tapp");
@@ -320,21 +330,29 @@ TEST_F(PadTest, DeviceStatesTakeEffectAtOnce)
         std::function<bool(World&)> holds;
     };
     const Case cases[] = {
-        {R"({"accelerometer": [0.5, 3, -1]})", [](World& world) { return world.Input().Acceleration() == Vector3{0.5f, 3, -1}; }},
-        {R"({"orientation": "LandscapeLeft"})", [](World& world) { return world.Input().Orientation() == DeviceOrientation::LandscapeLeft; }},
+        {R"({"accelerometer": [0.5, 3, -1]})",
+            [](World& world) {
+                return world.Input().Acceleration() == Vector3{0.5f, 3, -1};
+            }},
+        {R"({"orientation": "LandscapeLeft"})",
+            [](World& world) { return world.Input().Orientation() == DeviceOrientation::LandscapeLeft; }},
         {R"({"microphone": 0.8})", [](World& world) { return world.Microphone().SimulatedLevel() == 0.8f; }},
         {R"({"battery": 0.15})", [](World& world) { return world.Device().batteryLevel == 0.15f; }},
         {R"({"clock": 90000})", [](World& world) { return world.Device().clockOffsetSeconds == 90000; }},
         // Moving adds to the offset that stands.
-        {R"({"clock": {"days": 1, "hours": -1}})", [](World& world) { return world.Device().clockOffsetSeconds == 90000 + 82800; }},
+        {R"({"clock": {"days": 1, "hours": -1}})",
+            [](World& world) { return world.Device().clockOffsetSeconds == 90000 + 82800; }},
         {R"({"clock": {"hours": -23}})", [](World& world) { return world.Device().clockOffsetSeconds == 90000; }},
         // The offset of the step before still adds to the fixed moment.
-        {R"({"clock": {"at": "2026-12-23 09:05"}})", [](World&) {
-             LocalTime now = Application::Now();
-             return now.year == 2026 && now.month == 12 && now.day == 24 && now.hour == 10 && now.minute == 5;
-         }},
-        {R"({"setting": {"key": "HintAmount", "value": 3}})", [](World& world) { return world.Store().GetInt("HintAmount", 0) == 3; }},
-        {R"({"setting": {"key": "language", "value": "fr"}})", [](World& world) { return world.Store().GetString("language", "") == "fr"; }},
+        {R"({"clock": {"at": "2026-12-23 09:05"}})",
+            [](World&) {
+                LocalTime now = Application::Now();
+                return now.year == 2026 && now.month == 12 && now.day == 24 && now.hour == 10 && now.minute == 5;
+            }},
+        {R"({"setting": {"key": "HintAmount", "value": 3}})",
+            [](World& world) { return world.Store().GetInt("HintAmount", 0) == 3; }},
+        {R"({"setting": {"key": "language", "value": "fr"}})",
+            [](World& world) { return world.Store().GetString("language", "") == "fr"; }},
     };
     for (auto& test : cases) {
         SCOPED_TRACE(test.step);
@@ -356,7 +374,8 @@ TEST_F(PadTest, AppNoticesReachEveryComponentInTheFrameTheStepRuns)
     for (const char* step : {R"({"pause": true})", R"({"resume": true})", R"({"focus": false})", R"({"focus": true})"})
         Expect(harness.Do(step));
     std::vector<std::string> notices;
-    std::copy_if(log.begin(), log.end(), std::back_inserter(notices), [](auto& moment) { return moment != "Update" && moment != "FixedUpdate"; });
+    std::copy_if(log.begin(), log.end(), std::back_inserter(notices),
+        [](auto& moment) { return moment != "Update" && moment != "FixedUpdate"; });
     EXPECT_EQ(notices, (std::vector<std::string>{"Paused", "Resumed", "Unfocused", "Focused"}));
 }
 
@@ -458,10 +477,12 @@ TEST_F(PadTest, AStepThatCannotBeDoneOrAnExpectationThatFailsSaysWhereAndWhy)
         {R"([{"expect": {"text": "Canvas/Label", "equals": "Go"}}])", "/steps/0/expect", "to be \"Go\", found \"Ready\""},
         {R"([{"expect": {"text": "Canvas/Target", "equals": "Go"}}])", "/steps/0/expect", "has no TextLabel"},
         {R"([{"expect": {"setting": "HintAmount", "equals": 10}}])", "/steps/0/expect", "is not set"},
-        {R"([{"setting": {"key": "K", "value": "5"}}, {"expect": {"setting": "K", "equals": 5}}])", "/steps/1/expect", "to be 5, found \"5\""},
+        {R"([{"setting": {"key": "K", "value": "5"}}, {"expect": {"setting": "K", "equals": 5}}])", "/steps/1/expect",
+            "to be 5, found \"5\""},
         {R"([{"expect": {"trace": "vibrate"}}])", "/steps/0/expect", "no trace record of kind \"vibrate\" so far"},
         {R"([{"expect": {"trace": "scene", "text": "Main"}}])", "/steps/0/expect", "with text \"Main\""},
-        {R"([{"expect": {"played": "Canvas/Target", "state": "Click"}}])", "/steps/0/expect", "has not played \"Click\" (played: nothing)"},
+        {R"([{"expect": {"played": "Canvas/Target", "state": "Click"}}])", "/steps/0/expect",
+            "has not played \"Click\" (played: nothing)"},
         {R"([{"expect": {"played": "Canvas/Label", "state": "Click"}}])", "/steps/0/expect", "has no Animator"},
     };
     for (auto& test : cases) {
@@ -527,7 +548,8 @@ TEST_F(PadTest, ObjectExpectationsCompareWithinTheirToleranceAndSayWhatTheyFound
         {R"({"expect": {"siblingIndex": "Canvas/Target", "is": 2}})", "at child position 2, found 0"},
         {R"({"expect": {"trace": "log", "text": "left swipe here", "count": 2}})", ""},
         {R"({"expect": {"trace": "log", "text": "up swipe", "count": 0}})", ""},
-        {R"({"expect": {"trace": "log", "text": "left swipe here", "count": 1}})", "expected 1 trace record of kind \"log\" with text \"left swipe here\" so far, found 2"},
+        {R"({"expect": {"trace": "log", "text": "left swipe here", "count": 1}})",
+            "expected 1 trace record of kind \"log\" with text \"left swipe here\" so far, found 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -569,7 +591,8 @@ TEST(ScriptParsing, ObjectExpectationsNeedTheirValues)
 
 TEST_F(PadTest, AFailedStepEndsTheScript)
 {
-    auto outcome = harness.Play(Script::FromText(R"({"steps": [{"tap": "Canvas/Nowhere"}, {"tap": "Canvas/Target"}]})", "stop.json"));
+    auto outcome
+        = harness.Play(Script::FromText(R"({"steps": [{"tap": "Canvas/Nowhere"}, {"tap": "Canvas/Target"}]})", "stop.json"));
     EXPECT_FALSE(outcome);
     EXPECT_TRUE(Played("Canvas/Target").empty());
 }

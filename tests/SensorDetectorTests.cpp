@@ -47,7 +47,9 @@ struct ShakeCase {
     int completions;
 };
 
-class ShakeTest : public SensorTest, public ::testing::WithParamInterface<ShakeCase> { };
+class ShakeTest
+    : public SensorTest
+    , public ::testing::WithParamInterface<ShakeCase> { };
 
 TEST_P(ShakeTest, CompletesOnceAtTheFirstReadingAtOrOverTheThreshold)
 {
@@ -96,7 +98,9 @@ struct TiltCase {
     bool raised;
 };
 
-class TiltTest : public SensorTest, public ::testing::WithParamInterface<TiltCase> { };
+class TiltTest
+    : public SensorTest
+    , public ::testing::WithParamInterface<TiltCase> { };
 
 TEST_P(TiltTest, RaisesOnceWhenTheScreenFacesUpWithItsTopEdgeDown)
 {
@@ -227,7 +231,9 @@ struct WalkCase {
     int completions;
 };
 
-class WalkTest : public SensorTest, public ::testing::WithParamInterface<WalkCase> { };
+class WalkTest
+    : public SensorTest
+    , public ::testing::WithParamInterface<WalkCase> { };
 
 TEST_P(WalkTest, CompletesOnceTheDistanceExceedsOne)
 {
@@ -306,7 +312,9 @@ struct LoudnessCase {
     bool blow;
 };
 
-class LoudnessTest : public BlowTest, public ::testing::WithParamInterface<LoudnessCase> { };
+class LoudnessTest
+    : public BlowTest
+    , public ::testing::WithParamInterface<LoudnessCase> { };
 
 TEST_P(LoudnessTest, AFrameStrictlyOverTheThresholdIsABlow)
 {

@@ -214,7 +214,9 @@ TEST(SettingsCommand, SetsThenPrintsTheStoredSettingsAsOneJsonObject)
 {
     TemporaryFolder profile("outwit-profile");
     std::ostringstream out, err;
-    EXPECT_EQ(RunSettings(profile.Path(), {{"HintAmount", "5"}, {"language", "fr"}, {"HintAmount", "6"}, {"Code", "0042x"}}, out, err), ExitCode::success);
+    EXPECT_EQ(
+        RunSettings(profile.Path(), {{"HintAmount", "5"}, {"language", "fr"}, {"HintAmount", "6"}, {"Code", "0042x"}}, out, err),
+        ExitCode::success);
     EXPECT_EQ(err.str(), "");
     auto printed = nlohmann::json::parse(out.str());
     EXPECT_EQ(printed, nlohmann::json::parse(R"({"Code": "0042x", "HintAmount": 6, "language": "fr"})"));

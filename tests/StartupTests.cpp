@@ -71,7 +71,8 @@ TEST_P(StartupTiming, TheMenuLoadsThreePointFourSecondsAfterTheStartUpScene)
 }
 
 INSTANTIATE_TEST_SUITE_P(Adverts, StartupTiming,
-    ::testing::Values(AdvertCase{"LoadedInTime", 1.0, false}, AdvertCase{"TooSlow", 10.0, false}, AdvertCase{"Failing", 1.0, true}),
+    ::testing::Values(
+        AdvertCase{"LoadedInTime", 1.0, false}, AdvertCase{"TooSlow", 10.0, false}, AdvertCase{"Failing", 1.0, true}),
     CaseName());
 
 TEST(Startup, QuittingSavesProgressAndAudioButEndingWithoutAQuitKeepsTheOldValues)
@@ -121,7 +122,8 @@ TEST(Startup, ABrokenStoredLanguageFallsBackToEnglishAndKeepsTheProgress)
     ASSERT_TRUE(harness.Start());
     EXPECT_EQ(LocalizationManager::instance->LoadedLanguage(), "en");
     EXPECT_EQ(GlobalVariables::Instance()->hintAmount, 3);
-    EXPECT_TRUE(harness.TraceLog().Contains("error", "Language \"../Questions/language_en\" is not a language suffix; its files are not looked for"));
+    EXPECT_TRUE(harness.TraceLog().Contains(
+        "error", "Language \"../Questions/language_en\" is not a language suffix; its files are not looked for"));
     harness.Quit();
     EXPECT_EQ(Stored(harness)->GetInt("HintAmount", 0), 3);
 }

@@ -60,7 +60,9 @@ struct SwipeCase {
     bool completes;
 };
 
-class SwipeJudgement : public SwipeFixture, public ::testing::WithParamInterface<SwipeCase> { };
+class SwipeJudgement
+    : public SwipeFixture
+    , public ::testing::WithParamInterface<SwipeCase> { };
 }
 
 TEST_P(SwipeJudgement, LogsTheDirectionAndCompletesOnTheAnswer)
@@ -106,7 +108,9 @@ TEST_F(SwipeFixture, CompletesOnceAndOnlyWhileTheAnswer)
 
 // A frame that runs no fixed step must not swallow a touch's Began or Ended:
 // each swipe is judged exactly once, whatever the frame rate.
-class SwipeAtFrameRate : public SwipeFixture, public ::testing::WithParamInterface<int> { };
+class SwipeAtFrameRate
+    : public SwipeFixture
+    , public ::testing::WithParamInterface<int> { };
 
 TEST_P(SwipeAtFrameRate, AQuickSwipeIsJudgedExactlyOnce)
 {

@@ -13,7 +13,8 @@
 
 class TestWorld {
 public:
-    TestWorld() : resources(OUTWIT_SOURCE_ASSETS)
+    TestWorld()
+        : resources(OUTWIT_SOURCE_ASSETS)
     {
         world.MakeCurrent();
         world.UseServices({.store = &settings, .resources = &resources});
@@ -53,7 +54,11 @@ public:
 // Records the moments it sees, in order, into a shared list.
 class RecordingComponent : public Component {
 public:
-    explicit RecordingComponent(std::vector<std::string>* log, std::string tag = "") : log_(log), tag_(std::move(tag)) { }
+    explicit RecordingComponent(std::vector<std::string>* log, std::string tag = "")
+        : log_(log)
+        , tag_(std::move(tag))
+    {
+    }
     void Created() override { Note("Created"); }
     void Enabled() override { Note("Enabled"); }
     void Started() override { Note("Started"); }

@@ -86,7 +86,9 @@ struct TypedCase {
     std::string pattern = "HH:mm";
 };
 
-class TypedAnswerTest : public AnswerTest, public ::testing::WithParamInterface<TypedCase> { };
+class TypedAnswerTest
+    : public AnswerTest
+    , public ::testing::WithParamInterface<TypedCase> { };
 
 TEST_P(TypedAnswerTest, ComparesWithTheDeviceAtTheMomentOfChecking)
 {

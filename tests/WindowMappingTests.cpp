@@ -77,10 +77,8 @@ TEST(WindowMapping, WindowPixelsBecomeLogicalPixelsWithYUp)
         Vector2 logical;
     };
     const Case cases[] = {
-        {{135, 240}, {270, 1440}},
-        {{135, 720}, {270, 480}},  // lower in the window is lower on the screen
-        {{539, 959}, {1078, 2}},
-        {{600, 100}, {1200, 1720}},  // over the panel: off the screen, not folded back
+        {{135, 240}, {270, 1440}}, {{135, 720}, {270, 480}},  // lower in the window is lower on the screen
+        {{539, 959}, {1078, 2}}, {{600, 100}, {1200, 1720}},  // over the panel: off the screen, not folded back
     };
     for (const Case& c : cases) {
         Vector2 logical = WindowToLogical(layout, c.window);

@@ -20,7 +20,7 @@ TEST(WorldServices, AWorldWithoutServicesRunsOnNullOnes)
     EXPECT_FALSE(advert->IsLoaded());
     EXPECT_FALSE(Services::Ads().SharedRewardedVideo().IsLoaded());
     Services::Analytics().LogEvent("level_begin", "level_id", 1);
-    EXPECT_EQ(Services::Steps().Subscribe([](int, double) { }), nullptr) << "as a device without step counting";
+    EXPECT_EQ(Services::Steps().Subscribe([](int, double) {}), nullptr) << "as a device without step counting";
     EXPECT_TRUE(Services::TouchGestures().CurrentFingers({}).empty());
     world.Store().SetInt("HintAmount", 3);
     EXPECT_EQ(world.Store().GetInt("HintAmount", 0), 3);
@@ -40,7 +40,7 @@ TEST(WorldServices, EachUseReplacesThemAllAndWhatIsLeftOutIsNullAgain)
 
     world.UseServices({.store = &settings});
     EXPECT_NE(&world.Steps(), &steps);
-    EXPECT_EQ(world.Steps().Subscribe([](int, double) { }), nullptr);
+    EXPECT_EQ(world.Steps().Subscribe([](int, double) {}), nullptr);
     world.SetStore(nullptr);
     EXPECT_NE(&world.Store(), &settings) << "no store is the world's own, in memory";
 }
