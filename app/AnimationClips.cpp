@@ -26,7 +26,7 @@ struct RecordFields<AnimationClip> {
 };
 template<>
 struct RecordFields<AnimationClipSet> {
-    static constexpr auto fields = std::make_tuple(Field("clips", &AnimationClipSet::clips));
+    static constexpr auto fields = std::make_tuple(Field("clips", &AnimationClipSet::clips), Field("idle", &AnimationClipSet::idle));
 };
 
 namespace {
@@ -117,13 +117,16 @@ Result<AnimationClipSet> ParseClipSet(std::string_view text, std::string_view fi
                 return DataError{std::string(fileName), where + "/" + problem->substr(0, slash), problem->substr(slash + 2)};
             }
     }
+    if (!set->idle.empty() && !set->Find(set->idle))
+        return DataError{std::string(fileName), "/idle", "no clip for the idle state \"" + set->idle + "\""};
     return set;
 }
 
-const AnimationClipSet* AnimationClips::Set(const std::string& name)
+const AnimationClipSet* AnimationClips::Set(std::string_view requested)
 {
-    auto found = sets_.find(name);
+    auto found = sets_.find(requested);
     if (found == sets_.end()) {
+        std::string name(requested);
         std::optional<AnimationClipSet> set;
         auto text = resources_.LoadText(name);
         if (!text) {
@@ -140,9 +143,11 @@ const AnimationClipSet* AnimationClips::Set(const std::string& name)
 
 DrawOffset AnimationClips::OffsetOf(const Animator& animator)
 {
-    if (animator.CurrentState().empty())
+    const AnimationClipSet* set = Set(animator.clips.empty() ? std::string_view(defaultSet) : std::string_view(animator.clips));
+    if (!set)
         return {};
-    const AnimationClipSet* set = Set(animator.clips.empty() ? std::string(defaultSet) : animator.clips);
-    const AnimationClip* clip = set ? set->Find(animator.CurrentState()) : nullptr;
+    // Before any state is played the Animator's clock runs from its start, so an idle clip may loop.
+    const std::string& state = animator.CurrentState().empty() ? set->idle : animator.CurrentState();
+    const AnimationClip* clip = state.empty() ? nullptr : set->Find(state);
     return clip ? SampleClip(*clip, animator.StateTime()) : DrawOffset{};
 }

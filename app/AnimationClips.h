@@ -41,6 +41,9 @@ struct AnimationClip {
 
 struct AnimationClipSet {
     std::vector<AnimationClip> clips;
+    // The state an Animator of this set shows until a state is played: a
+    // hidden win burst needs no switching on. Empty: the object as it is.
+    std::string idle;
 
     const AnimationClip* Find(std::string_view state) const;
 };
@@ -71,10 +74,11 @@ public:
     {
     }
 
-    // The offset of the Animator's current state; identity when the state
-    // has no clip in the Animator's set (or in the default set when it names none).
+    // The offset of the Animator's current state (its set's idle state
+    // before any is played); identity when the state has no clip in the
+    // Animator's set (or in the default set when it names none).
     DrawOffset OffsetOf(const Animator& animator);
-    const AnimationClipSet* Set(const std::string& name);
+    const AnimationClipSet* Set(std::string_view name);
     ResourceStore& Resources() const { return resources_; }
 
 private:

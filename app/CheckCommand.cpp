@@ -9,6 +9,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "app/AnimationClips.h"
 #include "app/CommandLine.h"
 #include "app/GameDataCheck.h"
 #include "app/GameTypes.h"
@@ -122,6 +123,14 @@ void CheckAddresses(const JsonView& json, const std::string& file, DataErrors& e
     }
 }
 
+DataErrors CheckClipSet(const CheckedFile& file)
+{
+    auto parsed = ParseClipSet(file.text, file.path.string());
+    if (!parsed)
+        return {parsed.Error()};
+    return {};
+}
+
 DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, TextFitCheck& texts)
 {
     World* previous = World::Current();
@@ -190,6 +199,7 @@ std::vector<AssetChecker> StandardCheckers()
     return {
         {"", CheckParses},
         {"Scenes", [types, texts](const CheckedFile& file) { return CheckScene(file, *types, *texts); }},
+        {"Animations", CheckClipSet},
         {"Localization/Ui", CheckRecordFile<LocalizationUiData>},
         {"Localization/Questions", CheckRecordFile<LocalizationQuestionData>},
     };

@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "ads/AdsTypes.h"
+#include "animation/AnimationTypes.h"
 #include "core/CoreTypes.h"
 #include "detection/DetectionTypes.h"
 #include "level/LevelTypes.h"
@@ -17,6 +18,7 @@ void RegisterAllComponents(ComponentTypes& types)
     RegisterAdsComponents(types);
     RegisterLevelComponents(types);
     RegisterDetectionComponents(types);
+    RegisterAnimationComponents(types);
     RegisterLevelScriptComponents(types);
     RegisterMenuComponents(types);
     RegisterStartupComponents(types);

@@ -1,20 +1,18 @@
 // The engine's hot paths over a menu-sized UI scene (about 200 objects, 50 of
 // them running routines and per-frame work): one frame, loading the scene
-// from its file, and the hit query. Heap use is counted by a replaced global
-// operator new, so each benchmark also reports what it allocates.
+// from its file, and the hit query. Each benchmark also reports what it
+// allocates (HeapCounter.h).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench/HeapCounter.h"
 #include "bench/peer/PeerTicker.h"
 #include "engine/EngineTypes.h"
 #include "engine/MemorySettings.h"
@@ -26,60 +24,6 @@
 #include "platform/Time.h"
 
 namespace {
-std::atomic<std::size_t> allocations{0};
-std::atomic<std::size_t> allocatedBytes{0};
-std::atomic<long long> liveBytes{0};
-
-void* Allocate(std::size_t size)
-{
-    void* memory = std::malloc(size == 0 ? 1 : size);
-    if (!memory)
-        throw std::bad_alloc();
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    allocatedBytes.fetch_add(size, std::memory_order_relaxed);
-    liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(memory)), std::memory_order_relaxed);
-    return memory;
-}
-
-void Free(void* memory) noexcept
-{
-    if (!memory)
-        return;
-    liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(memory)), std::memory_order_relaxed);
-    std::free(memory);
-}
-}
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* memory) noexcept { Free(memory); }
-void operator delete[](void* memory) noexcept { Free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { Free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { Free(memory); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { Free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { Free(memory); }
-
-namespace {
-// Heap and resident memory between two moments.
-struct MemoryProbe {
-    std::size_t allocationsAtStart = allocations.load();
-    std::size_t bytesAtStart = allocatedBytes.load();
-    long long liveAtStart = liveBytes.load();
-
-    std::size_t Allocations() const { return allocations.load() - allocationsAtStart; }
-    std::size_t Bytes() const { return allocatedBytes.load() - bytesAtStart; }
-    long long LiveBytes() const { return liveBytes.load() - liveAtStart; }
-};
-
 long ResidentKilobytes()
 {
     std::ifstream status("/proc/self/status");

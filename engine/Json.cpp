@@ -1,5 +1,6 @@
 #include "platform/Json.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -314,4 +315,15 @@ void ReadValue(const JsonView& json, Color& value, ReadContext& context)
         }
     value = Color::FromBytes(
         static_cast<int>(numbers[0]), static_cast<int>(numbers[1]), static_cast<int>(numbers[2]), static_cast<int>(numbers[3]));
+}
+
+void ReadValue(const JsonView& json, Color32& value, ReadContext& context)
+{
+    std::size_t errors = context.Errors().size();
+    Color color;
+    ReadValue(json, color, context);
+    if (context.Errors().size() != errors)
+        return;
+    auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+    value = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

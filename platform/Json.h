@@ -145,6 +145,7 @@ void ReadValue(const JsonView& json, std::string& value, ReadContext& context);
 void ReadValue(const JsonView& json, Vector2& value, ReadContext& context);
 void ReadValue(const JsonView& json, Vector3& value, ReadContext& context);
 void ReadValue(const JsonView& json, Color& value, ReadContext& context);
+void ReadValue(const JsonView& json, Color32& value, ReadContext& context);
 
 template<typename T>
 requires std::is_enum_v<T>

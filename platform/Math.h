@@ -50,3 +50,13 @@ struct Color {
     static Color FromBytes(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     friend bool operator==(Color, Color) = default;
 };
+
+// A colour of four 8-bit channels, where a setting keeps bytes.
+struct Color32 {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    friend bool operator==(Color32, Color32) = default;
+};

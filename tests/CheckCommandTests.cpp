@@ -48,6 +48,8 @@ TEST(CheckCommand, EveryMistakeOfABrokenFolderIsListedOnceWithItsFileAndPlace)
         {"Scenes/Broken.json", "/objects/0/children/5/include", "cannot include \"Scenes/Hud/Missing\""},
         // Included by Broken.json and checked on its own: still one error.
         {"Scenes/Hud/Part.json", "/objects/0/rotation", "expected a number, found a string"},
+        {"Scenes/Broken.json", "/objects/0/children/7/components/0/curve/1/time", "key times must increase"},
+        {"Animations/Bad.json", "/idle", "no clip for the idle state \"Hidden\""},
         {"Scenes/Syntax.json", "", "parse error at line 3"},
         {"Scenes/NoObjects.json", "", "missing member \"objects\""},
         {"Localization/Ui/language_xx.json", "/items/0/value", "expected a string, found a number"},
@@ -58,8 +60,8 @@ TEST(CheckCommand, EveryMistakeOfABrokenFolderIsListedOnceWithItsFileAndPlace)
         {"Other/notes.json", "", "parse error"},
     };
     CheckReport report = CheckAssets(brokenAssets);
-    // Nine JSON files; the text file is not a data file.
-    EXPECT_EQ(report.filesChecked, 9);
+    // Ten JSON files; the text file is not a data file.
+    EXPECT_EQ(report.filesChecked, 10);
     std::string listed;
     for (auto& error : report.errors)
         listed += error.Describe() + "\n";

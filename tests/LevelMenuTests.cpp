@@ -11,11 +11,14 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CaseName.h"
+#include "app/AnimationClips.h"
 #include "app/Harness.h"
+#include "app/Renderer.h"
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
 #include "engine/FileSettings.h"
@@ -123,6 +126,23 @@ protected:
         ASSERT_TRUE(tapped) << tapped.Message();
     }
     void Frames(int count) { harness->Frames(count); }
+    // Where and how the win burst is drawn now; nothing while it is hidden.
+    struct Drawn {
+        Vector2 centre;
+        Vector2 size;
+        float rotation = 0;
+        Color color;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+    std::optional<Drawn> BurstAsDrawn()
+    {
+        AnimationClips clips(harness->Session().Resources());
+        const PictureData* burst = harness->On<Image>("CanvasMenu/WinPanel/AnimationHolder/Burst").picture.Data();
+        for (auto& item : CollectDrawItems(harness->GetWorld(), clips))
+            if (item.picture == burst && item.color.a > 0)
+                return Drawn{item.centre, item.size, item.rotation, item.color};
+        return std::nullopt;
+    }
 
     // The question record of a level, as the level menu reads it.
     const LocalizationItemsQuestions& Question(int level)
@@ -404,6 +424,28 @@ INSTANTIATE_TEST_SUITE_P(Answers, RateUsTest,
     CaseName());
 
 // --- hints and skipping --------------------------------------------------------
+
+TEST_F(LevelMenuTest, APaidSkipShowsTheSameWinMomentAsACompletedLevel)
+{
+    // The burst as drawn while it pops in and once it has settled.
+    auto burstAfter = [&](Outcome outcome) {
+        std::vector<std::optional<Drawn>> seen;
+        Start({.hints = 2});
+        seen.push_back(BurstAsDrawn());
+        outcome == Outcome::Completed ? Menu().LevelCompleted() : Menu().LevelSkipped();
+        Frames(8);
+        seen.push_back(BurstAsDrawn());
+        Frames(60);
+        seen.push_back(BurstAsDrawn());
+        return seen;
+    };
+    auto completed = burstAfter(Outcome::Completed);
+    auto skipped = burstAfter(Outcome::Skipped);
+    EXPECT_FALSE(completed[0]) << "hidden until the level is won";
+    ASSERT_TRUE(completed[1] && completed[2]);
+    EXPECT_LT(completed[1]->size.x, completed[2]->size.x) << "it pops in";
+    EXPECT_EQ(skipped, completed);
+}
 
 const Color hintColour = Color::FromBytes(255, 213, 105, 255);
 const Color white = Color::FromBytes(255, 255, 255, 255);

@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "app/AnimationClips.h"
 #include "app/Harness.h"
+#include "app/Renderer.h"
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
 #include "engine/FileSettings.h"
 #include "platform/Animator.h"
+#include "platform/Image.h"
 #include "platform/PanelGroup.h"
 #include "platform/TextLabel.h"
 
@@ -104,12 +107,20 @@ protected:
         std::string report;
         return FileSettings::Open(SettingsFile(), &report)->GetInt(key, -1);
     }
+    // Drawn, as a player would see it: the burst is there from the start, kept hidden by its Animator.
+    bool BurstDrawn()
+    {
+        AnimationClips clips(harness->Session().Resources());
+        const Image* burst = harness->Find("CanvasMenu/WinPanel/AnimationHolder/Burst")->GetComponent<Image>();
+        auto items = CollectDrawItems(harness->GetWorld(), clips);
+        return std::any_of(items.begin(), items.end(), [&](const DrawItem& item) { return item.picture == burst->picture.Data() && item.color.a > 0; });
+    }
     int LevelAfterCompletion() { return Level() < State().numerOfLevels ? Level() + 1 : Level(); }
 
     void ExpectCompleted()
     {
         EXPECT_TRUE(Shown("LevelComplete"));
-        EXPECT_TRUE(harness->Find("CanvasMenu/WinPanel/AnimationHolder/Burst")->ActiveSelf());
+        EXPECT_TRUE(BurstDrawn());
         // Once: a second completion would skip a level.
         EXPECT_EQ(Played("WinAnimation"), 1);
         EXPECT_EQ(State().currentLevel, LevelAfterCompletion());
@@ -132,6 +143,7 @@ TEST(LevelReplayData, EveryLevelFolderIsFound)
 TEST_P(LevelReplay, TheSolutionCompletesTheLevelAndUnlocksTheNextOne)
 {
     ASSERT_NO_FATAL_FAILURE(StartLevel());
+    EXPECT_FALSE(BurstDrawn()) << "the win burst shows before the level is won";
     const auto& questions = LocalizationManager::instance->loadedQuestionsData.questions;
     ASSERT_GE(questions.size(), static_cast<std::size_t>(Level()));
     EXPECT_EQ(harness->Find("CanvasLevel/QuestionText")->GetComponent<TextLabel>()->text, questions[Level() - 1].question);
@@ -158,6 +170,7 @@ TEST_P(LevelReplay, TheWrongMovesPlayTheLoseSequenceAndCostNothing)
         wrongMoves);
 
     EXPECT_EQ(Played("WinAnimation"), 0);
+    EXPECT_FALSE(BurstDrawn()) << "a wrong move shows the win burst";
     EXPECT_FALSE(Shown("LevelComplete"));
     EXPECT_FALSE(Shown("NoMoreLivesPopUp"));
     EXPECT_EQ(State().hintAmount, hints);

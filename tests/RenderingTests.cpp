@@ -16,6 +16,7 @@
 #include "app/GameSession.h"
 #include "app/Renderer.h"
 #include "app/Screenshot.h"
+#include "TestWorld.h"
 #include "engine/PointerDispatch.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
@@ -483,6 +484,7 @@ TEST(AnimationClips, BadClipSetsNameThePlace)
         {R"({"clips": [{"loop": true}]})", "/clips/0", "name of its state"},
         {R"({"clips": [{"state": "A", "scale": [{"time": 0, "value": 2}]}]})", "/clips/0/scale/0/value", "expected an array"},
         {R"({"clips": [{"state": "A", "rotation": [{"time": -1, "value": 2}]}]})", "/clips/0/rotation/0", "negative"},
+        {R"({"idle": "Hidden", "clips": [{"state": "A"}]})", "/idle", "no clip for the idle state"},
     };
     for (const Case& c : cases) {
         auto parsed = ParseClipSet(c.text, "Animations/Bad");
@@ -528,5 +530,31 @@ TEST(AnimationClips, ShippedSetPlaysTheGameStatesAndEndsAtRest)
     EXPECT_LT(SampleClip(*win, 0).scale.x, 0.5f);
     const AnimationClip* lose = set->Find("LoseAnimation");
     EXPECT_EQ(SampleClip(*lose, 0.1).scale, (Vector2{1, 1})) << "a shake moves, it does not grow";
+}
+
+TEST(AnimationClips, AnIdleStateShowsUntilAStateIsPlayed)
+{
+    TestWorld test;
+    AnimationClips clips(test.resources);
+    auto& animator = test.world.CreateObject("Holder").AddComponent<Animator>();
+    animator.clips = "Animations/WinBurst";
+    test.Frames(30);
+    EXPECT_EQ(clips.OffsetOf(animator).alpha, 0) << "hidden before anything plays, however long";
+
+    animator.Play("WinAnimation");
+    test.Frames(6);
+    DrawOffset popping = clips.OffsetOf(animator);
+    EXPECT_GT(popping.alpha, 0);
+    EXPECT_LT(popping.scale.x, 1);
+    test.Frames(60);
+    EXPECT_TRUE(clips.OffsetOf(animator).IsIdentity()) << "shown as it is once the win has played";
+
+    animator.Play("LoseAnimation");
+    test.Frames(6);
+    EXPECT_EQ(clips.OffsetOf(animator).alpha, 0) << "a wrong move shows no win";
+
+    // A set without an idle state leaves the object as it is until a state plays.
+    auto& plain = test.world.CreateObject("Plain").AddComponent<Animator>();
+    EXPECT_TRUE(clips.OffsetOf(plain).IsIdentity());
 }
 }
