@@ -26,7 +26,8 @@ struct RecordFields<AnimationClip> {
 };
 template<>
 struct RecordFields<AnimationClipSet> {
-    static constexpr auto fields = std::make_tuple(Field("clips", &AnimationClipSet::clips), Field("idle", &AnimationClipSet::idle));
+    static constexpr auto fields
+        = std::make_tuple(Field("clips", &AnimationClipSet::clips), Field("idle", &AnimationClipSet::idle));
 };
 
 namespace {

@@ -113,7 +113,8 @@ protected:
         AnimationClips clips(harness->Session().Resources());
         const Image* burst = harness->Find("CanvasMenu/WinPanel/AnimationHolder/Burst")->GetComponent<Image>();
         auto items = CollectDrawItems(harness->GetWorld(), clips);
-        return std::any_of(items.begin(), items.end(), [&](const DrawItem& item) { return item.picture == burst->picture.Data() && item.color.a > 0; });
+        return std::any_of(items.begin(), items.end(),
+            [&](const DrawItem& item) { return item.picture == burst->picture.Data() && item.color.a > 0; });
     }
     int LevelAfterCompletion() { return Level() < State().numerOfLevels ? Level() + 1 : Level(); }
 
