@@ -68,8 +68,8 @@ EM_JS(void, outwit_page_edit_text, (int editing), {
 EM_JS(double, outwit_page_pixel_ratio, (), {
     return window.devicePixelRatio || 1;
 });
-EM_JS(void, outwit_page_frame_drawn, (int frame), {
-    Module.outwitDevice.frameDrawn(frame);
+EM_JS(void, outwit_page_frame_done, (double workMilliseconds, int drawn), {
+    Module.outwitDevice.frameDone(workMilliseconds, drawn);
 });
 
 namespace {
@@ -91,7 +91,6 @@ public:
     GameSession& Session() { return *session_; }
     // Where a logical screen point is on the page, in CSS pixels from the canvas corner.
     Vector2 LogicalToPage(Vector2 logical) const { return LogicalToWindow(layout_, logical) * (1 / pixelRatio_); }
-    int FramesDrawn() const { return framesDrawn_; }
 
 private:
     void Relayout();
@@ -128,7 +127,6 @@ private:
     std::size_t seenRequests_ = 0;
     std::size_t seenAddresses_ = 0;
     int seenVibrations_ = 0;
-    int framesDrawn_ = 0;
 };
 
 std::unique_ptr<WebGame> game;
@@ -169,7 +167,7 @@ bool WebGame::Start()
         std::fprintf(stderr, "outwit: no renderer (%s)\n", SDL_GetError());
         return false;
     }
-    renderer_ = std::make_unique<Renderer>(target_, "/fonts/game.ttf");
+    renderer_ = std::make_unique<Renderer>(target_);
     Relayout();
     world.SetDrawCallback([this, &world] { drawn_ = CollectDrawItems(world, renderer_->ClipsFor(world)); });
     if (!session_->Start()) {
@@ -309,13 +307,13 @@ void WebGame::Present()
     SDL_RenderPresent(target_);
     shown_ = drawn_;
     redraw_ = false;
-    outwit_page_frame_drawn(++framesDrawn_);
 }
 
 void WebGame::Frame()
 {
     World& world = GetWorld();
-    double now = emscripten_get_now() / 1000;
+    double started = emscripten_get_now();
+    double now = started / 1000;
     double seconds = lastNow_ < 0 ? 0 : std::clamp(now - lastNow_, 0.0, 0.1);
     lastNow_ = now;
     SDL_Event event;
@@ -327,8 +325,10 @@ void WebGame::Frame()
     world.Step(seconds);
     audio_.Update(world);
     FollowGame();
-    if (!hidden_ && (redraw_ || drawn_ != shown_))
+    bool draw = !hidden_ && (redraw_ || drawn_ != shown_);
+    if (draw)
         Present();
+    outwit_page_frame_done(emscripten_get_now() - started, draw);
     if (!audioTried_) {
         audioTried_ = true;
         audio_.Open();
@@ -440,8 +440,11 @@ EMSCRIPTEN_KEEPALIVE const char* outwit_locate(const char* target)
     return result.c_str();
 }
 
-// Empty when the step holds, else why not.
-EMSCRIPTEN_KEEPALIVE const char* outwit_expect(const char* stepJson)
+EMSCRIPTEN_KEEPALIVE double outwit_game_time() { return game ? game->GetWorld().GameTime() : 0; }
+
+// One script step that takes no frames (an expectation, a setting), run now:
+// empty when it held, else why not.
+EMSCRIPTEN_KEEPALIVE const char* outwit_check(const char* stepJson)
 {
     result = "the game has not started";
     if (!game)

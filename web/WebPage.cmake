@@ -1,7 +1,9 @@
 # The page: the browser driver linked with the game into outwit.js and
 # outwit.wasm, the assets and the font packed into outwit.data, and
 # index.html around the canvas.
-set(OUTWIT_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The font packed into the page")
+# The desktop's fonts, packed where the desktop finds them, so that texts
+# wrap and weigh the same.
+set(OUTWIT_WEB_FONTS "/usr/share/fonts/truetype/dejavu" CACHE PATH "The folder of DejaVuSans.ttf and DejaVuSans-Bold.ttf")
 add_executable(outwit app/WebGame.cpp)
 target_link_libraries(outwit PRIVATE outwit_window)
 set_target_properties(outwit PROPERTIES SUFFIX ".js")
@@ -9,7 +11,8 @@ set(web_folder "${CMAKE_CURRENT_SOURCE_DIR}/web")
 target_link_options(outwit PRIVATE
   "--pre-js=${web_folder}/device.js"
   "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
-  "--preload-file=${OUTWIT_WEB_FONT}@/fonts/game.ttf"
+  "--preload-file=${OUTWIT_WEB_FONTS}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+  "--preload-file=${OUTWIT_WEB_FONTS}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
   "-lidbfs.js"
   "-sALLOW_MEMORY_GROWTH=1"
   "-sINITIAL_MEMORY=64MB"

@@ -151,9 +151,14 @@ var autoResumeAudioContext;
     });
   };
 
-  device.frameDrawn = function (frame) {
-    device.framesDrawn = frame;
-    if (frame === 1) {
+  // Every frame of the game: how long its work took, and whether it drew.
+  device.frames = 0;
+  device.frameWork = [];   // milliseconds of the latest frames, for the budgets
+  device.frameDone = function (workMilliseconds, drawn) {
+    device.frames++;
+    device.frameWork.push(workMilliseconds);
+    if (device.frameWork.length > 600) device.frameWork.shift();
+    if (drawn && device.framesDrawn++ === 0) {
       device.firstFrameMs = performance.now();
       var loading = document.getElementById('loading');
       if (loading) loading.remove();

@@ -1,0 +1,268 @@
+// The game in a real browser: Debian's chromium, headless, driven by
+// Playwright as a phone with a touch screen. The page must reach the menu,
+// the levels must be solved by touches from their solution scripts (the same
+// files the native replay tests play), progress must survive reloading the
+// page, the menu must look as the native build draws it, and the console
+// must stay free of errors. The budgets (download, first frame, frame time)
+// are measured on the way and printed.
+//
+//   OUTWIT_WEB_DIR   the built page (default: build-web)
+//   OUTWIT_NATIVE    the native executable, for the reference screenshot (default: build/outwit)
+//   CHROMIUM         the browser (default: chromium on PATH)
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { PNG } from 'pngjs';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const webDir = path.resolve(repo, process.env.OUTWIT_WEB_DIR || 'build-web');
+const nativeGame = path.resolve(repo, process.env.OUTWIT_NATIVE || 'build/outwit');
+const levelsDir = path.join(repo, 'tests/levels');
+
+// A phone: 360 x 640 CSS pixels at three device pixels each, so the canvas
+// has the game's 1080 x 1920 pixels.
+const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+let server;
+let origin;
+let browser;
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(folder, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error('no chromium on PATH; set CHROMIUM');
+}
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(webDir, 'outwit.wasm')), `no page in ${webDir}: run scripts/web --build`);
+  server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(webDir, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(webDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A page of a fresh phone (its own, empty IndexedDB) that remembers every
+// console error and uncaught exception.
+async function openPhone() {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('requestfailed', (request) => errors.push(`request failed: ${request.url()}`));
+  const touch = await context.newCDPSession(page);
+  return { context, page, errors, touch };
+}
+
+async function load(page, query = '') {
+  await page.goto(`${origin}/${query}`);
+  await page.waitForFunction(() => window.Module?.outwitDevice?.framesDrawn > 0, null, { timeout: 60000 });
+}
+
+const call = (page, name, type, args = [], argTypes = args.map(() => 'string')) =>
+  page.evaluate(([n, t, a, at]) => Module.ccall(n, t, at, a), [name, type, args, argTypes]);
+const check = (page, step) => call(page, 'outwit_check', 'string', [JSON.stringify(step)]);
+const scene = (page) => call(page, 'outwit_scene', 'string');
+const gameTime = (page) => call(page, 'outwit_game_time', 'number');
+
+async function waitFrames(page, count) {
+  const start = await page.evaluate(() => Module.outwitDevice.frames);
+  await page.waitForFunction((target) => Module.outwitDevice.frames >= target, start + count);
+}
+
+async function waitGameSeconds(page, seconds) {
+  const until = (await gameTime(page)) + seconds;
+  await page.waitForFunction((target) => Module.ccall('outwit_game_time', 'number', [], []) >= target, until, { timeout: 60000 });
+}
+
+async function waitForProfileStored(page) {
+  await page.waitForFunction(() => Module.outwitDevice.syncs > 0 && !Module.outwitDevice.syncing);
+}
+
+// --- the solution scripts, played as touches -----------------------------
+
+// Where a script's target is on the page: an object path, [x, y] in the
+// game's screen pixels, or true for where that finger already is.
+async function locate(page, target, fingers, finger) {
+  if (target === true) return fingers.get(finger);
+  const where = Array.isArray(target) ? `${target[0]},${target[1]}` : target;
+  const found = await call(page, 'outwit_locate', 'string', [where]);
+  assert.ok(found, `no active object at "${where}"`);
+  const [x, y] = found.split(' ').map(Number);
+  return { x, y };
+}
+
+function splitTarget(value) {
+  if (value !== null && typeof value === 'object' && !Array.isArray(value))
+    return { target: value.at ?? true, finger: value.finger ?? 0 };
+  return { target: value, finger: 0 };
+}
+
+async function sendTouches(touch, type, fingers) {
+  const touchPoints = [...fingers].map(([id, point]) => ({ id, x: point.x, y: point.y }));
+  await touch.send('Input.dispatchTouchEvent', { type, touchPoints });
+}
+
+async function playScript(page, touch, file) {
+  const script = JSON.parse(fs.readFileSync(file, 'utf8'));
+  const fingers = new Map();   // finger number -> where it touches
+  for (const [index, step] of script.steps.entries()) {
+    const [command, value] = Object.entries(step)[0];
+    const where = `${path.relative(repo, file)}: step ${index} (${command})`;
+    if (command === 'tap') {
+      const point = await locate(page, value, fingers, 0);
+      await sendTouches(touch, 'touchStart', new Map([[0, point]]));
+      await waitFrames(page, 1);
+      await sendTouches(touch, 'touchEnd', new Map());
+      await waitFrames(page, 2);
+    } else if (command === 'press') {
+      const { target, finger } = splitTarget(value);
+      fingers.set(finger, await locate(page, target, fingers, finger));
+      await sendTouches(touch, 'touchStart', fingers);
+      await waitFrames(page, 2);
+    } else if (command === 'release') {
+      const { finger } = splitTarget(value);
+      assert.ok(fingers.has(finger), `${where}: finger ${finger} is not down`);
+      fingers.delete(finger);
+      await sendTouches(touch, 'touchEnd', fingers);
+      await waitFrames(page, 2);
+    } else if (command === 'wait') {
+      await waitGameSeconds(page, value);
+    } else if (command === 'expect' || command === 'setting') {
+      const failure = await check(page, step);
+      assert.equal(failure, '', `${where}: ${failure}`);
+    } else {
+      assert.fail(`${where}: the browser test cannot play "${command}" yet`);
+    }
+  }
+}
+
+function levelNumbers() {
+  return fs.readdirSync(levelsDir)
+    .map((name) => /^Level([1-9][0-9]*)$/.exec(name))
+    .filter((match) => match && fs.existsSync(path.join(levelsDir, match[0], 'solution.json')))
+    .map((match) => Number(match[1]))
+    .sort((a, b) => a - b);
+}
+
+// --- screenshots -----------------------------------------------------------
+
+function compareScreens(actual, expected) {
+  assert.equal(actual.width, expected.width, 'screenshot width');
+  assert.equal(actual.height, expected.height, 'screenshot height');
+  let total = 0;
+  let far = 0;
+  for (let i = 0; i < actual.data.length; i += 4) {
+    let worst = 0;
+    for (let channel = 0; channel < 3; ++channel) {
+      const difference = Math.abs(actual.data[i + channel] - expected.data[i + channel]);
+      total += difference;
+      worst = Math.max(worst, difference);
+    }
+    if (worst > 64) far++;
+  }
+  const pixels = actual.width * actual.height;
+  return { meanDifference: total / (pixels * 3), farPixels: far / pixels };
+}
+
+// --- the tests -------------------------------------------------------------
+
+function downloadSize() {
+  let raw = 0;
+  let compressed = 0;
+  for (const name of ['index.html', 'outwit.js', 'outwit.wasm', 'outwit.data']) {
+    const bytes = fs.readFileSync(path.join(webDir, name));
+    raw += bytes.length;
+    compressed += zlib.gzipSync(bytes, { level: 9 }).length;
+  }
+  return `${(compressed / 1048576).toFixed(2)} MiB compressed (gzip), ${(raw / 1048576).toFixed(2)} MiB as served`;
+}
+
+test('the page loads, reaches the menu and looks as the native menu does', async () => {
+  console.log(`budget: download ${downloadSize()}`);
+  const { context, page, errors } = await openPhone();
+  const started = Date.now();
+  await load(page, '?scene=Main');
+  const firstFrame = await page.evaluate(() => Module.outwitDevice.firstFrameMs);
+  console.log(`budget: first drawn frame ${Math.round(firstFrame)} ms after navigation (${Date.now() - started} ms seen by the test)`);
+  assert.equal(await scene(page), 'Main');
+  await waitGameSeconds(page, 4 - await gameTime(page));
+  const shot = PNG.sync.read(await page.screenshot());
+
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'outwit-web-reference-'));
+  const reference = path.join(profile, 'menu.png');
+  execFileSync(nativeGame, ['--headless', '--scene', 'Main', '--seconds', '4', '--mute', '--profile', profile, '--screenshot', reference],
+    { env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' }, stdio: 'pipe' });
+  const expected = PNG.sync.read(fs.readFileSync(reference));
+  const { meanDifference, farPixels } = compareScreens(shot, expected);
+  console.log(`menu against the native screenshot: mean difference ${meanDifference.toFixed(2)} of 255, ${(farPixels * 100).toFixed(2)}% of pixels far off`);
+  if (meanDifference >= 1 || farPixels >= 0.005) {
+    fs.writeFileSync(path.join(profile, 'browser.png'), PNG.sync.write(shot));
+    assert.fail(`the browser's menu differs from the native one (both in ${profile})`);
+  }
+  fs.rmSync(profile, { recursive: true, force: true });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('every level is solved by touches, and progress survives reloading the page', async () => {
+  const { context, page, errors, touch } = await openPhone();
+  const frameWork = [];
+  const levels = levelNumbers();
+  for (const level of levels) {
+    // Each level is reached by reloading the page: it starts as the
+    // player's last unlocked level only if the previous solution was stored.
+    await load(page, `?scene=Level${level}`);
+    assert.equal(await scene(page), `Level${level}`);
+    await playScript(page, touch, path.join(levelsDir, `Level${level}`, 'solution.json'));
+    await waitGameSeconds(page, 3);   // the win sequence
+    // The last level unlocks nothing further.
+    const unlocked = level === levels.at(-1) ? level : level + 1;
+    const stored = await check(page, { expect: { setting: 'LastLevelUnclocked', equals: unlocked } });
+    assert.equal(stored, '', `Level${level}: ${stored}`);
+    frameWork.push(...await page.evaluate(() => Module.outwitDevice.frameWork.splice(0)));
+    await waitForProfileStored(page);
+  }
+  // And the menu, after one more reload, starts from there.
+  await load(page, '?scene=Main');
+  const stored = await check(page, { expect: { setting: 'LastLevelUnclocked', equals: levels.at(-1) } });
+  assert.equal(stored, '', stored);
+
+  frameWork.sort((a, b) => a - b);
+  const mean = frameWork.reduce((sum, ms) => sum + ms, 0) / frameWork.length;
+  const p95 = frameWork[Math.floor(frameWork.length * 0.95)];
+  console.log(`budget: a level's frame takes ${mean.toFixed(2)} ms on average, ${p95.toFixed(2)} ms at the 95th percentile (${frameWork.length} frames)`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
