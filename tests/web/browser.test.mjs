@@ -62,7 +62,9 @@ before(async () => {
   origin = `http://127.0.0.1:${server.address().port}`;
   browser = await chromium.launch({
     executablePath: findChromium(),
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
+      // A stand-in microphone, for the page that is allowed one.
+      '--use-fake-device-for-media-stream'],
   });
 });
 
@@ -73,8 +75,15 @@ after(async () => {
 
 // A page of a fresh phone (its own, empty IndexedDB) that remembers every
 // console error and uncaught exception.
-async function openPhone() {
-  const context = await browser.newContext(phone);
+async function openPhone(permissions = []) {
+  const context = await browser.newContext({ ...phone, permissions });
+  // What the page asks of the phone, kept instead of done: a new tab would
+  // go out to the network, and headless chromium has no vibration motor.
+  await context.addInitScript(() => {
+    window.outwitAsked = { opened: [], vibrations: [] };
+    window.open = (...args) => { window.outwitAsked.opened.push(args); return null; };
+    navigator.vibrate = (pattern) => { window.outwitAsked.vibrations.push(pattern); return true; };
+  });
   const page = await context.newPage();
   const errors = [];
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
@@ -83,6 +92,8 @@ async function openPhone() {
   const touch = await context.newCDPSession(page);
   return { context, page, errors, touch };
 }
+
+const asked = (page) => page.evaluate(() => window.outwitAsked);
 
 async function load(page, query = '') {
   await page.goto(`${origin}/${query}`);
@@ -105,8 +116,10 @@ async function waitGameSeconds(page, seconds) {
   await page.waitForFunction((target) => Module.ccall('outwit_game_time', 'number', [], []) >= target, until, { timeout: 60000 });
 }
 
+// Every save goes to IndexedDB at once; the test waits for that flush, not for the page's unloading.
 async function waitForProfileStored(page) {
-  await page.waitForFunction(() => Module.outwitDevice.syncs > 0 && !Module.outwitDevice.syncing);
+  await page.waitForFunction(() => Module.outwitDevice.syncs > 0 && !Module.outwitDevice.syncing, null, { timeout: 10000 })
+    .catch(() => assert.fail('the saved profile never reached IndexedDB'));
 }
 
 // --- the solution scripts, played as touches -----------------------------
@@ -134,11 +147,14 @@ async function sendTouches(touch, type, fingers) {
 }
 
 async function playScript(page, touch, file) {
-  const script = JSON.parse(fs.readFileSync(file, 'utf8'));
+  await playSteps(page, touch, JSON.parse(fs.readFileSync(file, 'utf8')).steps, path.relative(repo, file));
+}
+
+async function playSteps(page, touch, steps, name) {
   const fingers = new Map();   // finger number -> where it touches
-  for (const [index, step] of script.steps.entries()) {
+  for (const [index, step] of steps.entries()) {
     const [command, value] = Object.entries(step)[0];
-    const where = `${path.relative(repo, file)}: step ${index} (${command})`;
+    const where = `${name}: step ${index} (${command})`;
     if (command === 'tap') {
       const point = await locate(page, value, fingers, 0);
       await sendTouches(touch, 'touchStart', new Map([[0, point]]));
@@ -210,7 +226,7 @@ function downloadSize() {
 
 test('the page loads, reaches the menu and looks as the native menu does', async () => {
   console.log(`budget: download ${downloadSize()}`);
-  const { context, page, errors } = await openPhone();
+  const { context, page, errors, touch } = await openPhone();
   const started = Date.now();
   await load(page, '?scene=Main');
   const firstFrame = await page.evaluate(() => Module.outwitDevice.firstFrameMs);
@@ -231,9 +247,31 @@ test('the page loads, reaches the menu and looks as the native menu does', async
     assert.fail(`the browser's menu differs from the native one (both in ${profile})`);
   }
   fs.rmSync(profile, { recursive: true, force: true });
+
+  // An outside link opens in a new tab, cut off from the game's page.
+  await playSteps(page, touch, [{ tap: 'Canvas/MainMenu/MoreAppsButton' }], 'menu');
+  assert.deepEqual((await asked(page)).opened, [['https://outwit.example/games', '_blank', 'noopener,noreferrer']]);
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// The menu asks for the microphone as it starts; whatever the answer, the
+// game goes on, and only the answer's permission is held.
+for (const { allowed, line } of [
+  { allowed: false, line: 'Microphone refused: the game goes on without it' },
+  { allowed: true, line: 'Microphone allowed' },
+]) {
+  test(`the microphone ${allowed ? 'allowed' : 'refused'} leaves the menu playing`, async () => {
+    const { context, page, errors, touch } = await openPhone(allowed ? ['microphone'] : []);
+    await load(page, '?scene=Main');
+    await page.waitForFunction((text) => Module.ccall('outwit_check', 'string', ['string'],
+      [JSON.stringify({ expect: { trace: 'log', text } })]) === '', line, { timeout: 15000 });
+    await playSteps(page, touch, [{ tap: 'Canvas/MainMenu/MoreAppsButton' }, { expect: { scene: 'Main' } }], 'menu');
+    assert.equal((await asked(page)).opened.length, 1);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
 
 test('every level is solved by touches, and progress survives reloading the page', async () => {
   const { context, page, errors, touch } = await openPhone();
@@ -244,6 +282,13 @@ test('every level is solved by touches, and progress survives reloading the page
     // player's last unlocked level only if the previous solution was stored.
     await load(page, `?scene=Level${level}`);
     assert.equal(await scene(page), `Level${level}`);
+    if (level === levels[0]) {
+      // A wrong move shakes the phone once and costs nothing; the level still plays.
+      await playScript(page, touch, path.join(levelsDir, `Level${level}`, 'wrong.json'));
+      await waitGameSeconds(page, 1);
+      assert.ok((await asked(page)).vibrations.length >= 1, 'a wrong move vibrates');
+      assert.equal(await check(page, { expect: { scene: `Level${level}` } }), '');
+    }
     await playScript(page, touch, path.join(levelsDir, `Level${level}`, 'solution.json'));
     await waitGameSeconds(page, 3);   // the win sequence
     // The last level unlocks nothing further.
@@ -260,8 +305,9 @@ test('every level is solved by touches, and progress survives reloading the page
 
   frameWork.sort((a, b) => a - b);
   const mean = frameWork.reduce((sum, ms) => sum + ms, 0) / frameWork.length;
-  const p95 = frameWork[Math.floor(frameWork.length * 0.95)];
-  console.log(`budget: a level's frame takes ${mean.toFixed(2)} ms on average, ${p95.toFixed(2)} ms at the 95th percentile (${frameWork.length} frames)`);
+  const at = (share) => frameWork[Math.min(frameWork.length - 1, Math.floor(frameWork.length * share))].toFixed(2);
+  console.log(`budget: a level's frame works ${at(0.5)} ms (median), ${at(0.99)} ms (99th percentile), ${mean.toFixed(2)} ms on average, ` +
+    `${frameWork.at(-1).toFixed(1)} ms at worst (scene loads), over ${frameWork.length} frames`);
   assert.deepEqual(errors, []);
   await context.close();
 });
