@@ -193,22 +193,34 @@ function levelNumbers() {
 
 // --- screenshots -----------------------------------------------------------
 
-function compareScreens(actual, expected) {
+// Two renderers never place a glyph on the same sub-pixel: the screens are
+// compared in blocks of 8 x 8 pixels, where such shifts average out and a
+// wrong font, colour, layout or missing picture still shows.
+function compareScreens(actual, expected, block = 8) {
   assert.equal(actual.width, expected.width, 'screenshot width');
   assert.equal(actual.height, expected.height, 'screenshot height');
+  const columns = Math.floor(actual.width / block);
+  const rows = Math.floor(actual.height / block);
   let total = 0;
   let far = 0;
-  for (let i = 0; i < actual.data.length; i += 4) {
-    let worst = 0;
-    for (let channel = 0; channel < 3; ++channel) {
-      const difference = Math.abs(actual.data[i + channel] - expected.data[i + channel]);
-      total += difference;
-      worst = Math.max(worst, difference);
+  for (let row = 0; row < rows; ++row) {
+    for (let column = 0; column < columns; ++column) {
+      let worst = 0;
+      for (let channel = 0; channel < 3; ++channel) {
+        let sum = 0;
+        for (let y = row * block; y < (row + 1) * block; ++y)
+          for (let x = column * block; x < (column + 1) * block; ++x) {
+            const i = (y * actual.width + x) * 4 + channel;
+            sum += actual.data[i] - expected.data[i];
+          }
+        const difference = Math.abs(sum) / (block * block);
+        total += difference;
+        worst = Math.max(worst, difference);
+      }
+      if (worst > 32) far++;
     }
-    if (worst > 64) far++;
   }
-  const pixels = actual.width * actual.height;
-  return { meanDifference: total / (pixels * 3), farPixels: far / pixels };
+  return { meanDifference: total / (columns * rows * 3), farBlocks: far / (columns * rows) };
 }
 
 // --- the tests -------------------------------------------------------------
@@ -240,9 +252,9 @@ test('the page loads, reaches the menu and looks as the native menu does', async
   execFileSync(nativeGame, ['--headless', '--scene', 'Main', '--seconds', '4', '--mute', '--profile', profile, '--screenshot', reference],
     { env: { ...process.env, SDL_AUDIODRIVER: 'dummy', SDL_VIDEODRIVER: 'dummy' }, stdio: 'pipe' });
   const expected = PNG.sync.read(fs.readFileSync(reference));
-  const { meanDifference, farPixels } = compareScreens(shot, expected);
-  console.log(`menu against the native screenshot: mean difference ${meanDifference.toFixed(2)} of 255, ${(farPixels * 100).toFixed(2)}% of pixels far off`);
-  if (meanDifference >= 1 || farPixels >= 0.005) {
+  const { meanDifference, farBlocks } = compareScreens(shot, expected);
+  console.log(`menu against the native screenshot: mean difference ${meanDifference.toFixed(2)} of 255, ${(farBlocks * 100).toFixed(2)}% of blocks far off`);
+  if (meanDifference >= 1 || farBlocks >= 0.005) {
     fs.writeFileSync(path.join(profile, 'browser.png'), PNG.sync.write(shot));
     assert.fail(`the browser's menu differs from the native one (both in ${profile})`);
   }
