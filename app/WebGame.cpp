@@ -99,6 +99,7 @@ private:
     void MoveFinger(SDL_FingerID id, Vector2 logical);
     void ReleaseFinger(SDL_FingerID id, Vector2 logical);
     Vector2 CanvasToLogical(float x, float y) const;
+    void Step();
     void PollDevice();
     void FollowGame();
     void Present();
@@ -311,6 +312,14 @@ void WebGame::Present()
 
 void WebGame::Frame()
 {
+    // A phone runs no frames for an app in the background, whatever the
+    // browser still calls.
+    if (!hidden_)
+        Step();
+}
+
+void WebGame::Step()
+{
     World& world = GetWorld();
     double started = emscripten_get_now();
     double now = started / 1000;
@@ -351,7 +360,7 @@ void WebGame::SetHidden(bool hidden)
     if (hidden) {
         // The browser stops animation frames in the background: the pause is
         // delivered now, as a phone delivers it while the app is still there.
-        Frame();
+        Step();
     } else {
         // Time away is not a frame: the game resumes where it stopped.
         lastNow_ = -1;

@@ -285,6 +285,29 @@ for (const { allowed, line } of [
   });
 }
 
+// Going to the background is the page hidden: the game stops (no frame runs
+// while it is away) and comes back where it stopped, not a long frame later.
+test('a page sent to the background pauses the game and resumes it where it stopped', async () => {
+  const { context, page, errors } = await openPhone();
+  await load(page, '?scene=Main');
+  await waitGameSeconds(page, 0.5);
+  const setHidden = (hidden) => page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  const away = await gameTime(page);
+  await page.waitForTimeout(1000);
+  assert.ok(await gameTime(page) - away < 0.05, 'the game ran on in the background');
+  await setHidden(false);
+  await waitFrames(page, 3);
+  const back = await gameTime(page) - away;
+  assert.ok(back > 0 && back < 0.2, `after coming back the game moved on by ${back} s`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('every level is solved by touches, and progress survives reloading the page', async () => {
   const { context, page, errors, touch } = await openPhone();
   const frameWork = [];
