@@ -29,6 +29,10 @@ const levelsDir = path.join(repo, 'tests/levels');
 // A phone: 360 x 640 CSS pixels at three device pixels each, so the canvas
 // has the game's 1080 x 1920 pixels.
 const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+// The browser delivers touches at whole CSS pixels; the levels' scripts aim
+// at single game pixels (a drop checked within half a pixel), so they are
+// played on a phone whose CSS pixel is the game's pixel.
+const exactPhone = { viewport: { width: 1080, height: 1920 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true };
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 let server;
@@ -75,8 +79,8 @@ after(async () => {
 
 // A page of a fresh phone (its own, empty IndexedDB) that remembers every
 // console error and uncaught exception.
-async function openPhone(permissions = []) {
-  const context = await browser.newContext({ ...phone, permissions });
+async function openPhone(permissions = [], device = phone) {
+  const context = await browser.newContext({ ...device, permissions });
   // What the page asks of the phone, kept instead of done: a new tab would
   // go out to the network, and headless chromium has no vibration motor.
   await context.addInitScript(() => {
@@ -106,14 +110,24 @@ const check = (page, step) => call(page, 'outwit_check', 'string', [JSON.stringi
 const scene = (page) => call(page, 'outwit_scene', 'string');
 const gameTime = (page) => call(page, 'outwit_game_time', 'number');
 
+// Waits inside the page, one round trip each: the scripts' timing (a double
+// tap within 0.4 s) leaves no room for polling from outside.
 async function waitFrames(page, count) {
-  const start = await page.evaluate(() => Module.outwitDevice.frames);
-  await page.waitForFunction((target) => Module.outwitDevice.frames >= target, start + count);
+  await page.evaluate((n) => new Promise((resolve) => {
+    const target = Module.outwitDevice.frames + n;
+    const check = () => (Module.outwitDevice.frames >= target ? resolve() : requestAnimationFrame(check));
+    check();
+  }), count);
 }
 
 async function waitGameSeconds(page, seconds) {
-  const until = (await gameTime(page)) + seconds;
-  await page.waitForFunction((target) => Module.ccall('outwit_game_time', 'number', [], []) >= target, until, { timeout: 60000 });
+  if (seconds <= 0) return;
+  await page.evaluate((s) => new Promise((resolve) => {
+    const time = () => Module.ccall('outwit_game_time', 'number', [], []);
+    const target = time() + s;
+    const check = () => (time() >= target - 1e-6 ? resolve() : requestAnimationFrame(check));
+    check();
+  }), seconds);
 }
 
 // Every save goes to IndexedDB at once; the test waits for that flush, not for the page's unloading.
@@ -150,8 +164,17 @@ async function playScript(page, touch, file) {
   await playSteps(page, touch, JSON.parse(fs.readFileSync(file, 'utf8')).steps, path.relative(repo, file));
 }
 
+// The headless runner gives a tap two frames and a press or a release one;
+// a page's touch takes longer to arrive. Waits keep to the script's own
+// timeline, so that the time lost delivering a touch comes out of the next
+// wait and a double tap stays within its window.
+const frameSeconds = 1 / 60;
+const stepSeconds = { tap: 2 * frameSeconds, press: frameSeconds, release: frameSeconds, move: frameSeconds };
+
 async function playSteps(page, touch, steps, name) {
   const fingers = new Map();   // finger number -> where it touches
+  const began = await gameTime(page);
+  let timeline = 0;            // where the script is, in game seconds after it began
   for (const [index, step] of steps.entries()) {
     const [command, value] = Object.entries(step)[0];
     const where = `${name}: step ${index} (${command})`;
@@ -160,11 +183,39 @@ async function playSteps(page, touch, steps, name) {
       await sendTouches(touch, 'touchStart', new Map([[0, point]]));
       await waitFrames(page, 1);
       await sendTouches(touch, 'touchEnd', new Map());
-      await waitFrames(page, 2);
+      await waitFrames(page, 1);
     } else if (command === 'press') {
       const { target, finger } = splitTarget(value);
       fingers.set(finger, await locate(page, target, fingers, finger));
       await sendTouches(touch, 'touchStart', fingers);
+      await waitFrames(page, 2);
+    } else if (command === 'move') {
+      const { target, finger } = splitTarget(value);
+      assert.ok(fingers.has(finger), `${where}: finger ${finger} is not down`);
+      fingers.set(finger, await locate(page, target, fingers, finger));
+      await sendTouches(touch, 'touchMove', fingers);
+      await waitFrames(page, 1);
+    } else if (command === 'hold') {
+      const point = await locate(page, value.at, fingers, 0);
+      await sendTouches(touch, 'touchStart', new Map([[0, point]]));
+      await waitGameSeconds(page, value.seconds ?? 0);
+      await sendTouches(touch, 'touchEnd', new Map());
+      await waitFrames(page, 2);
+    } else if (command === 'drag') {
+      // Pressed at "from", moved every frame along the line, released at "to" after the seconds of game time.
+      const from = await locate(page, value.from, fingers, 0);
+      const to = await locate(page, value.to, fingers, 0);
+      const seconds = value.seconds ?? 0.25;
+      await sendTouches(touch, 'touchStart', new Map([[0, from]]));
+      await waitFrames(page, 1);
+      const start = await gameTime(page);
+      for (let done = 0; done < 1;) {
+        done = Math.min(1, (await gameTime(page) - start) / seconds);
+        const point = { x: from.x + (to.x - from.x) * done, y: from.y + (to.y - from.y) * done };
+        await sendTouches(touch, 'touchMove', new Map([[0, point]]));
+        await waitFrames(page, 1);
+      }
+      await sendTouches(touch, 'touchEnd', new Map());
       await waitFrames(page, 2);
     } else if (command === 'release') {
       const { finger } = splitTarget(value);
@@ -173,13 +224,17 @@ async function playSteps(page, touch, steps, name) {
       await sendTouches(touch, 'touchEnd', fingers);
       await waitFrames(page, 2);
     } else if (command === 'wait') {
-      await waitGameSeconds(page, value);
+      timeline += value;
+      await waitGameSeconds(page, began + timeline - await gameTime(page));
     } else if (command === 'expect' || command === 'setting') {
       const failure = await check(page, step);
       assert.equal(failure, '', `${where}: ${failure}`);
     } else {
       assert.fail(`${where}: the browser test cannot play "${command}" yet`);
     }
+    if (command === 'drag') timeline += (value.seconds ?? 0.25) + 2 * frameSeconds;
+    else if (command === 'hold') timeline += (value.seconds ?? 0) + 2 * frameSeconds;
+    else timeline += stepSeconds[command] ?? 0;
   }
 }
 
@@ -309,7 +364,7 @@ test('a page sent to the background pauses the game and resumes it where it stop
 });
 
 test('every level is solved by touches, and progress survives reloading the page', async () => {
-  const { context, page, errors, touch } = await openPhone();
+  const { context, page, errors, touch } = await openPhone([], exactPhone);
   const frameWork = [];
   const levels = levelNumbers();
   for (const level of levels) {
@@ -317,6 +372,9 @@ test('every level is solved by touches, and progress survives reloading the page
     // player's last unlocked level only if the previous solution was stored.
     await load(page, `?scene=Level${level}`);
     assert.equal(await scene(page), `Level${level}`);
+    // The first frames draw every picture for the first time, slowly; a
+    // player looks before touching, and a double tap then fits its window.
+    await waitGameSeconds(page, 0.5);
     if (level === levels[0]) {
       // A wrong move shakes the phone once and costs nothing; the level still plays.
       await playScript(page, touch, path.join(levelsDir, `Level${level}`, 'wrong.json'));
