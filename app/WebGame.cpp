@@ -48,7 +48,8 @@ EM_JS(int, outwit_page_orientation, (), {
 });
 EM_JS(double, outwit_page_battery, (), {
     var device = Module.outwitDevice;
-    return device && device.battery !== null ? device.battery : -1;
+    var level = device ? device.takeBattery() : null;
+    return level === null ? -1 : level;
 });
 EM_JS(void, outwit_page_vibrate, (int milliseconds), {
     if (navigator.vibrate) navigator.vibrate(milliseconds);

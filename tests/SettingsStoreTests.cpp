@@ -100,12 +100,14 @@ TEST_F(SettingsFileTest, TheAfterWriteHookSeesEveryFinishedSaveAndNoFailedOne)
     std::vector<int> seen;
     settings->afterWrite = [&] { seen.push_back(Open()->GetInt("HintAmount", -1)); };
     settings->SetInt("HintAmount", 4);
+    settings->Flush();
     settings->SetInt("HintAmount", 5);
+    settings->Flush();
     EXPECT_EQ(seen, (std::vector<int>{4, 5}));
 
     fs::create_directory(folder.Path() / "settings.json.tmp");
     settings->SetInt("HintAmount", 6);
-    EXPECT_FALSE(settings->LastWriteSucceeded());
+    EXPECT_EQ(settings->Flush(), FileSettings::FlushResult::Failed);
     EXPECT_EQ(seen.size(), 2u);
 }
 

@@ -14,7 +14,6 @@ var autoResumeAudioContext;
   var device = {
     motion: null,    // the accelerometer in the game's units (g) and axes
     tilt: null,      // {beta, gamma} in degrees, from deviceorientation
-    battery: null,   // 0..1 where the Battery API answers
     ready: false,    // the game runs
     profileLoaded: false,
     syncing: false,
@@ -32,8 +31,16 @@ var autoResumeAudioContext;
   Module.arguments = scene ? ['--scene', scene] : [];
 
   // The phone's orientation as the game numbers it (Portrait 1, upside down 2,
-  // LandscapeLeft 3, LandscapeRight 4, FaceUp 5, FaceDown 6); 0 leaves it.
+  // LandscapeLeft 3, LandscapeRight 4, FaceUp 5, FaceDown 6), when it changed;
+  // 0 leaves the game's as it is.
+  var lastOrientation = 0;
   device.orientation = function () {
+    var now = currentOrientation() || 0;
+    if (now === lastOrientation) return 0;
+    lastOrientation = now;
+    return now;
+  };
+  function currentOrientation() {
     var tilt = device.tilt;
     if (tilt && Math.abs(tilt.gamma) < 25) {
       if (Math.abs(tilt.beta) < 25) return 5;
@@ -43,7 +50,7 @@ var autoResumeAudioContext;
     if (typeof angle !== 'number') return 0;
     angle = ((Math.round(angle / 90) * 90) % 360 + 360) % 360;
     return {0: 1, 90: 3, 180: 2, 270: 4}[angle];
-  };
+  }
 
   window.addEventListener('devicemotion', function (event) {
     var g = event.accelerationIncludingGravity;
@@ -79,9 +86,16 @@ var autoResumeAudioContext;
     window.addEventListener(name, function () { askSensors(); resumeSound(); }, true);
   });
 
+  // The battery's level when it changed (null otherwise), like the orientation.
+  var batteryLevel = null;
+  device.takeBattery = function () {
+    var level = batteryLevel;
+    batteryLevel = null;
+    return level;
+  };
   if (navigator.getBattery) {
     navigator.getBattery().then(function (battery) {
-      var read = function () { device.battery = battery.level; };
+      var read = function () { batteryLevel = battery.level; };
       read();
       battery.addEventListener('levelchange', read);
     }, function () { });

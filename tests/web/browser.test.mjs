@@ -169,7 +169,8 @@ async function playScript(page, touch, file) {
 // timeline, so that the time lost delivering a touch comes out of the next
 // wait and a double tap stays within its window.
 const frameSeconds = 1 / 60;
-const stepSeconds = { tap: 2 * frameSeconds, press: frameSeconds, release: frameSeconds, move: frameSeconds };
+const stepSeconds = { tap: 2 * frameSeconds, press: frameSeconds, release: frameSeconds, move: frameSeconds,
+  type: frameSeconds, backspace: frameSeconds, enter: frameSeconds, pause: frameSeconds, resume: frameSeconds, focus: frameSeconds };
 
 async function playSteps(page, touch, steps, name) {
   const fingers = new Map();   // finger number -> where it touches
@@ -226,7 +227,44 @@ async function playSteps(page, touch, steps, name) {
     } else if (command === 'wait') {
       timeline += value;
       await waitGameSeconds(page, began + timeline - await gameTime(page));
-    } else if (command === 'expect' || command === 'setting') {
+    } else if (command === 'pinch') {
+      // Two fingers either side of the centre, closing or spreading over the seconds.
+      const seconds = value.seconds ?? 0.5;
+      const at = async (distance) => new Map([
+        [0, await locate(page, [value.center[0] - distance / 2, value.center[1]], fingers, 0)],
+        [1, await locate(page, [value.center[0] + distance / 2, value.center[1]], fingers, 1)]]);
+      await sendTouches(touch, 'touchStart', new Map([...(await at(value.from))].slice(0, 1)));
+      await sendTouches(touch, 'touchStart', await at(value.from));
+      await waitFrames(page, 1);
+      const start = await gameTime(page);
+      for (let done = 0; done < 1;) {
+        done = Math.min(1, (await gameTime(page) - start) / seconds);
+        await sendTouches(touch, 'touchMove', await at(value.from + (value.to - value.from) * done));
+        await waitFrames(page, 1);
+      }
+      await sendTouches(touch, 'touchEnd', new Map());
+      await waitFrames(page, 2);
+    } else if (command === 'accelerometer') {
+      // The phone's own event: the page reads the push that holds it up, in m/s².
+      await page.evaluate(([x, y, z]) => {
+        const g = 9.80665;
+        window.dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: { x: -x * g, y: -y * g, z: -z * g } }));
+      }, value);
+      await waitFrames(page, 1);
+    } else if (command === 'type') {
+      await page.keyboard.insertText(value);
+      await waitFrames(page, 1);
+    } else if (command === 'backspace' || command === 'enter') {
+      for (let i = 0; i < (command === 'backspace' ? (value === true ? 1 : value) : 1); ++i)
+        await page.keyboard.press(command === 'backspace' ? 'Backspace' : 'Enter');
+      await waitFrames(page, 1);
+    } else if (command === 'frames') {
+      await waitFrames(page, value);
+    } else if (['expect', 'setting', 'orientation', 'microphone', 'walk', 'battery', 'clock', 'pause', 'resume', 'focus'].includes(command)) {
+      // Expectations, and what headless chromium has no device for (its
+      // orientation, microphone level, step counter, battery, clock) or what
+      // the background test covers through the page: set inside the game, as
+      // the headless runner sets them.
       const failure = await check(page, step);
       assert.equal(failure, '', `${where}: ${failure}`);
     } else {
@@ -234,6 +272,8 @@ async function playSteps(page, touch, steps, name) {
     }
     if (command === 'drag') timeline += (value.seconds ?? 0.25) + 2 * frameSeconds;
     else if (command === 'hold') timeline += (value.seconds ?? 0) + 2 * frameSeconds;
+    else if (command === 'pinch') timeline += (value.seconds ?? 0.5) + 2 * frameSeconds;
+    else if (command === 'frames') timeline += value * frameSeconds;
     else timeline += stepSeconds[command] ?? 0;
   }
 }
@@ -370,6 +410,7 @@ test('every level is solved by touches, and progress survives reloading the page
   for (const level of levels) {
     // Each level is reached by reloading the page: it starts as the
     // player's last unlocked level only if the previous solution was stored.
+    console.log(`playing Level${level}`);
     await load(page, `?scene=Level${level}`);
     assert.equal(await scene(page), `Level${level}`);
     // The first frames draw every picture for the first time, slowly; a
