@@ -36,7 +36,8 @@
 
 EM_JS(int, outwit_page_motion, (float* out), {
     var device = Module.outwitDevice;
-    if (!device || !device.motion) return 0;
+    if (!device || !device.motion)
+        return 0;
     HEAPF32[(out >> 2) + 0] = device.motion[0];
     HEAPF32[(out >> 2) + 1] = device.motion[1];
     HEAPF32[(out >> 2) + 2] = device.motion[2];
@@ -49,29 +50,19 @@ EM_JS(int, outwit_page_orientation, (), {
 EM_JS(double, outwit_page_battery, (), {
     var device = Module.outwitDevice;
     var level = device ? device.takeBattery() : null;
-    return level === null ? -1 : level;
+    return level == = null ? -1 : level;
 });
 EM_JS(void, outwit_page_vibrate, (int milliseconds), {
-    if (navigator.vibrate) navigator.vibrate(milliseconds);
+    if (navigator.vibrate)
+        navigator.vibrate(milliseconds);
 });
-EM_JS(void, outwit_page_open, (const char* address), {
-    Module.outwitDevice.open(UTF8ToString(address));
-});
-EM_JS(void, outwit_page_sync_profile, (), {
-    Module.outwitDevice.syncProfile();
-});
-EM_JS(void, outwit_page_ask_microphone, (), {
-    Module.outwitDevice.askMicrophone();
-});
-EM_JS(void, outwit_page_edit_text, (int editing), {
-    Module.outwitDevice.editText(editing);
-});
-EM_JS(double, outwit_page_pixel_ratio, (), {
-    return window.devicePixelRatio || 1;
-});
-EM_JS(void, outwit_page_frame_done, (double workMilliseconds, int drawn), {
-    Module.outwitDevice.frameDone(workMilliseconds, drawn);
-});
+EM_JS(void, outwit_page_open, (const char* address), { Module.outwitDevice.open(UTF8ToString(address)); });
+EM_JS(void, outwit_page_sync_profile, (), { Module.outwitDevice.syncProfile(); });
+EM_JS(void, outwit_page_ask_microphone, (), { Module.outwitDevice.askMicrophone(); });
+EM_JS(void, outwit_page_edit_text, (int editing), { Module.outwitDevice.editText(editing); });
+EM_JS(double, outwit_page_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+EM_JS(void, outwit_page_frame_done, (double workMilliseconds, int drawn),
+    { Module.outwitDevice.frameDone(workMilliseconds, drawn); });
 
 namespace {
 constexpr const char* recordAudioPermission = "android.permission.RECORD_AUDIO";
@@ -81,7 +72,10 @@ constexpr SDL_FingerID mouseFinger = -1;
 
 class WebGame {
 public:
-    explicit WebGame(std::string scene) : scene_(std::move(scene)) { }
+    explicit WebGame(std::string scene)
+        : scene_(std::move(scene))
+    {
+    }
     bool Start();
     void Frame();
 
@@ -229,9 +223,8 @@ void WebGame::HandleEvent(const SDL_Event& event)
 {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    auto touchPoint = [&](const SDL_TouchFingerEvent& finger) {
-        return CanvasToLogical(finger.x * windowWidth, finger.y * windowHeight);
-    };
+    auto touchPoint
+        = [&](const SDL_TouchFingerEvent& finger) { return CanvasToLogical(finger.x * windowWidth, finger.y * windowHeight); };
     switch (event.type) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)
