@@ -34,6 +34,9 @@
 
 // --- the page's side (web/device.js keeps the readings) -------------------
 
+// These bodies are JavaScript: the C++ formatter would split its operators
+// (=== into == =), so it leaves them alone.
+// clang-format off
 EM_JS(int, outwit_page_motion, (float* out), {
     var device = Module.outwitDevice;
     if (!device || !device.motion)
@@ -50,7 +53,7 @@ EM_JS(int, outwit_page_orientation, (), {
 EM_JS(double, outwit_page_battery, (), {
     var device = Module.outwitDevice;
     var level = device ? device.takeBattery() : null;
-    return level == = null ? -1 : level;
+    return level === null ? -1 : level;
 });
 EM_JS(void, outwit_page_vibrate, (int milliseconds), {
     if (navigator.vibrate)
@@ -63,6 +66,7 @@ EM_JS(void, outwit_page_edit_text, (int editing), { Module.outwitDevice.editText
 EM_JS(double, outwit_page_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 EM_JS(void, outwit_page_frame_done, (double workMilliseconds, int drawn),
     { Module.outwitDevice.frameDone(workMilliseconds, drawn); });
+// clang-format on
 
 namespace {
 constexpr const char* recordAudioPermission = "android.permission.RECORD_AUDIO";
@@ -180,7 +184,7 @@ void WebGame::Relayout()
     SDL_GetRendererOutputSize(target_, &outputWidth, &outputHeight);
     pixelRatio_ = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1;
     // The whole page is the phone's screen: letterboxed, no panel beside it.
-    layout_ = LayOutWindow(outputWidth, outputHeight, session_->GetWorld().Settings().screenSize, 0);
+    layout_ = LayOutWindow(outputWidth, outputHeight, session_->GetWorld().Configuration().screenSize, 0);
     redraw_ = true;
 }
 
