@@ -1,8 +1,9 @@
 #include "ads/FakeLoading.h"
 
-#include <charconv>
+#include <optional>
 
 #include "platform/Application.h"
+#include "platform/DecimalText.h"
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
@@ -53,13 +54,12 @@ void FakeLoading::SetShowFakeLoading(const std::string& message)
         DisableFakeLoadingPopup();
         return;
     }
-    double seconds = 0;
-    auto [end, error] = std::from_chars(message.data(), message.data() + message.size(), seconds);
-    if (error != std::errc{} || end != message.data() + message.size()) {
+    std::optional<double> seconds = DecimalText::Parse(message);
+    if (!seconds) {
         Log::Error("SetShowFakeLoading: \"" + message + "\" is not a number of seconds");
         return;
     }
-    CallLater(disableCall, seconds, [this] { DisableFakeLoadingPopup(); });
+    CallLater(disableCall, *seconds, [this] { DisableFakeLoadingPopup(); });
 }
 
 void FakeLoading::DisableFakeLoadingPopup()

@@ -15,14 +15,13 @@ struct Overloaded : Visitors... {
 };
 template<typename... Visitors>
 Overloaded(Visitors...) -> Overloaded<Visitors...>;
+}
 
-// Where an object is when a player aims at it: the middle of its rectangle.
 Vector2 CentreOf(const SceneObject& object)
 {
     Vector2 size = object.Size();
     Vector2 pivot = object.Pivot();
     return object.LocalToScreen({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y});
-}
 }
 
 std::string ScriptOutcome::Message() const

@@ -66,3 +66,6 @@ private:
 // ends the session would otherwise save what a crash loses. The world's
 // store becomes the scratch copy, which must outlive the session.
 void CutOffStore(GameSession& session, MemorySettings& scratch);
+
+// Where an object is when a player aims at it: the middle of its rectangle.
+Vector2 CentreOf(const SceneObject& object);

@@ -319,6 +319,8 @@ bool FileSettings::Write()
     dirty_ = false;
     changedSinceFailure_ = true;
     originalBytes_.clear();
+    if (afterWrite)
+        afterWrite();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     void Abandon() { dirty_ = false; }
     // Writes the current values now, whether or not they changed.
     bool Write();
+    // Called after every write that succeeded: where the file system keeps
+    // files in memory (a browser's), this is when they go to lasting storage.
+    std::function<void()> afterWrite;
 
     // The default profile folder: $XDG_DATA_HOME/outwit, or ~/.local/share/outwit.
     static std::filesystem::path DefaultProfileFolder();

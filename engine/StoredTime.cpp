@@ -1,10 +1,7 @@
 #include "engine/StoredTime.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-
 #include "platform/Application.h"
+#include "platform/DecimalText.h"
 #include "platform/StoredSettings.h"
 
 namespace StoredTime {
@@ -13,19 +10,13 @@ std::optional<double> Read(const StoredSettings& store, std::string_view key, do
     if (!store.HasKey(key))
         return std::nullopt;
     std::string text = store.GetString(key, "");
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+    std::optional<double> value = DecimalText::Parse(text);
+    if (!value) {
         Log::Error("Stored setting \"" + std::string(key) + "\" is not a time: \"" + text + "\"");
         return whenUnreadable;
     }
     return value;
 }
 
-void Write(StoredSettings& store, std::string_view key, double seconds)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", seconds);
-    store.SetString(key, text);
-}
+void Write(StoredSettings& store, std::string_view key, double seconds) { store.SetString(key, DecimalText::Format(seconds, 3)); }
 }

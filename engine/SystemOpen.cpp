@@ -109,6 +109,10 @@ bool OpenWithSystem(std::string_view address, const char* opener)
 {
     if (!IsOpenableAddress(address))
         return false;
+#ifdef __EMSCRIPTEN__
+    // A page has no opener to spawn; the browser driver opens addresses in a new tab.
+    return false;
+#else
     std::string program = opener;
     std::string argument(address);
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -122,4 +126,5 @@ bool OpenWithSystem(std::string_view address, const char* opener)
         while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     }).detach();
     return true;
+#endif
 }

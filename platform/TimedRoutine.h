@@ -10,9 +10,10 @@
 // belongs to the component that started it.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "platform/Coroutine.h"
 
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame };
 

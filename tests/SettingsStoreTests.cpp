@@ -91,6 +91,26 @@ TEST_F(SettingsFileTest, AWriteThatFailsBeforeTheRenameLeavesTheOldFileAndKeepsT
     EXPECT_EQ(settings->FailedWrites(), 1);
 }
 
+// The browser flushes the profile to lasting storage from this hook: it must
+// come after every save, with the new file already whole, and never after a
+// save that failed (that would store a profile missing the change as if saved).
+TEST_F(SettingsFileTest, TheAfterWriteHookSeesEveryFinishedSaveAndNoFailedOne)
+{
+    auto settings = Open();
+    std::vector<int> seen;
+    settings->afterWrite = [&] { seen.push_back(Open()->GetInt("HintAmount", -1)); };
+    settings->SetInt("HintAmount", 4);
+    settings->Flush();
+    settings->SetInt("HintAmount", 5);
+    settings->Flush();
+    EXPECT_EQ(seen, (std::vector<int>{4, 5}));
+
+    fs::create_directory(folder.Path() / "settings.json.tmp");
+    settings->SetInt("HintAmount", 6);
+    EXPECT_EQ(settings->Flush(), FileSettings::FlushResult::Failed);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
 TEST_F(SettingsFileTest, AWriteReplacesTheFileWholeInsteadOfRewritingIt)
 {
     auto settings = Open();
