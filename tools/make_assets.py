@@ -1539,6 +1539,8 @@ def main():
     make_sounds()
     import art_drag_levels  # levels 11 to 18
     WRITTEN.extend(art_drag_levels.make_drag_levels())
+    import art_counting_levels  # levels 29 to 32
+    WRITTEN.extend(art_counting_levels.make_counting_levels())
     for p in WRITTEN:
         print(p.relative_to(ROOT))
     print(f"{len(WRITTEN)} files written")

@@ -1,0 +1,193 @@
+"""Pictures of levels 29 to 32 (the levels won by doing a thing a number of times).
+
+Called from make_assets.py (make_counting_levels); runs on its own too:
+
+    python3 tools/art_counting_levels.py
+
+Each picture is drawn at the size the level scene shows it, in the subset of
+SVG that the game's rasteriser understands (see make_assets.py). Deterministic:
+running it again rewrites the same files.
+"""
+
+from __future__ import annotations
+
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+LEVELS = ROOT / "assets" / "Pictures" / "Levels"
+
+WRITTEN: list[Path] = []
+
+OUT = "#3a2e4a"
+
+
+def svg(width: int, height: int, body: str, defs: str = "") -> str:
+    head = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n')
+    if defs:
+        head += f"<defs>{defs}</defs>\n"
+    return head + body.strip() + "\n</svg>\n"
+
+
+def write(level: int, name: str, width: int, height: int, body: str, defs: str = "") -> None:
+    folder = LEVELS / f"Level{level}"
+    folder.mkdir(parents=True, exist_ok=True)
+    path = folder / f"{name}.svg"
+    path.write_text(svg(width, height, body, defs), encoding="utf-8")
+    WRITTEN.append(path)
+
+
+def vertical(gid: str, top: str, bottom: str) -> str:
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def cloud(x: float, y: float, scale: float, opacity: float = 0.95) -> str:
+    return (f'<g transform="translate({x} {y}) scale({scale})" fill="#ffffff" opacity="{opacity}">'
+            '<circle cx="-60" cy="10" r="40"/><circle cx="0" cy="-15" r="55"/><circle cx="60" cy="10" r="40"/>'
+            '<rect x="-100" y="10" width="200" height="40" rx="20"/></g>')
+
+
+def eye(x: float, y: float, r: float, look: float = 0.0) -> str:
+    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>'
+            f'<circle cx="{x + look}" cy="{y}" r="{r * 0.5:.1f}" fill="#2e2438"/>'
+            f'<circle cx="{x + look + r * 0.2:.1f}" cy="{y - r * 0.2:.1f}" r="{r * 0.15:.1f}" fill="#ffffff"/>')
+
+
+def flower(x: float, y: float, petal: str) -> str:
+    petals = "".join(f'<circle cx="{x + dx}" cy="{y + dy}" r="9" fill="{petal}"/>'
+                     for dx, dy in ((0, -11), (11, 0), (0, 11), (-11, 0)))
+    return (f'<path d="M{x} {y} v34" stroke="#3f8f4a" stroke-width="5"/>{petals}'
+            f'<circle cx="{x}" cy="{y}" r="7" fill="#ffd23f"/>')
+
+
+# --------------------------------------------------------------------------
+# Level 29: the balloon drops three bags (the third is the pilot's tea bag)
+# --------------------------------------------------------------------------
+def sack(cx: float, top: float, w: float, h: float, colour: str = "#c8a26a") -> str:
+    """A burlap sack tied at the neck, hanging from a rope that starts at (cx, 0)."""
+    neck = top + h * 0.22
+    return (f'<path d="M{cx} 0 L{cx} {neck}" stroke="#8a6a3e" stroke-width="5"/>'
+            f'<path d="M{cx - w * 0.18} {neck} Q{cx - w * 0.55} {top + h * 0.5} {cx - w * 0.46} {top + h * 0.85} '
+            f'Q{cx} {top + h * 1.02} {cx + w * 0.46} {top + h * 0.85} Q{cx + w * 0.55} {top + h * 0.5} '
+            f'{cx + w * 0.18} {neck} Z" fill="{colour}" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="M{cx - w * 0.22} {neck} L{cx - w * 0.3} {top + h * 0.12} L{cx + w * 0.3} {top + h * 0.12} '
+            f'L{cx + w * 0.22} {neck} Z" fill="{colour}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<rect x="{cx - w * 0.24}" y="{neck - 5}" width="{w * 0.48}" height="10" rx="4" fill="#8a6a3e"/>'
+            f'<path d="M{cx - w * 0.2} {top + h * 0.55} q{w * 0.2} {h * 0.08} {w * 0.4} 0" fill="none" '
+            f'stroke="#a3824f" stroke-width="4" stroke-linecap="round"/>'
+            f'<path d="M{cx - w * 0.16} {top + h * 0.72} q{w * 0.16} {h * 0.06} {w * 0.32} 0" fill="none" '
+            f'stroke="#a3824f" stroke-width="4" stroke-linecap="round"/>')
+
+
+def level29() -> None:
+    hills = ('<path d="M0 820 Q200 700 420 790 T820 760 T1080 800 V1260 H0 Z" fill="#9fd67a"/>'
+             '<path d="M0 960 Q300 900 560 950 T1080 940 V1260 H0 Z" fill="#7cc35a"/>')
+    trees = "".join(
+        f'<g transform="translate({x} {y}) scale({s})"><rect x="-10" y="0" width="20" height="60" fill="#7a5236"/>'
+        f'<circle cx="0" cy="-20" r="46" fill="#3f8f4a" stroke="{OUT}" stroke-width="5"/>'
+        f'<circle cx="-16" cy="-34" r="14" fill="#58a95c"/></g>'
+        for x, y, s in ((90, 800, 0.9), (190, 770, 0.7), (930, 780, 0.8), (1010, 800, 1.0)))
+    flowers = "".join(flower(x, y, c) for x, y, c in (
+        (120, 1120, "#ef476f"), (240, 1190, "#ffffff"), (420, 1140, "#f15bb5"), (700, 1180, "#ffffff"),
+        (880, 1110, "#ef476f"), (980, 1200, "#9b5de5"), (60, 1210, "#ffd23f")))
+    write(29, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="url(#sky)"/>
+<circle cx="900" cy="150" r="70" fill="#ffe27a"/><circle cx="900" cy="150" r="100" fill="#ffe27a" opacity="0.3"/>
+{cloud(200, 180, 0.9)}{cloud(620, 110, 0.6)}{cloud(760, 380, 0.7)}{cloud(130, 520, 0.5, 0.8)}
+{hills}
+{trees}
+<path d="M0 1000 Q540 960 1080 1000 V1260 H0 Z" fill="#6ab04c"/>
+<ellipse cx="540" cy="1012" rx="200" ry="22" fill="#3f7a35" opacity="0.35"/>
+{flowers}
+""", vertical("sky", "#7cc6ff", "#dff1ff"))
+
+    # The envelope: eight gores of red and yellow, seen from the side.
+    gores = []
+    colours = ["#ef476f", "#ffd23f"] * 4
+    edges = [-1.0, -0.78, -0.5, -0.2, 0.0, 0.2, 0.5, 0.78, 1.0]
+    for i, colour in enumerate(colours):
+        a, b = edges[i], edges[i + 1]
+        gores.append(f'<path d="M{240 + 232 * a:.1f} 270 Q{240 + 232 * a:.1f} 20 240 20 Q{240 + 232 * b:.1f} 20 '
+                     f'{240 + 232 * b:.1f} 270 Q{240 + 150 * b:.1f} 470 {240 + 60 * b:.1f} 540 L{240 + 60 * a:.1f} 540 '
+                     f'Q{240 + 150 * a:.1f} 470 {240 + 232 * a:.1f} 270 Z" fill="{colour}"/>')
+    write(29, "balloon", 480, 840, f"""
+{''.join(gores)}
+<path d="M8 270 Q8 20 240 20 Q472 20 472 270 Q390 470 300 540 L180 540 Q90 470 8 270 Z" fill="none" stroke="{OUT}" stroke-width="7" stroke-linejoin="round"/>
+<ellipse cx="170" cy="140" rx="60" ry="90" fill="#ffffff" opacity="0.25" transform="rotate(20 170 140)"/>
+<rect x="176" y="532" width="128" height="22" rx="8" fill="#b8304f" stroke="{OUT}" stroke-width="5"/>
+<path d="M186 552 L140 690 M294 552 L340 690 M222 552 L210 690 M258 552 L270 690" stroke="#6b4a2e" stroke-width="5"/>
+<g>
+<path d="M176 700 Q180 640 215 636 Q250 640 254 700 Z" fill="#3d8bd9" stroke="{OUT}" stroke-width="5"/>
+<circle cx="215" cy="634" r="30" fill="#ffd1a8" stroke="{OUT}" stroke-width="5"/>
+<path d="M186 626 Q190 596 215 596 Q240 596 244 626 Z" fill="#7a5236" stroke="{OUT}" stroke-width="4"/>
+<rect x="190" y="614" width="50" height="14" rx="6" fill="#9ad1ff" stroke="{OUT}" stroke-width="3"/>
+{eye(205, 640, 5)}{eye(227, 640, 5)}
+<path d="M206 652 Q215 658 224 652" fill="none" stroke="{OUT}" stroke-width="3" stroke-linecap="round"/>
+<path d="M245 676 Q262 668 262 652" fill="none" stroke="#ffd1a8" stroke-width="12" stroke-linecap="round"/>
+<rect x="252" y="628" width="34" height="36" rx="6" fill="#ffffff" stroke="{OUT}" stroke-width="4"/>
+<path d="M286 636 q12 0 12 10 q0 10 -12 10" fill="none" stroke="{OUT}" stroke-width="4"/>
+<path d="M256 640 h26" stroke="#a0522d" stroke-width="5"/>
+</g>
+<rect x="130" y="690" width="220" height="140" rx="18" fill="#c68642" stroke="{OUT}" stroke-width="6"/>
+<rect x="122" y="682" width="236" height="26" rx="10" fill="#a86b32" stroke="{OUT}" stroke-width="5"/>
+<path d="M140 740 H340 M140 780 H340" stroke="#a86b32" stroke-width="5"/>
+<path d="M175 712 V826 M220 712 V826 M265 712 V826 M310 712 V826" stroke="#a86b32" stroke-width="4" opacity="0.7"/>
+""")
+
+    write(29, "burner", 90, 80, f"""
+<path d="M45 4 Q70 30 64 50 Q58 66 45 66 Q32 66 26 50 Q20 30 45 4 Z" fill="#ff9f1c" stroke="#d9480f" stroke-width="4"/>
+<path d="M45 26 Q58 42 54 58 Q50 68 45 68 Q40 68 36 58 Q32 42 45 26 Z" fill="#ffd23f"/>
+<path d="M45 44 Q51 54 48 62 Q45 66 42 62 Q39 54 45 44 Z" fill="#ffffff" opacity="0.8"/>
+<rect x="26" y="64" width="38" height="12" rx="4" fill="#9aa5b1" stroke="{OUT}" stroke-width="3"/>
+""")
+
+    write(29, "sandbag", 90, 120, sack(45, 30, 80, 88))
+
+    write(29, "tea_bag", 60, 90, f"""
+<path d="M8 6 Q14 30 30 40" fill="none" stroke="#ffffff" stroke-width="3"/>
+<path d="M8 6 Q14 30 30 40" fill="none" stroke="{OUT}" stroke-width="1.5"/>
+<rect x="0" y="0" width="16" height="12" rx="2" fill="#ffd23f" stroke="{OUT}" stroke-width="3"/>
+<path d="M30 40 L16 50 L18 84 L48 84 L50 50 Z" fill="#e0b878" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
+<path d="M20 62 h26 M20 72 h26" stroke="#b07a3a" stroke-width="3" opacity="0.6"/>
+<path d="M20 84 Q33 76 46 84 L48 84 L18 84 Z" fill="#b07a3a" opacity="0.7"/>
+""")
+
+    write(29, "sandbag_dropped", 120, 80, f"""
+<ellipse cx="60" cy="68" rx="54" ry="10" fill="#000000" opacity="0.15"/>
+<path d="M14 60 Q6 30 30 22 Q60 12 92 24 Q116 34 106 60 Q60 74 14 60 Z" fill="#c8a26a" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+<path d="M92 24 L110 12 L116 26 L104 38" fill="#c8a26a" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
+<rect x="94" y="20" width="10" height="18" rx="3" fill="#8a6a3e" transform="rotate(-30 99 29)"/>
+<path d="M36 42 q18 6 36 0" fill="none" stroke="#a3824f" stroke-width="4" stroke-linecap="round"/>
+""")
+
+    write(29, "tea_bag_dropped", 70, 50, f"""
+<ellipse cx="35" cy="44" rx="30" ry="5" fill="#000000" opacity="0.15"/>
+<path d="M10 40 L14 14 L40 12 L44 40 Z" fill="#f3e6c8" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
+<path d="M40 14 Q52 22 56 34" fill="none" stroke="{OUT}" stroke-width="2"/>
+<rect x="50" y="32" width="16" height="12" rx="2" fill="#ffd23f" stroke="{OUT}" stroke-width="3"/>
+<path d="M16 26 h22" stroke="#b07a3a" stroke-width="3" opacity="0.6"/>
+""")
+
+    write(29, "pump", 150, 200, f"""
+<ellipse cx="75" cy="190" rx="64" ry="8" fill="#000000" opacity="0.15"/>
+<rect x="20" y="176" width="110" height="16" rx="6" fill="#3a2e4a"/>
+<rect x="58" y="50" width="34" height="130" rx="10" fill="#4361ee" stroke="{OUT}" stroke-width="5"/>
+<rect x="70" y="14" width="10" height="40" fill="#9aa5b1" stroke="{OUT}" stroke-width="3"/>
+<rect x="30" y="4" width="90" height="18" rx="9" fill="#2e2438"/>
+<circle cx="75" cy="100" r="14" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>
+<path d="M75 100 l6 -8" stroke="#ef476f" stroke-width="3" stroke-linecap="round"/>
+<path d="M92 160 Q140 150 132 110 Q126 80 140 60" fill="none" stroke="#2e2438" stroke-width="7" stroke-linecap="round"/>
+""")
+
+
+def make_counting_levels() -> list[Path]:
+    WRITTEN.clear()
+    level29()
+    return list(WRITTEN)
+
+
+if __name__ == "__main__":
+    for written in make_counting_levels():
+        print(written.relative_to(ROOT))
