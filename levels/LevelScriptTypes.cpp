@@ -7,6 +7,7 @@
 #include "levels/Level160.h"
 #include "levels/Level161.h"
 #include "levels/Level179.h"
+#include "levels/Level193.h"
 #include "levels/Level209.h"
 #include "levels/Level214.h"
 #include "levels/Level241.h"
@@ -39,6 +40,10 @@ void RegisterCountingScripts(ComponentTypes& types)
     types.Add<Level276>("Level276")
         .Event("monkeyEatAllBananas", &Level276::monkeyEatAllBananas)
         .Operation("MonkeyEatBanana", &Level276::MonkeyEatBanana);
+    types.Add<Level193>("Level193")
+        .Setting("lightBulb", &Level193::lightBulb)
+        .Event("userSwappedFourTimes", &Level193::userSwappedFourTimes)
+        .Operation("UserMadeNewSwap", &Level193::UserMadeNewSwap);
 }
 
 void RegisterCombiningScripts(ComponentTypes& types)

@@ -8,10 +8,12 @@
 #include "TestWorld.h"
 #include "app/GameTypes.h"
 #include "app/Harness.h"
+#include "animation/Mover.h"
 #include "levels/CountingScripts.h"
 #include "levels/Level13.h"
 #include "levels/Level150.h"
 #include "levels/Level161.h"
+#include "levels/Level193.h"
 #include "levels/Level209.h"
 #include "levels/Level214.h"
 #include "levels/Level241.h"
@@ -98,6 +100,7 @@ TEST_F(LevelScriptTest, CountingScriptsRaiseOnceOnTheCallThatReachesTheLimit)
         const char* operation;
         const char* event;
         int limit;
+        bool slidesABulb = false;
     };
     const Case cases[] = {
         {"Level217", "NewBagDropped", "threeBagsDropped", 3},
@@ -106,14 +109,64 @@ TEST_F(LevelScriptTest, CountingScriptsRaiseOnceOnTheCallThatReachesTheLimit)
         {"Level260", "NewPuzzlePlaced", "allPuzzlesPlaced", 6},
         {"Level263", "NewItemPlaced", "allItemsPlaced", 4},
         {"Level276", "MonkeyEatBanana", "monkeyEatAllBananas", 2},
+        {"Level193", "UserMadeNewSwap", "userSwappedFourTimes", 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         ScriptUnderTest script = Script(c.script);
         ASSERT_NE(script.type, nullptr);
-        EXPECT_TRUE(script.type->settings.empty()) << "scene data cannot change the limit";
-        for (int call = 1; call <= c.limit + 3; ++call)
+        std::vector<std::string> settings;
+        for (const SettingInfo& setting : script.type->settings)
+            settings.push_back(setting.name);
+        EXPECT_EQ(settings, c.slidesABulb ? std::vector<std::string>{"lightBulb"} : std::vector<std::string>{})
+            << "scene data cannot change the limit";
+        Animation::Mover* mover = nullptr;
+        if (c.slidesABulb) {
+            SceneObject& bulb = test.Box("Bulb", {540, 1400});
+            mover = &bulb.AddComponent<Animation::Mover>();
+            mover->moveDirection = Animation::MoveDirection::Y;
+            static_cast<Level193&>(*script.component).lightBulb = &bulb;
+            test.Frames(1);
+        }
+        for (int call = 1; call <= c.limit + 3; ++call) {
             EXPECT_EQ(script.Call(c.operation), call == c.limit ? Raised{c.event} : Raised{}) << "call " << call;
+            if (!mover)
+                continue;
+            // The slide is set up on the call that raises, and only then.
+            EXPECT_EQ(mover->transitionTime, call == c.limit ? 4.0f : 0.0f) << "call " << call;
+            EXPECT_EQ(mover->distanceToMove, call == c.limit ? -1000.0f : 0.0f) << "call " << call;
+            mover->transitionTime = 0;
+            mover->distanceToMove = 0;
+        }
+        if (mover) {
+            test.Frames(30);
+            EXPECT_EQ(mover->Object().Position().y, 1400) << "the scene starts the slide, not the script";
+        }
+        test.world.Clear();
+    }
+}
+
+TEST_F(LevelScriptTest, SwapsWithoutABulbToSlideRaiseNothingAndAreLogged)
+{
+    struct Case {
+        const char* name;
+        bool bulb;
+    };
+    const Case cases[] = {{"NoBulb", false}, {"BulbWithoutMover", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& swaps = test.world.CreateObject(c.name).AddComponent<Level193>();
+        if (c.bulb)
+            swaps.lightBulb = &test.Box("Bulb", {540, 1400});
+        int raised = 0;
+        swaps.userSwappedFourTimes.AddListener([&] { ++raised; });
+        test.Frames(1);
+        EXPECT_TRUE(LoggedError("at \"" + std::string(c.name) + "\": no lightBulb with a Mover set"));
+        for (int swap = 0; swap < 6; ++swap)
+            swaps.UserMadeNewSwap();
+        test.Frames(1);
+        EXPECT_EQ(raised, 0);
+        test.world.Clear();
     }
 }
 

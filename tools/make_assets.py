@@ -1541,6 +1541,8 @@ def main():
     WRITTEN.extend(art_drag_levels.make_drag_levels())
     import art_counting_levels  # levels 29 to 32
     WRITTEN.extend(art_counting_levels.make_counting_levels())
+    import art_levels47_51  # levels 47 to 51
+    WRITTEN.extend(art_levels47_51.make_levels47_51())
     for p in WRITTEN:
         print(p.relative_to(ROOT))
     print(f"{len(WRITTEN)} files written")
