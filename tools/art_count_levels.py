@@ -1,0 +1,149 @@
+"""Pictures of levels 33 to 37 (things put in place, counted and merged).
+
+Called from make_assets.py (make_count_levels); runs on its own too:
+
+    python3 tools/art_count_levels.py
+
+Each picture is drawn at the size the level scene shows it, in the subset of
+SVG that the game's rasteriser understands (see make_assets.py). Deterministic:
+running it again rewrites the same files.
+"""
+
+from __future__ import annotations
+
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+LEVELS = ROOT / "assets" / "Pictures" / "Levels"
+
+WRITTEN: list[Path] = []
+
+OUT = "#3a2e4a"
+
+
+def svg(width: int, height: int, body: str, defs: str = "") -> str:
+    head = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n')
+    if defs:
+        head += f"<defs>{defs}</defs>\n"
+    return head + body.strip() + "\n</svg>\n"
+
+
+def write(level: int, name: str, width: int, height: int, body: str, defs: str = "") -> None:
+    folder = LEVELS / f"Level{level}"
+    folder.mkdir(parents=True, exist_ok=True)
+    path = folder / f"{name}.svg"
+    path.write_text(svg(width, height, body, defs), encoding="utf-8")
+    WRITTEN.append(path)
+
+
+def vertical(gid: str, top: str, bottom: str) -> str:
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def eye(x: float, y: float, r: float, look: float = 0.0) -> str:
+    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff"/>'
+            f'<circle cx="{x + look}" cy="{y}" r="{r * 0.5:.1f}" fill="#2e2438"/>'
+            f'<circle cx="{x + look + r * 0.2:.1f}" cy="{y - r * 0.2:.1f}" r="{r * 0.15:.1f}" fill="#ffffff"/>')
+
+
+def cloud(x: float, y: float, scale: float, opacity: float = 0.95) -> str:
+    return (f'<g transform="translate({x} {y}) scale({scale})" fill="#ffffff" opacity="{opacity}">'
+            '<circle cx="-60" cy="10" r="40"/><circle cx="0" cy="-15" r="55"/><circle cx="60" cy="10" r="40"/>'
+            '<rect x="-100" y="10" width="200" height="40" rx="20"/></g>')
+
+
+# --------------------------------------------------------------------------
+# Level 33: six eggs for the box (five in sight, one under the hen)
+# --------------------------------------------------------------------------
+def level33() -> None:
+    planks = "".join(f'<rect x="{x}" y="0" width="132" height="560" fill="{c}"/>'
+                     for x, c in zip(range(0, 1080, 135), ("#c98a5b", "#d29563") * 4))
+    straw = "".join(f'<path d="M{x} {y} l{dx} -14" stroke="#e8b84a" stroke-width="5" stroke-linecap="round"/>'
+                    for x, y, dx in ((60, 640, 30), (180, 700, -24), (320, 660, 28), (460, 720, -30), (610, 650, 26),
+                                     (760, 710, -22), (900, 660, 30), (1010, 720, -26), (120, 900, 24),
+                                     (380, 960, -28), (700, 930, 30), (960, 980, -24), (240, 1120, 26),
+                                     (560, 1180, -30), (860, 1150, 28)))
+    write(33, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="#f4d27a"/>
+{planks}
+<g stroke="#a8703f" stroke-width="4" opacity="0.7">{"".join(f'<path d="M{x} 0 V560"/>' for x in range(133, 1080, 135))}</g>
+<rect x="380" y="70" width="320" height="240" rx="16" fill="#9ccfff" stroke="#7a5236" stroke-width="14"/>
+<path d="M540 70 V310 M380 190 H700" stroke="#7a5236" stroke-width="10"/>
+<circle cx="450" cy="130" r="30" fill="#ffe066"/>
+<path d="M380 290 Q480 240 560 280 T700 270 V310 H380 Z" fill="#7cc46a"/>
+<rect x="250" y="418" width="600" height="26" rx="6" fill="#8a5a33" stroke="#6b4226" stroke-width="4"/>
+<path d="M300 444 l30 50 M800 444 l-30 50" stroke="#6b4226" stroke-width="12" stroke-linecap="round"/>
+<rect x="0" y="540" width="1080" height="36" fill="#a8703f"/>
+<path d="M0 576 H1080 V1260 H0 Z" fill="#f2c75c"/>
+{straw}
+""")
+
+    write(33, "carton", 620, 300, f"""
+<path d="M30 20 H590 L570 110 H50 Z" fill="#c7b299" stroke="#8a7357" stroke-width="6" stroke-linejoin="round"/>
+<path d="M80 40 H540" stroke="#ae9878" stroke-width="6" stroke-linecap="round"/>
+<path d="M20 110 H600 L570 290 H50 Z" fill="#d8c4a8" stroke="#8a7357" stroke-width="6" stroke-linejoin="round"/>
+{"".join(f'<ellipse cx="{x}" cy="{y}" rx="70" ry="38" fill="#b59e80" stroke="#8a7357" stroke-width="5"/>'
+         for x in (130, 310, 490) for y in (160, 240))}
+""")
+
+    write(33, "egg", 110, 140, """
+<ellipse cx="55" cy="76" rx="48" ry="60" fill="#fff4e2" stroke="#c9a97a" stroke-width="5"/>
+<ellipse cx="38" cy="56" rx="11" ry="20" fill="#ffffff" opacity="0.9"/>
+<circle cx="74" cy="100" r="4" fill="#e8d3b0"/><circle cx="62" cy="116" r="3" fill="#e8d3b0"/>
+""")
+
+    write(33, "egg_in_box", 120, 120, """
+<ellipse cx="60" cy="60" rx="44" ry="42" fill="#fff4e2" stroke="#c9a97a" stroke-width="5"/>
+<ellipse cx="44" cy="46" rx="11" ry="14" fill="#ffffff" opacity="0.9"/>
+<path d="M6 78 Q60 126 114 78 Q60 98 6 78 Z" fill="#b59e80" stroke="#8a7357" stroke-width="5" stroke-linejoin="round"/>
+""")
+
+    dimples = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#dde3ea"/>'
+                      for x, y in ((35, 35), (55, 28), (75, 35), (28, 55), (48, 50), (68, 50), (85, 58), (35, 75),
+                                   (55, 70), (75, 75), (45, 90), (65, 92)))
+    write(33, "golf_ball", 110, 110, f"""
+<circle cx="55" cy="58" r="48" fill="#ffffff" stroke="#b4bcc6" stroke-width="5"/>
+{dimples}
+<path d="M22 80 Q55 108 90 80" stroke="#c8d0da" stroke-width="5" fill="none"/>
+""")
+
+    feathers = "".join(f'<path d="M{x} {y} q18 -22 36 0" stroke="#d9d0c4" stroke-width="5" fill="none"/>'
+                       for x, y in ((120, 200), (160, 230), (200, 200), (140, 260), (190, 270), (230, 240)))
+    write(33, "hen", 380, 340, f"""
+<ellipse cx="200" cy="316" rx="170" ry="22" fill="#d9a93e"/>
+<path d="M40 300 Q30 240 70 200 L20 120 Q70 140 90 170 Q140 130 220 140 Q300 150 330 230 Q350 300 300 310 Z"
+ fill="#ffffff" stroke="#3a2e4a" stroke-width="6" stroke-linejoin="round"/>
+<path d="M30 120 Q60 110 90 170 M20 150 Q55 150 84 186" stroke="#3a2e4a" stroke-width="5" fill="none"/>
+{feathers}
+<path d="M120 210 Q190 180 240 250 Q180 280 120 250 Z" fill="#f2ede6" stroke="#3a2e4a" stroke-width="5"/>
+<circle cx="300" cy="120" r="62" fill="#ffffff" stroke="#3a2e4a" stroke-width="6"/>
+<path d="M270 64 Q280 30 300 56 Q310 24 326 58 Q346 40 340 76 Z" fill="#ef476f" stroke="#3a2e4a" stroke-width="5"
+ stroke-linejoin="round"/>
+<polygon points="356,112 392,128 356,140" fill="#ff9f1c" stroke="#3a2e4a" stroke-width="5" stroke-linejoin="round"/>
+<path d="M350 144 Q362 170 344 176 Q334 160 346 146 Z" fill="#ef476f"/>
+{eye(318, 104, 12, 3)}
+<path d="M282 150 Q290 160 300 150" stroke="#3a2e4a" stroke-width="4" fill="none" stroke-linecap="round"/>
+""")
+
+    write(33, "nest", 300, 120, f"""
+<ellipse cx="150" cy="70" rx="140" ry="44" fill="#d9a93e" stroke="#a8703f" stroke-width="6"/>
+<ellipse cx="150" cy="58" rx="100" ry="22" fill="#a8703f"/>
+{"".join(f'<path d="M{x} {y} l{d} 18" stroke="#f2c75c" stroke-width="6" stroke-linecap="round"/>'
+         for x, y, d in ((30, 70, 30), (80, 96, 40), (150, 100, -30), (200, 92, 36), (250, 74, -30), (110, 40, 30),
+                         (190, 40, -28)))}
+""")
+
+
+def make_count_levels() -> list[Path]:
+    WRITTEN.clear()
+    for level in (level33,):
+        level()
+    return list(WRITTEN)
+
+
+if __name__ == "__main__":
+    for path in make_count_levels():
+        print(path.relative_to(ROOT))
