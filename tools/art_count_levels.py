@@ -11,6 +11,8 @@ running it again rewrites the same files.
 
 from __future__ import annotations
 
+import math
+
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -137,9 +139,100 @@ def level33() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 34: the torn postcard (the lake mirrors the sun, so the moon is wrong)
+# --------------------------------------------------------------------------
+SKY34 = vertical("sky", "#7cc6ff", "#d8f0ff")
+LAKE34 = vertical("lake", "#4aa3d8", "#2a6fa8")
+
+
+def mountain34(dx: float, dy: float, flip: bool = False) -> str:
+    """The snowy peak and its hills, drawn in postcard coordinates, shifted by (dx, dy)."""
+    body = ('<polygon points="0,240 120,60 180,110 260,0 420,240" fill="#7d6fa8"/>'
+            '<polygon points="260,0 220,58 246,50 262,72 286,46 312,60" fill="#ffffff"/>'
+            '<polygon points="120,60 96,96 116,90 132,104 150,84" fill="#ffffff"/>'
+            '<path d="M0 240 Q90 170 200 206 T420 190 V240 Z" fill="#5cb85c"/>'
+            '<g fill="#2f7d5b"><polygon points="40,240 60,190 80,240"/><polygon points="330,240 350,186 370,240"/>'
+            '<polygon points="372,240 388,200 404,240"/></g>')
+    if flip:
+        return f'<g transform="translate({dx} {dy + 240}) scale(1 -1)" opacity="0.55">{body}</g>'
+    return f'<g transform="translate({dx} {dy})">{body}</g>'
+
+
+def level34() -> None:
+    grain = "".join(f'<path d="M0 {y} Q270 {y - 14} 540 {y} T1080 {y}" stroke="#a86d3f" stroke-width="5" fill="none" '
+                    f'opacity="0.5"/>' for y in range(60, 1260, 110))
+    write(34, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="#c98a5b"/>
+{grain}
+<g transform="translate(80 360) rotate(80)"><rect x="-120" y="-16" width="240" height="32" rx="8" fill="#ffd23f"
+ stroke="#3a2e4a" stroke-width="5"/><polygon points="-120,-16 -160,0 -120,16" fill="#f4d2a0" stroke="#3a2e4a" stroke-width="5"
+ stroke-linejoin="round"/><circle cx="-152" cy="0" r="5" fill="#3a2e4a"/><rect x="96" y="-16" width="24" height="32" fill="#ef476f"/></g>
+""")
+
+    holes = ('<circle cx="130" cy="110" r="80" fill="#8a5a33" stroke="#5e3b1f" stroke-width="5"/>'
+             '<rect x="300" y="90" width="420" height="240" fill="#8a5a33" stroke="#5e3b1f" stroke-width="5"/>'
+             '<rect x="40" y="330" width="680" height="230" fill="#8a5a33" stroke="#5e3b1f" stroke-width="5"/>'
+             '<rect x="250" y="560" width="220" height="110" fill="#8a5a33" stroke="#5e3b1f" stroke-width="5"/>')
+    ripples = "".join(f'<path d="M{x} {y} h{w}" stroke="#ffffff" stroke-width="4" opacity="0.5" stroke-linecap="round"/>'
+                      for x, y, w in ((60, 600, 120), (520, 610, 150), (600, 650, 90), (90, 650, 80)))
+    write(34, "postcard", 760, 680, f"""
+<rect x="4" y="4" width="752" height="672" rx="12" fill="#ffffff" stroke="#3a2e4a" stroke-width="6"/>
+<rect x="24" y="24" width="712" height="306" fill="url(#sky)"/>
+<rect x="24" y="330" width="712" height="326" fill="url(#lake)"/>
+{cloud(560, 60, 0.5)}
+{ripples}
+{holes}
+<path d="M300 90 l20 -12 l16 12 l22 -10 M720 330 l10 -14 M40 560 l14 12 l18 -8 M470 670 l-14 -10"
+ stroke="#5e3b1f" stroke-width="4" fill="none"/>
+""", SKY34 + LAKE34)
+
+    rays = "".join(f'<path d="M80 80 L{80 + 76 * math.cos(a / 8 * 6.2832):.1f} '
+                   f'{80 + 76 * math.sin(a / 8 * 6.2832):.1f}" stroke="#ff9f1c" stroke-width="10" '
+                   f'stroke-linecap="round"/>' for a in range(8))
+    write(34, "sun", 160, 160, f"""
+<circle cx="80" cy="80" r="78" fill="url(#sky)"/>
+{rays}
+<circle cx="80" cy="80" r="46" fill="#ffd23f" stroke="#ff9f1c" stroke-width="6"/>
+<path d="M62 90 Q80 104 98 90" stroke="#3a2e4a" stroke-width="5" fill="none" stroke-linecap="round"/>
+<circle cx="66" cy="74" r="5" fill="#3a2e4a"/><circle cx="94" cy="74" r="5" fill="#3a2e4a"/>
+""", SKY34)
+
+    write(34, "moon", 160, 160, """
+<circle cx="80" cy="80" r="78" fill="#1f2a5a"/>
+<g fill="#ffffff"><circle cx="26" cy="40" r="3"/><circle cx="130" cy="30" r="2.5"/><circle cx="140" cy="120" r="3"/></g>
+<circle cx="80" cy="80" r="52" fill="#f2efe2" stroke="#c9c3a8" stroke-width="6"/>
+<g fill="#ddd6bc"><circle cx="62" cy="62" r="12"/><circle cx="100" cy="94" r="9"/><circle cx="70" cy="106" r="6"/></g>
+""")
+
+    write(34, "mountain", 420, 240, f"""
+<rect width="420" height="240" fill="url(#sky)"/>
+{mountain34(0, 0)}
+""", vertical("sky", "#a4d8ff", "#d8f0ff"))
+
+    glints = "".join(f'<path d="M{x} {y} h{w}" stroke="#ffffff" stroke-width="4" opacity="0.6" stroke-linecap="round"/>'
+                     for x, y, w in ((300, 60, 140), (420, 130, 160), (330, 190, 120), (520, 40, 110)))
+    write(34, "reflection", 680, 230, f"""
+<rect width="680" height="230" fill="url(#lake)"/>
+{mountain34(260, 0, flip=True)}
+<ellipse cx="90" cy="176" rx="50" ry="20" fill="#ffd23f" opacity="0.9"/>
+<g stroke="#ffd23f" stroke-width="8" stroke-linecap="round" opacity="0.8"><path d="M60 136 h60 M74 110 h32 M46 212 h88"/></g>
+{glints}
+""", vertical("lake", "#4aa3d8", "#3a8ac4"))
+
+    write(34, "boat", 220, 110, """
+<rect width="220" height="110" fill="#3579b4"/>
+<path d="M30 76 H190 L166 100 H54 Z" fill="#ef476f" stroke="#3a2e4a" stroke-width="5" stroke-linejoin="round"/>
+<path d="M108 76 V8" stroke="#3a2e4a" stroke-width="6"/>
+<polygon points="112,10 112,70 170,70" fill="#ffffff" stroke="#3a2e4a" stroke-width="5" stroke-linejoin="round"/>
+<polygon points="104,20 104,70 60,70" fill="#ffd23f" stroke="#3a2e4a" stroke-width="5" stroke-linejoin="round"/>
+<path d="M20 104 h40 M150 104 h50" stroke="#ffffff" stroke-width="4" opacity="0.6" stroke-linecap="round"/>
+""")
+
+
 def make_count_levels() -> list[Path]:
     WRITTEN.clear()
-    for level in (level33,):
+    for level in (level33, level34):
         level()
     return list(WRITTEN)
 
