@@ -230,9 +230,89 @@ def level34() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 35: the hungry shark (the little fish join the shoal, which scares it off)
+# --------------------------------------------------------------------------
+def fish(x: float, y: float, scale: float, body: str, fin: str, left: bool = False) -> str:
+    """A small fish facing right (or left), centred on (x, y)."""
+    flip = " scale(-1 1)" if left else ""
+    return (f'<g transform="translate({x} {y}) scale({scale}){flip}">'
+            f'<polygon points="-40,0 -62,-20 -62,20" fill="{fin}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<ellipse cx="0" cy="0" rx="44" ry="26" fill="{body}" stroke="{OUT}" stroke-width="4"/>'
+            f'<path d="M-6 -24 Q6 -40 20 -22" fill="{fin}" stroke="{OUT}" stroke-width="4"/>'
+            f'<path d="M8 -18 Q0 0 8 18" stroke="{OUT}" stroke-width="3" fill="none" opacity="0.6"/>'
+            f'<circle cx="24" cy="-6" r="7" fill="#ffffff"/><circle cx="26" cy="-6" r="3.5" fill="#2e2438"/></g>')
+
+
+def shoal(count: int) -> str:
+    """Blue fish in a swirl, the first ones in the middle; all face left."""
+    spots = [(220, 170), (150, 130), (290, 130), (160, 220), (290, 215), (90, 175), (360, 175), (220, 90), (225, 255),
+             (100, 90), (340, 85), (95, 260), (350, 265), (40, 130), (400, 130), (40, 220), (400, 220), (160, 50),
+             (285, 45), (165, 300), (290, 300), (220, 20), (220, 320)]
+    return "".join(fish(x, y, 0.62, "#4cc9f0", "#2f8fbf", left=True) for x, y in spots[:count])
+
+
+def level35() -> None:
+    weeds = "".join(f'<path d="M{x} 1260 Q{x - 30} {1160 - h / 2} {x} {1260 - h} Q{x + 30} {1160 - h / 2} {x + 10} 1260 Z" '
+                    f'fill="#2f9e6b" stroke="#1f7a50" stroke-width="4"/>'
+                    for x, h in ((60, 260), (110, 180), (980, 300), (1030, 200), (560, 140), (600, 200)))
+    bubbles = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.6"/>'
+                      for x, y, r in ((140, 300, 12), (160, 250, 8), (150, 210, 5), (900, 420, 10), (920, 380, 6),
+                                      (520, 180, 9), (540, 140, 5)))
+    write(35, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="url(#sea)"/>
+<g fill="#ffffff" opacity="0.12"><polygon points="200,0 300,0 120,700 40,700"/><polygon points="600,0 680,0 560,800 480,800"/>
+<polygon points="900,0 960,0 900,600 840,600"/></g>
+{bubbles}
+<path d="M0 1100 Q270 1040 540 1090 T1080 1080 V1260 H0 Z" fill="#f2d49b"/>
+<g fill="#d9b77a"><ellipse cx="300" cy="1170" rx="40" ry="10"/><ellipse cx="780" cy="1200" rx="60" ry="12"/></g>
+<g fill="#8d7b9c" stroke="#5e4f6e" stroke-width="5"><path d="M700 1110 Q760 1020 840 1060 Q900 1080 880 1120 Z"/>
+<path d="M200 1110 Q240 1060 290 1090 Q310 1110 290 1120 Z"/></g>
+{weeds}
+<g transform="translate(420 1160)"><path d="M0 0 L-30 -40 L0 -30 L30 -40 Z" fill="#ff8fab" stroke="#3a2e4a" stroke-width="4"/>
+<circle cx="0" cy="-26" r="10" fill="#ffd23f" stroke="#3a2e4a" stroke-width="4"/></g>
+""", vertical("sea", "#5ec8f2", "#1d5f9e"))
+
+    write(35, "shark", 480, 240, f"""
+<path d="M300 110 L420 40 L400 120 L430 200 Z" fill="#7f93a8" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M20 130 Q80 40 230 50 Q340 56 380 120 Q330 190 200 196 Q70 196 20 130 Z" fill="#94a9bf" stroke="{OUT}"
+ stroke-width="6" stroke-linejoin="round"/>
+<path d="M40 140 Q120 190 220 186 Q320 180 370 128 Q300 170 200 172 Q110 172 40 140 Z" fill="#e8eef4"/>
+<path d="M170 52 L220 0 L250 54 Z" fill="#7f93a8" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M180 180 L220 226 L240 182 Z" fill="#7f93a8" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+<path d="M28 136 Q60 150 100 142 L90 160 Q60 166 34 150 Z" fill="#7a1f3d" stroke="{OUT}" stroke-width="4"/>
+<path d="M40 142 l6 8 l6 -7 l6 8 l6 -8 l6 8 l6 -8 l6 8" stroke="#ffffff" stroke-width="4" fill="none"/>
+<circle cx="80" cy="104" r="14" fill="#ffffff" stroke="{OUT}" stroke-width="4"/><circle cx="76" cy="106" r="7" fill="#2e2438"/>
+<path d="M62 84 L100 94" stroke="{OUT}" stroke-width="6" stroke-linecap="round"/>
+<path d="M130 100 v30 M146 100 v30 M162 102 v28" stroke="#6d8197" stroke-width="4" stroke-linecap="round"/>
+""")
+
+    write(35, "little_fish", 150, 100, fish(84, 54, 1.3, "#ff9f1c", "#ef476f", left=True))
+    write(35, "small_shoal", 440, 340, shoal(5))
+    write(35, "bigger_shoal", 440, 340, shoal(12) + fish(225, 90, 0.7, "#ff9f1c", "#ef476f", left=True))
+    write(35, "biggest_shoal", 440, 340, shoal(23) + fish(225, 90, 0.7, "#ff9f1c", "#ef476f", left=True)
+          + fish(220, 255, 0.7, "#ff9f1c", "#ef476f", left=True))
+
+    write(35, "fright", 160, 140, f"""
+<g stroke="{OUT}" stroke-width="6" stroke-linecap="round" fill="none"><path d="M30 40 L10 20 M60 30 L56 4 M90 36 L104 12"/></g>
+<g fill="#bde8ff" stroke="{OUT}" stroke-width="4"><path d="M120 60 Q140 90 120 100 Q100 90 120 60 Z"/>
+<path d="M40 80 Q56 104 40 112 Q24 104 40 80 Z"/></g>
+""")
+
+    write(35, "worm", 140, 260, f"""
+<path d="M70 0 V150" stroke="#ffffff" stroke-width="3" opacity="0.9"/>
+<path d="M70 150 V210 Q70 240 96 236 Q116 230 110 206" stroke="#8d99a6" stroke-width="8" fill="none" stroke-linecap="round"/>
+<polygon points="104,200 120,212 108,218" fill="#8d99a6"/>
+<path d="M70 150 Q40 160 56 180 Q74 200 48 214 Q24 228 44 246" stroke="#ff7a9a" stroke-width="18" fill="none"
+ stroke-linecap="round"/>
+<path d="M58 172 l10 -4 M52 204 l10 4" stroke="#e0567a" stroke-width="4" stroke-linecap="round"/>
+<circle cx="40" cy="244" r="3" fill="#2e2438"/>
+""")
+
+
 def make_count_levels() -> list[Path]:
     WRITTEN.clear()
-    for level in (level33, level34):
+    for level in (level33, level34, level35):
         level()
     return list(WRITTEN)
 
