@@ -1543,6 +1543,7 @@ def main():
     WRITTEN.extend(art_counting_levels.make_counting_levels())
     import art_levels47_51  # levels 47 to 51
     WRITTEN.extend(art_levels47_51.make_levels47_51())
+    WRITTEN.extend(__import__("art_count_levels").make_count_levels())  # levels 33 to 37
     for p in WRITTEN:
         print(p.relative_to(ROOT))
     print(f"{len(WRITTEN)} files written")
