@@ -1539,6 +1539,7 @@ def main():
     make_sounds()
     import art_drag_levels  # levels 11 to 18
     WRITTEN.extend(art_drag_levels.make_drag_levels())
+    WRITTEN.extend(__import__("art_lc_levels").make_lc_levels())  # levels 38 to 41
     for p in WRITTEN:
         print(p.relative_to(ROOT))
     print(f"{len(WRITTEN)} files written")
