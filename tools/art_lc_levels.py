@@ -181,9 +181,99 @@ def level38() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 39: a robot-shaped party balloon, blown up by blowing
+# --------------------------------------------------------------------------
+ROBOT_HEAD = "#9fc6e8"
+ROBOT_BODY = "#7fb0dc"
+
+
+def party_balloon(x: float, y: float, r: float, colour: str) -> str:
+    return (f'<path d="M{x} {y + r} q-6 40 8 80 q-14 30 0 70" stroke="#8a7a9a" stroke-width="3" fill="none"/>'
+            f'<ellipse cx="{x}" cy="{y}" rx="{r * 0.85:.0f}" ry="{r}" fill="{colour}" stroke="{OUT}" stroke-width="5"/>'
+            f'<ellipse cx="{x - r * 0.3:.0f}" cy="{y - r * 0.4:.0f}" rx="{r * 0.18:.0f}" ry="{r * 0.28:.0f}" fill="#ffffff" opacity="0.5"/>'
+            f'<polygon points="{x - 8},{y + r + 10} {x + 8},{y + r + 10} {x},{y + r - 2}" fill="{colour}" stroke="{OUT}" stroke-width="3"/>')
+
+
+def level39() -> None:
+    flags = "".join(
+        f'<polygon points="{x},{60 + (x % 240) / 8:.0f} {x + 60},{60 + ((x + 60) % 240) / 8:.0f} {x + 30},{140 + (x % 240) / 8:.0f}" '
+        f'fill="{c}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>'
+        for x, c in zip(range(20, 1080, 90), ["#ef476f", "#ffd23f", "#06d6a0", "#118ab2", "#9b5de5"] * 3))
+    dots = "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="#f7c9d8"/>' for x in range(60, 1080, 140) for y in (260, 420, 580, 740))
+    write(39, "background", 1080, 1260, f"""
+<rect width="1080" height="980" fill="url(#partywall)"/>
+{dots}
+<path d="M0 60 Q270 110 540 60 T1080 60" stroke="#8a7a9a" stroke-width="4" fill="none"/>
+{flags}
+{party_balloon(110, 300, 70, "#ef476f")}{party_balloon(210, 380, 56, "#ffd23f")}
+{party_balloon(960, 300, 70, "#06d6a0")}{party_balloon(860, 390, 56, "#9b5de5")}
+<rect y="970" width="1080" height="290" fill="#d9a066"/>
+<rect y="960" width="1080" height="24" fill="#b97f4a"/>
+{''.join(f'<path d="M{x} 984 V1260" stroke="#c48d56" stroke-width="4"/>' for x in range(0, 1080, 135))}
+<ellipse cx="540" cy="1150" rx="300" ry="40" fill="#c48d56" opacity="0.6"/>
+""", vertical("partywall", "#fff1c9", "#ffe0ea"))
+
+    write(39, "robot_balloon", 300, 380, f"""
+<path d="M150 322 Q132 350 150 364 Q168 378 150 380" stroke="#ef476f" stroke-width="6" fill="none" stroke-linecap="round"/>
+<path d="M150 32 Q140 14 128 10" stroke="{OUT}" stroke-width="6" fill="none" stroke-linecap="round"/>
+<circle cx="126" cy="10" r="10" fill="#ef476f" stroke="{OUT}" stroke-width="4"/>
+<ellipse cx="40" cy="240" rx="28" ry="44" fill="{ROBOT_BODY}" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="260" cy="240" rx="28" ry="44" fill="{ROBOT_BODY}" stroke="{OUT}" stroke-width="6"/>
+<rect x="90" y="300" width="40" height="36" rx="12" fill="{ROBOT_BODY}" stroke="{OUT}" stroke-width="6"/>
+<rect x="170" y="300" width="40" height="36" rx="12" fill="{ROBOT_BODY}" stroke="{OUT}" stroke-width="6"/>
+<rect x="66" y="172" width="168" height="140" rx="34" fill="{ROBOT_BODY}" stroke="{OUT}" stroke-width="6"/>
+<rect x="110" y="206" width="80" height="56" rx="10" fill="#e8f4ff" stroke="{OUT}" stroke-width="4"/>
+<circle cx="130" cy="234" r="9" fill="#ffd23f" stroke="{OUT}" stroke-width="3"/>
+<circle cx="170" cy="234" r="9" fill="#06d6a0" stroke="{OUT}" stroke-width="3"/>
+<rect x="50" y="30" width="200" height="146" rx="40" fill="{ROBOT_HEAD}" stroke="{OUT}" stroke-width="6"/>
+<circle cx="50" cy="104" r="12" fill="#ffd23f" stroke="{OUT}" stroke-width="4"/>
+<circle cx="250" cy="104" r="12" fill="#ffd23f" stroke="{OUT}" stroke-width="4"/>
+<path d="M90 100 Q108 110 126 100 M174 100 Q192 110 210 100" stroke="{OUT}" stroke-width="6" fill="none" stroke-linecap="round"/>
+<path d="M130 140 Q150 130 170 140" stroke="{OUT}" stroke-width="5" fill="none" stroke-linecap="round"/>
+<path d="M84 56 q12 -6 22 4 M204 156 q-8 -10 -20 -6 M86 200 q10 10 4 24 M212 280 q-10 4 -16 -6" stroke="#5f8fbc" stroke-width="4" fill="none" stroke-linecap="round"/>
+<ellipse cx="92" cy="62" rx="18" ry="10" fill="#ffffff" opacity="0.5"/>
+""")
+    write(39, "robot_face_awake", 180, 100, f"""
+<rect x="0" y="0" width="180" height="100" rx="22" fill="{ROBOT_HEAD}"/>
+<circle cx="48" cy="40" r="22" fill="#2e2438"/><circle cx="132" cy="40" r="22" fill="#2e2438"/>
+<circle cx="48" cy="40" r="14" fill="#4df0ff"/><circle cx="132" cy="40" r="14" fill="#4df0ff"/>
+<circle cx="53" cy="34" r="5" fill="#ffffff"/><circle cx="137" cy="34" r="5" fill="#ffffff"/>
+<path d="M60 76 Q90 98 120 76" stroke="{OUT}" stroke-width="6" fill="#ef476f" stroke-linecap="round" stroke-linejoin="round"/>
+""")
+    write(39, "pump", 220, 300, f"""
+<path d="M130 250 Q200 250 200 180 Q200 120 170 100" stroke="{OUT}" stroke-width="12" fill="none" stroke-linecap="round"/>
+<path d="M130 250 Q200 250 200 180 Q200 120 170 100" stroke="#3a3a3a" stroke-width="6" fill="none" stroke-linecap="round"/>
+<path d="M166 92 L150 74 M176 90 L188 68" stroke="{OUT}" stroke-width="5" stroke-linecap="round"/>
+<rect x="70" y="70" width="60" height="200" rx="10" fill="#ef476f" stroke="{OUT}" stroke-width="6"/>
+<rect x="94" y="14" width="12" height="60" fill="#bfc4cc" stroke="{OUT}" stroke-width="4"/>
+<rect x="40" y="4" width="120" height="22" rx="11" fill="#3a3a3a" stroke="{OUT}" stroke-width="4"/>
+<rect x="20" y="266" width="160" height="24" rx="8" fill="#3a3a3a" stroke="{OUT}" stroke-width="4"/>
+<rect x="80" y="130" width="40" height="60" rx="6" fill="#ffd23f" opacity="0.8"/>
+""")
+    write(39, "magnifier", 240, 200, f"""
+<path d="M140 130 L214 186" stroke="{OUT}" stroke-width="34" stroke-linecap="round"/>
+<path d="M140 130 L214 186" stroke="#b07a48" stroke-width="22" stroke-linecap="round"/>
+<circle cx="90" cy="86" r="72" fill="#cdeeff" stroke="#3a2e4a" stroke-width="6"/>
+<circle cx="90" cy="86" r="60" fill="#e8f8ff" stroke="#9aa3ad" stroke-width="10"/>
+<path d="M60 56 Q74 40 96 40" stroke="#ffffff" stroke-width="10" fill="none" stroke-linecap="round"/>
+""")
+    bits = []
+    colours = ["#ef476f", "#ffd23f", "#06d6a0", "#118ab2", "#9b5de5", "#ff8c42"]
+    for i in range(70):
+        x = (i * 149) % 1060 + 10
+        y = (i * 263) % 1180 + 30
+        c = colours[i % len(colours)]
+        if i % 3 == 0:
+            bits.append(f'<circle cx="{x}" cy="{y}" r="9" fill="{c}"/>')
+        else:
+            bits.append(f'<rect x="{x}" y="{y}" width="12" height="26" rx="3" fill="{c}" transform="rotate({(i * 37) % 180} {x + 6} {y + 13})"/>')
+    write(39, "confetti", 1080, 1260, "".join(bits))
+
+
 def make_lc_levels() -> list[Path]:
     WRITTEN.clear()
-    for level in (level38,):
+    for level in (level38, level39):
         level()
     return list(WRITTEN)
 
