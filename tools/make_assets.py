@@ -1544,6 +1544,7 @@ def main():
     import art_levels47_51  # levels 47 to 51
     WRITTEN.extend(art_levels47_51.make_levels47_51())
     WRITTEN.extend(__import__("art_count_levels").make_count_levels())  # levels 33 to 37
+    WRITTEN.extend(__import__("art_lc_levels").make_lc_levels())  # levels 38 to 41
     for p in WRITTEN:
         print(p.relative_to(ROOT))
     print(f"{len(WRITTEN)} files written")

@@ -1,0 +1,283 @@
+"""Pictures of levels 38 to 41 (the monsters, the balloon robot, the monkey, the campfire).
+
+Called from make_assets.py (one line); runs on its own too:
+
+    python3 tools/art_lc_levels.py
+
+Each picture is drawn at the size the level scene shows it, in the subset of
+SVG that the game's rasteriser understands (see make_assets.py). Deterministic:
+running it again rewrites the same files.
+"""
+
+from __future__ import annotations
+
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+LEVELS = ROOT / "assets" / "Pictures" / "Levels"
+
+WRITTEN: list[Path] = []
+
+OUT = "#3a2e4a"
+
+
+def svg(width: int, height: int, body: str, defs: str = "") -> str:
+    head = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n')
+    if defs:
+        head += f"<defs>{defs}</defs>\n"
+    return head + body.strip() + "\n</svg>\n"
+
+
+def write(level: int, name: str, width: int, height: int, body: str, defs: str = "") -> None:
+    folder = LEVELS / f"Level{level}"
+    folder.mkdir(parents=True, exist_ok=True)
+    path = folder / f"{name}.svg"
+    path.write_text(svg(width, height, body, defs), encoding="utf-8")
+    WRITTEN.append(path)
+
+
+def vertical(gid: str, top: str, bottom: str) -> str:
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def radial(gid: str, inner: str, outer: str, inner_opacity: float = 1.0, outer_opacity: float = 1.0) -> str:
+    return (f'<radialGradient id="{gid}" cx="0.5" cy="0.5" r="0.5">'
+            f'<stop offset="0" stop-color="{inner}" stop-opacity="{inner_opacity}"/>'
+            f'<stop offset="1" stop-color="{outer}" stop-opacity="{outer_opacity}"/></radialGradient>')
+
+
+def eye(x: float, y: float, r: float, look: float = 0.0, up: float = 0.0) -> str:
+    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>'
+            f'<circle cx="{x + look}" cy="{y + up}" r="{r * 0.5:.1f}" fill="#2e2438"/>'
+            f'<circle cx="{x + look + r * 0.2:.1f}" cy="{y + up - r * 0.2:.1f}" r="{r * 0.15:.1f}" fill="#ffffff"/>')
+
+
+def star(x: float, y: float, r: float, colour: str = "#fff3c4") -> str:
+    return (f'<path d="M{x} {y - r} Q{x} {y} {x + r} {y} Q{x} {y} {x} {y + r} Q{x} {y} {x - r} {y} '
+            f'Q{x} {y} {x} {y - r} Z" fill="{colour}"/>')
+
+
+# --------------------------------------------------------------------------
+# Level 38: four monsters in a dark bedroom, afraid of the torch's light
+# --------------------------------------------------------------------------
+def monster(width: int, height: int, body: str, belly: str, eyes: list[tuple[float, float, float]],
+            horns: str = "", extra: str = "") -> str:
+    """A round furry monster filling its picture, peeking with big eyes."""
+    cx, w, h = width / 2, width * 0.84, height * 0.86
+    top, bottom = height - h - 4, height - 4
+    eyes_svg = "".join(eye(cx + dx, top + dy, r, 2, 2) for dx, dy, r in eyes)
+    tufts = "".join(f'<path d="M{cx - w / 2 + i * w / 6:.0f} {bottom - 4} l{w / 12:.0f} 16 l{w / 12:.0f} -16" '
+                    f'fill="{body}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>' for i in range(6))
+    return f"""
+{horns}
+{tufts}
+<path d="M{cx - w / 2:.0f} {bottom} Q{cx - w / 2 - 10:.0f} {top:.0f} {cx:.0f} {top:.0f} Q{cx + w / 2 + 10:.0f} {top:.0f} {cx + w / 2:.0f} {bottom} Z"
+ fill="{body}" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<ellipse cx="{cx:.0f}" cy="{bottom - h * 0.2:.0f}" rx="{w * 0.3:.0f}" ry="{h * 0.2:.0f}" fill="{belly}" opacity="0.8"/>
+{eyes_svg}
+<path d="M{cx - w * 0.22:.0f} {top + h * 0.58:.0f} Q{cx:.0f} {top + h * 0.78:.0f} {cx + w * 0.22:.0f} {top + h * 0.58:.0f} Z"
+ fill="#5a1030" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
+<path d="M{cx - w * 0.15:.0f} {top + h * 0.6:.0f} l8 14 l8 -13 M{cx + w * 0.15:.0f} {top + h * 0.6:.0f} l-8 14 l-8 -13"
+ fill="#ffffff" stroke="{OUT}" stroke-width="2"/>
+{extra}
+"""
+
+
+def level38() -> None:
+    stars = "".join(star(x, y, r) for x, y, r in ((660, 140, 10), (720, 300, 7), (900, 200, 8), (820, 120, 6)))
+    boards = "".join(f'<path d="M0 {y} H1080" stroke="#3a2d4a" stroke-width="4"/>' for y in (1060, 1130, 1200))
+    write(38, "background", 1080, 1260, f"""
+<rect width="1080" height="1000" fill="url(#wall)"/>
+<g opacity="0.25" fill="#8a8fd0">{''.join(f'<circle cx="{x}" cy="{y}" r="5"/>' for x in range(40, 1080, 120) for y in (60, 300, 540, 780))}</g>
+<rect y="990" width="1080" height="270" fill="#4a3a5a"/>
+{boards}
+<rect y="980" width="1080" height="20" fill="#5e4b70"/>
+<rect x="600" y="80" width="360" height="380" rx="10" fill="#16183a" stroke="#6b5a8a" stroke-width="18"/>
+<circle cx="860" cy="170" r="46" fill="#fff3c4"/><circle cx="880" cy="158" r="40" fill="#16183a"/>
+{stars}
+<path d="M780 80 V460 M600 270 H960" stroke="#6b5a8a" stroke-width="12"/>
+<path d="M570 60 Q600 260 560 480 L640 480 Q660 260 640 60 Z" fill="#7b4fa0" stroke="{OUT}" stroke-width="5"/>
+<path d="M920 60 Q900 260 940 470 L1010 470 Q990 260 990 60 Z" fill="#7b4fa0" stroke="{OUT}" stroke-width="5"/>
+<rect x="550" y="44" width="470" height="20" rx="10" fill="#8a6a4a" stroke="{OUT}" stroke-width="4"/>
+<rect x="60" y="190" width="280" height="570" rx="8" fill="#6b4a3a" stroke="{OUT}" stroke-width="6"/>
+<rect x="78" y="210" width="130" height="530" fill="#120f22"/>
+<rect x="208" y="210" width="114" height="530" fill="#7d5844" stroke="{OUT}" stroke-width="4"/>
+<circle cx="222" cy="480" r="9" fill="#e0b04a" stroke="{OUT}" stroke-width="3"/>
+<path d="M78 210 L22 240 L22 720 L78 740 Z" fill="#7d5844" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
+<rect x="40" y="172" width="320" height="24" rx="6" fill="#5a3d30" stroke="{OUT}" stroke-width="4"/>
+<rect x="70" y="760" width="24" height="30" fill="#5a3d30"/><rect x="306" y="760" width="24" height="30" fill="#5a3d30"/>
+<ellipse cx="330" cy="1150" rx="220" ry="60" fill="#5a3f7a" stroke="{OUT}" stroke-width="4"/>
+<ellipse cx="330" cy="1150" rx="150" ry="36" fill="#6e4f92"/>
+<rect x="990" y="700" width="70" height="430" rx="14" fill="#8a5a3a" stroke="{OUT}" stroke-width="6"/>
+<rect x="560" y="980" width="24" height="150" fill="#8a5a3a" stroke="{OUT}" stroke-width="4"/>
+<rect x="560" y="1100" width="500" height="30" fill="#8a5a3a" stroke="{OUT}" stroke-width="4"/>
+<rect x="560" y="980" width="450" height="140" fill="#0d0b1a"/>
+<rect x="570" y="850" width="430" height="70" rx="10" fill="#f2f2f7" stroke="{OUT}" stroke-width="5"/>
+<path d="M560 880 H1000 V990 Q790 1010 560 990 Z" fill="#4d96ff" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<g fill="#ffd23f" opacity="0.9">{''.join(f'<circle cx="{x}" cy="{y}" r="10"/>' for x, y in ((620, 930), (700, 960), (780, 925), (860, 965), (940, 930)))}</g>
+""", vertical("wall", "#252a58", "#35306a"))
+
+    write(38, "kid_scared", 220, 200, f"""
+<circle cx="110" cy="90" r="70" fill="#f2c19b" stroke="{OUT}" stroke-width="6"/>
+<path d="M40 80 Q50 10 110 14 Q178 12 182 84 Q160 44 120 50 Q80 40 40 80 Z" fill="#8a4b2a" stroke="{OUT}" stroke-width="5"/>
+{eye(84, 96, 18, -4, 4)}{eye(136, 96, 18, -4, 4)}
+<path d="M68 72 l24 -12 M152 72 l-24 -12" stroke="{OUT}" stroke-width="5" stroke-linecap="round"/>
+<ellipse cx="110" cy="136" rx="12" ry="9" fill="#7a1f3d"/>
+<path d="M0 150 Q110 120 220 150 V200 H0 Z" fill="#4d96ff" stroke="{OUT}" stroke-width="6"/>
+<circle cx="70" cy="150" r="16" fill="#f2c19b" stroke="{OUT}" stroke-width="4"/>
+<circle cx="150" cy="150" r="16" fill="#f2c19b" stroke="{OUT}" stroke-width="4"/>
+<path d="M190 40 q8 14 0 22 q-8 -8 0 -22z" fill="#9ccfff" stroke="{OUT}" stroke-width="2"/>
+""")
+    write(38, "kid_happy", 220, 200, f"""
+<circle cx="110" cy="90" r="70" fill="#f2c19b" stroke="{OUT}" stroke-width="6"/>
+<path d="M40 80 Q50 10 110 14 Q178 12 182 84 Q160 44 120 50 Q80 40 40 80 Z" fill="#8a4b2a" stroke="{OUT}" stroke-width="5"/>
+<path d="M68 96 Q84 82 100 96 M120 96 Q136 82 152 96" stroke="{OUT}" stroke-width="6" fill="none" stroke-linecap="round"/>
+<path d="M80 120 Q110 148 140 120 Z" fill="#7a1f3d" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
+<circle cx="64" cy="118" r="11" fill="#ff8fab" opacity="0.7"/><circle cx="156" cy="118" r="11" fill="#ff8fab" opacity="0.7"/>
+<path d="M0 150 Q110 120 220 150 V200 H0 Z" fill="#4d96ff" stroke="{OUT}" stroke-width="6"/>
+<circle cx="70" cy="150" r="16" fill="#f2c19b" stroke="{OUT}" stroke-width="4"/>
+<circle cx="150" cy="150" r="16" fill="#f2c19b" stroke="{OUT}" stroke-width="4"/>
+""")
+
+    write(38, "monster_closet", 180, 170, monster(180, 170, "#3fbf6f", "#a8f0c0", [(0, 45, 26)],
+          horns='<path d="M50 40 L40 0 L70 30 M130 40 L140 0 L110 30" fill="#f7e08a" stroke="#3a2e4a" stroke-width="4"/>'))
+    write(38, "monster_top", 200, 150, monster(200, 150, "#9b5de5", "#dcc4ff", [(-30, 40, 18), (30, 40, 18)],
+          horns='<path d="M40 44 Q20 10 44 4 Q44 30 66 34 Z M160 44 Q180 10 156 4 Q156 30 134 34 Z" '
+                'fill="#ffd23f" stroke="#3a2e4a" stroke-width="4"/>'))
+    write(38, "monster_curtain", 180, 200, monster(180, 200, "#ff8c42", "#ffd2a8", [(-36, 54, 15), (0, 42, 17), (36, 54, 15)],
+          extra='<path d="M14 120 q-12 -20 4 -34 M166 120 q12 -20 -4 -34" stroke="#3a2e4a" stroke-width="5" fill="none"/>'))
+    write(38, "monster_bed", 200, 120, monster(200, 120, "#4dc9e6", "#c4f2ff", [(-28, 34, 16), (28, 34, 16)],
+          horns='<circle cx="60" cy="14" r="10" fill="#ef476f" stroke="#3a2e4a" stroke-width="3"/>'
+                '<circle cx="140" cy="14" r="10" fill="#ef476f" stroke="#3a2e4a" stroke-width="3"/>'
+                '<path d="M64 24 L76 40 M136 24 L124 40" stroke="#3a2e4a" stroke-width="4"/>'))
+
+    write(38, "torch", 120, 200, f"""
+<path d="M16 10 H104 L88 70 H32 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<ellipse cx="60" cy="12" rx="42" ry="9" fill="#fff3a0" stroke="{OUT}" stroke-width="4"/>
+<rect x="32" y="68" width="56" height="122" rx="12" fill="#ffd23f" stroke="{OUT}" stroke-width="6"/>
+<rect x="48" y="92" width="24" height="32" rx="6" fill="#ef476f" stroke="{OUT}" stroke-width="4"/>
+<path d="M40 150 H80 M40 166 H80" stroke="#e0a800" stroke-width="5" stroke-linecap="round"/>
+""")
+    write(38, "beam", 240, 300, """
+<path d="M80 300 L0 0 H240 L160 300 Z" fill="url(#light)"/>
+<ellipse cx="120" cy="24" rx="120" ry="24" fill="#fff6b0" opacity="0.35"/>
+""", vertical("light", "#fff6b0", "#fff0a0").replace('stop-color="#fff6b0"/>', 'stop-color="#fff6b0" stop-opacity="0.3"/>')
+         .replace('stop-color="#fff0a0"/>', 'stop-color="#fff0a0" stop-opacity="0.85"/>'))
+
+    write(38, "broom", 130, 440, f"""
+<rect x="58" y="0" width="16" height="300" rx="8" fill="#b07a48" stroke="{OUT}" stroke-width="5"/>
+<rect x="42" y="290" width="48" height="26" rx="6" fill="#ef476f" stroke="{OUT}" stroke-width="5"/>
+<path d="M44 314 L6 436 H124 L88 314 Z" fill="#f2c14e" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M36 360 L24 430 M56 340 L50 432 M76 340 L82 432 M96 360 L106 430" stroke="#c99a2e" stroke-width="4"/>
+""")
+    write(38, "slipper", 200, 100, f"""
+<path d="M10 60 Q10 20 60 24 L160 30 Q196 34 194 62 Q192 90 150 90 H40 Q10 90 10 60 Z" fill="#ff8fab" stroke="{OUT}" stroke-width="6"/>
+<path d="M100 30 Q150 20 186 50 Q150 70 100 66 Z" fill="#ef476f" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+<circle cx="168" cy="40" r="12" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>
+<path d="M20 80 H180" stroke="#d46a88" stroke-width="5" stroke-linecap="round"/>
+""")
+
+
+# --------------------------------------------------------------------------
+# Level 39: a robot-shaped party balloon, blown up by blowing
+# --------------------------------------------------------------------------
+ROBOT_HEAD = "#9fc6e8"
+ROBOT_BODY = "#7fb0dc"
+
+
+def party_balloon(x: float, y: float, r: float, colour: str) -> str:
+    return (f'<path d="M{x} {y + r} q-6 40 8 80 q-14 30 0 70" stroke="#8a7a9a" stroke-width="3" fill="none"/>'
+            f'<ellipse cx="{x}" cy="{y}" rx="{r * 0.85:.0f}" ry="{r}" fill="{colour}" stroke="{OUT}" stroke-width="5"/>'
+            f'<ellipse cx="{x - r * 0.3:.0f}" cy="{y - r * 0.4:.0f}" rx="{r * 0.18:.0f}" ry="{r * 0.28:.0f}" fill="#ffffff" opacity="0.5"/>'
+            f'<polygon points="{x - 8},{y + r + 10} {x + 8},{y + r + 10} {x},{y + r - 2}" fill="{colour}" stroke="{OUT}" stroke-width="3"/>')
+
+
+def level39() -> None:
+    flags = "".join(
+        f'<polygon points="{x},{60 + (x % 240) / 8:.0f} {x + 60},{60 + ((x + 60) % 240) / 8:.0f} {x + 30},{140 + (x % 240) / 8:.0f}" '
+        f'fill="{c}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>'
+        for x, c in zip(range(20, 1080, 90), ["#ef476f", "#ffd23f", "#06d6a0", "#118ab2", "#9b5de5"] * 3))
+    dots = "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="#f7c9d8"/>' for x in range(60, 1080, 140) for y in (260, 420, 580, 740))
+    write(39, "background", 1080, 1260, f"""
+<rect width="1080" height="980" fill="url(#partywall)"/>
+{dots}
+<path d="M0 60 Q270 110 540 60 T1080 60" stroke="#8a7a9a" stroke-width="4" fill="none"/>
+{flags}
+{party_balloon(110, 300, 70, "#ef476f")}{party_balloon(210, 380, 56, "#ffd23f")}
+{party_balloon(960, 300, 70, "#06d6a0")}{party_balloon(860, 390, 56, "#9b5de5")}
+<rect y="970" width="1080" height="290" fill="#d9a066"/>
+<rect y="960" width="1080" height="24" fill="#b97f4a"/>
+{''.join(f'<path d="M{x} 984 V1260" stroke="#c48d56" stroke-width="4"/>' for x in range(0, 1080, 135))}
+<ellipse cx="540" cy="1150" rx="300" ry="40" fill="#c48d56" opacity="0.6"/>
+""", vertical("partywall", "#fff1c9", "#ffe0ea"))
+
+    write(39, "robot_balloon", 300, 380, f"""
+<path d="M150 322 Q132 350 150 364 Q168 378 150 380" stroke="#ef476f" stroke-width="6" fill="none" stroke-linecap="round"/>
+<path d="M150 32 Q140 14 128 10" stroke="{OUT}" stroke-width="6" fill="none" stroke-linecap="round"/>
+<circle cx="126" cy="10" r="10" fill="#ef476f" stroke="{OUT}" stroke-width="4"/>
+<ellipse cx="40" cy="240" rx="28" ry="44" fill="{ROBOT_BODY}" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="260" cy="240" rx="28" ry="44" fill="{ROBOT_BODY}" stroke="{OUT}" stroke-width="6"/>
+<rect x="90" y="300" width="40" height="36" rx="12" fill="{ROBOT_BODY}" stroke="{OUT}" stroke-width="6"/>
+<rect x="170" y="300" width="40" height="36" rx="12" fill="{ROBOT_BODY}" stroke="{OUT}" stroke-width="6"/>
+<rect x="66" y="172" width="168" height="140" rx="34" fill="{ROBOT_BODY}" stroke="{OUT}" stroke-width="6"/>
+<rect x="110" y="206" width="80" height="56" rx="10" fill="#e8f4ff" stroke="{OUT}" stroke-width="4"/>
+<circle cx="130" cy="234" r="9" fill="#ffd23f" stroke="{OUT}" stroke-width="3"/>
+<circle cx="170" cy="234" r="9" fill="#06d6a0" stroke="{OUT}" stroke-width="3"/>
+<rect x="50" y="30" width="200" height="146" rx="40" fill="{ROBOT_HEAD}" stroke="{OUT}" stroke-width="6"/>
+<circle cx="50" cy="104" r="12" fill="#ffd23f" stroke="{OUT}" stroke-width="4"/>
+<circle cx="250" cy="104" r="12" fill="#ffd23f" stroke="{OUT}" stroke-width="4"/>
+<path d="M90 100 Q108 110 126 100 M174 100 Q192 110 210 100" stroke="{OUT}" stroke-width="6" fill="none" stroke-linecap="round"/>
+<path d="M130 140 Q150 130 170 140" stroke="{OUT}" stroke-width="5" fill="none" stroke-linecap="round"/>
+<path d="M84 56 q12 -6 22 4 M204 156 q-8 -10 -20 -6 M86 200 q10 10 4 24 M212 280 q-10 4 -16 -6" stroke="#5f8fbc" stroke-width="4" fill="none" stroke-linecap="round"/>
+<ellipse cx="92" cy="62" rx="18" ry="10" fill="#ffffff" opacity="0.5"/>
+""")
+    write(39, "robot_face_awake", 180, 100, f"""
+<rect x="0" y="0" width="180" height="100" rx="22" fill="{ROBOT_HEAD}"/>
+<circle cx="48" cy="40" r="22" fill="#2e2438"/><circle cx="132" cy="40" r="22" fill="#2e2438"/>
+<circle cx="48" cy="40" r="14" fill="#4df0ff"/><circle cx="132" cy="40" r="14" fill="#4df0ff"/>
+<circle cx="53" cy="34" r="5" fill="#ffffff"/><circle cx="137" cy="34" r="5" fill="#ffffff"/>
+<path d="M60 76 Q90 98 120 76" stroke="{OUT}" stroke-width="6" fill="#ef476f" stroke-linecap="round" stroke-linejoin="round"/>
+""")
+    write(39, "pump", 220, 300, f"""
+<path d="M130 250 Q200 250 200 180 Q200 120 170 100" stroke="{OUT}" stroke-width="12" fill="none" stroke-linecap="round"/>
+<path d="M130 250 Q200 250 200 180 Q200 120 170 100" stroke="#3a3a3a" stroke-width="6" fill="none" stroke-linecap="round"/>
+<path d="M166 92 L150 74 M176 90 L188 68" stroke="{OUT}" stroke-width="5" stroke-linecap="round"/>
+<rect x="70" y="70" width="60" height="200" rx="10" fill="#ef476f" stroke="{OUT}" stroke-width="6"/>
+<rect x="94" y="14" width="12" height="60" fill="#bfc4cc" stroke="{OUT}" stroke-width="4"/>
+<rect x="40" y="4" width="120" height="22" rx="11" fill="#3a3a3a" stroke="{OUT}" stroke-width="4"/>
+<rect x="20" y="266" width="160" height="24" rx="8" fill="#3a3a3a" stroke="{OUT}" stroke-width="4"/>
+<rect x="80" y="130" width="40" height="60" rx="6" fill="#ffd23f" opacity="0.8"/>
+""")
+    write(39, "magnifier", 240, 200, f"""
+<path d="M140 130 L214 186" stroke="{OUT}" stroke-width="34" stroke-linecap="round"/>
+<path d="M140 130 L214 186" stroke="#b07a48" stroke-width="22" stroke-linecap="round"/>
+<circle cx="90" cy="86" r="72" fill="#cdeeff" stroke="#3a2e4a" stroke-width="6"/>
+<circle cx="90" cy="86" r="60" fill="#e8f8ff" stroke="#9aa3ad" stroke-width="10"/>
+<path d="M60 56 Q74 40 96 40" stroke="#ffffff" stroke-width="10" fill="none" stroke-linecap="round"/>
+""")
+    bits = []
+    colours = ["#ef476f", "#ffd23f", "#06d6a0", "#118ab2", "#9b5de5", "#ff8c42"]
+    for i in range(70):
+        x = (i * 149) % 1060 + 10
+        y = (i * 263) % 1180 + 30
+        c = colours[i % len(colours)]
+        if i % 3 == 0:
+            bits.append(f'<circle cx="{x}" cy="{y}" r="9" fill="{c}"/>')
+        else:
+            bits.append(f'<rect x="{x}" y="{y}" width="12" height="26" rx="3" fill="{c}" transform="rotate({(i * 37) % 180} {x + 6} {y + 13})"/>')
+    write(39, "confetti", 1080, 1260, "".join(bits))
+
+
+def make_lc_levels() -> list[Path]:
+    WRITTEN.clear()
+    for level in (level38, level39):
+        level()
+    return list(WRITTEN)
+
+
+if __name__ == "__main__":
+    for path in make_lc_levels():
+        print(path.relative_to(ROOT))
