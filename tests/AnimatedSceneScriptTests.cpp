@@ -133,8 +133,7 @@ TEST_F(AnimatedScriptTest, EveryBlowSetsThePinwheelsSpeedFromTheNextFrameOn)
         float degreesPerFrame;
     };
     const Step steps[] = {
-        {nullptr, 40.0f / 60},
-        {&Level102::SetPinWheelSecondBlowRotationSpeed, 100.0f / 60},
+        {nullptr, 40.0f / 60}, {&Level102::SetPinWheelSecondBlowRotationSpeed, 100.0f / 60},
         {&Level102::SetPinWheelThirdBlowRotationSpeed, 200.0f / 60},
         {&Level102::SetPinWheelSecondBlowRotationSpeed, 100.0f / 60},  // the setters set, they do not add
     };

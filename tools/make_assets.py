@@ -1539,6 +1539,8 @@ def main():
     make_sounds()
     import art_drag_levels  # levels 11 to 18
     WRITTEN.extend(art_drag_levels.make_drag_levels())
+    import art_levels_52_55  # levels 52 to 55
+    WRITTEN.extend(art_levels_52_55.make_levels_52_55())
     for p in WRITTEN:
         print(p.relative_to(ROOT))
     print(f"{len(WRITTEN)} files written")
