@@ -1,6 +1,7 @@
 #include "levels/LevelScriptTypes.h"
 
 #include "levels/CountingScripts.h"
+#include "levels/Level102.h"
 #include "levels/Level13.h"
 #include "levels/Level141.h"
 #include "levels/Level150.h"
@@ -8,11 +9,13 @@
 #include "levels/Level161.h"
 #include "levels/Level179.h"
 #include "levels/Level193.h"
+#include "levels/Level180.h"
 #include "levels/Level209.h"
 #include "levels/Level214.h"
 #include "levels/Level241.h"
 #include "levels/Level59.h"
 #include "levels/Level81.h"
+#include "levels/Level97.h"
 #include "levels/TriggerScripts.h"
 #include "levels/TwoConditionScripts.h"
 #include "platform/ComponentTypes.h"
@@ -105,6 +108,30 @@ void RegisterWatchingScripts(ComponentTypes& types)
         .Event("ballReachedDestination", &Level165::ballReachedDestination);
 }
 
+// The scripts that drive the animation components of their scene.
+void RegisterAnimatedSceneScripts(ComponentTypes& types)
+{
+    types.Add<Level97>("Level97")
+        .Setting("leftCar", &Level97::leftCar)
+        .Setting("middleCar", &Level97::middleCar)
+        .Setting("rightCar", &Level97::rightCar);
+    types.Add<Level102>("Level102")
+        .Setting("PinWheel", &Level102::PinWheel)
+        .Setting("secondBlowRotationSpeed", &Level102::secondBlowRotationSpeed)
+        .Setting("thirdBlowRotationSpeed", &Level102::thirdBlowRotationSpeed)
+        .Operation("SetPinWheelSecondBlowRotationSpeed", &Level102::SetPinWheelSecondBlowRotationSpeed)
+        .Operation("SetPinWheelThirdBlowRotationSpeed", &Level102::SetPinWheelThirdBlowRotationSpeed);
+    types.Add<Level180>("Level180")
+        .Setting("firstYellowBottomButton", &Level180::firstYellowBottomButton)
+        .Setting("firstGreenBottomButton", &Level180::firstGreenBottomButton)
+        .Setting("firstRedBottomButton", &Level180::firstRedBottomButton)
+        .Setting("firstYellowButton", &Level180::firstYellowButton)
+        .Setting("topYellowRectangle", &Level180::topYellowRectangle)
+        .Setting("topYellowButtonsActivated", &Level180::topYellowButtonsActivated)
+        .Setting("leftArrow", &Level180::leftArrow)
+        .Setting("firstYellowSquareLeft", &Level180::firstYellowSquareLeft);
+}
+
 void RegisterSceneScripts(ComponentTypes& types)
 {
     types.Add<Level59>("Level59")
@@ -144,6 +171,7 @@ void RegisterSceneScripts(ComponentTypes& types)
         .Setting("valvesToDrop", &Level179::valvesToDrop)
         .Event("allValvesPlaced", &Level179::allValvesPlaced)
         .Operation("NewValveDropped", &Level179::NewValveDropped);
+    RegisterAnimatedSceneScripts(types);
 }
 }
 

@@ -1545,6 +1545,8 @@ def main():
     WRITTEN.extend(art_levels47_51.make_levels47_51())
     WRITTEN.extend(__import__("art_count_levels").make_count_levels())  # levels 33 to 37
     WRITTEN.extend(__import__("art_lc_levels").make_lc_levels())  # levels 38 to 41
+    import art_levels_52_55  # levels 52 to 55
+    WRITTEN.extend(art_levels_52_55.make_levels_52_55())
     for p in WRITTEN:
         print(p.relative_to(ROOT))
     print(f"{len(WRITTEN)} files written")

@@ -1,0 +1,206 @@
+"""Pictures of levels 52 to 55 (the dogs and the cookie, the cars that come
+round again, the pinwheel lamp and the rocket countdown).
+
+Called from make_assets.py (make_levels_52_55); runs on its own too:
+
+    python3 tools/art_levels_52_55.py
+
+Each picture is drawn at the size the level scene shows it, in the subset of
+SVG that the game's rasteriser understands (see make_assets.py). Deterministic:
+running it again rewrites the same files.
+"""
+
+from __future__ import annotations
+
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+LEVELS = ROOT / "assets" / "Pictures" / "Levels"
+
+WRITTEN: list[Path] = []
+
+OUT = "#3a2e4a"
+DARK = "#2e2438"
+
+
+def svg(width: int, height: int, body: str, defs: str = "") -> str:
+    head = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n')
+    if defs:
+        head += f"<defs>{defs}</defs>\n"
+    return head + body.strip() + "\n</svg>\n"
+
+
+def write(level: int, name: str, width: int, height: int, body: str, defs: str = "") -> None:
+    folder = LEVELS / f"Level{level}"
+    folder.mkdir(parents=True, exist_ok=True)
+    path = folder / f"{name}.svg"
+    path.write_text(svg(width, height, body, defs), encoding="utf-8")
+    WRITTEN.append(path)
+
+
+def vertical(gid: str, top: str, bottom: str) -> str:
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def radial(gid: str, inner: str, outer: str, outer_opacity: float = 1.0) -> str:
+    return (f'<radialGradient id="{gid}" cx="0.5" cy="0.5" r="0.5">'
+            f'<stop offset="0" stop-color="{inner}"/>'
+            f'<stop offset="1" stop-color="{outer}" stop-opacity="{outer_opacity}"/></radialGradient>')
+
+
+def cloud(x: float, y: float, scale: float, opacity: float = 0.95) -> str:
+    return (f'<g transform="translate({x} {y}) scale({scale})" fill="#ffffff" opacity="{opacity}">'
+            '<circle cx="-60" cy="10" r="40"/><circle cx="0" cy="-15" r="55"/><circle cx="60" cy="10" r="40"/>'
+            '<rect x="-100" y="10" width="200" height="40" rx="20"/></g>')
+
+
+def eye(x: float, y: float, r: float, look: float = 0.0) -> str:
+    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>'
+            f'<circle cx="{x + look}" cy="{y}" r="{r * 0.55:.1f}" fill="{DARK}"/>'
+            f'<circle cx="{x + look + r * 0.2:.1f}" cy="{y - r * 0.25:.1f}" r="{r * 0.18:.1f}" fill="#ffffff"/>')
+
+
+def happy_eye(x: float, y: float, r: float) -> str:
+    return f'<path d="M{x - r} {y + 2} Q{x} {y - r * 1.3} {x + r} {y + 2}" fill="none" stroke="{DARK}" stroke-width="6" stroke-linecap="round"/>'
+
+
+# --------------------------------------------------------------------------
+# Level 52: two dogs, one cookie (the puppy hides behind the big dog)
+# --------------------------------------------------------------------------
+BROWN = "#c98a5b"
+BROWN_DARK = "#8a5a3b"
+CREAM = "#f4dcb4"
+PUP = "#f2b872"
+PUP_DARK = "#c27a3a"
+
+
+def big_dog(happy: bool) -> str:
+    face = (happy_eye(196, 150, 18) + happy_eye(284, 150, 18) if happy else eye(196, 150, 20, 3) + eye(284, 150, 20, 3))
+    mouth = ('<path d="M208 232 Q240 262 272 232" fill="none" stroke="#2e2438" stroke-width="6" stroke-linecap="round"/>'
+             '<path d="M226 246 q14 44 28 0 z" fill="#ff7a9a" stroke="#3a2e4a" stroke-width="4"/>')
+    extra = ""
+    if happy:
+        extra = ('<g fill="#d9a066" stroke="#8a5a3b" stroke-width="2"><circle cx="150" cy="500" r="7"/>'
+                 '<circle cx="320" cy="508" r="6"/><circle cx="360" cy="496" r="5"/></g>'
+                 '<path d="M390 60 q14 -22 28 0 q14 22 -28 44 q-42 -22 -28 -44 q14 -22 28 0 z" fill="#ef476f"/>')
+    return f"""
+<ellipse cx="240" cy="522" rx="200" ry="16" fill="#000000" opacity="0.15"/>
+<path d="M100 460 q-80 -30 -66 -150" fill="none" stroke="{OUT}" stroke-width="34" stroke-linecap="round"/>
+<path d="M100 460 q-80 -30 -66 -150" fill="none" stroke="{BROWN}" stroke-width="22" stroke-linecap="round"/>
+<path d="M100 510 Q70 330 150 240 H330 Q410 330 380 510 Z" fill="{BROWN}" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M180 500 Q170 350 240 300 Q310 350 300 500 Z" fill="{CREAM}"/>
+<rect x="150" y="380" width="60" height="140" rx="28" fill="{BROWN}" stroke="{OUT}" stroke-width="6"/>
+<rect x="270" y="380" width="60" height="140" rx="28" fill="{BROWN}" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="180" cy="514" rx="40" ry="18" fill="{CREAM}" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="300" cy="514" rx="40" ry="18" fill="{CREAM}" stroke="{OUT}" stroke-width="5"/>
+<rect x="160" y="262" width="160" height="26" rx="12" fill="#4d96ff" stroke="{OUT}" stroke-width="5"/>
+<circle cx="240" cy="300" r="16" fill="#ffd23f" stroke="{OUT}" stroke-width="4"/>
+<circle cx="240" cy="160" r="120" fill="{BROWN}" stroke="{OUT}" stroke-width="6"/>
+<path d="M130 90 Q70 120 80 250 Q120 250 150 160 Z" fill="{BROWN_DARK}" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M350 90 Q410 120 400 250 Q360 250 330 160 Z" fill="{BROWN_DARK}" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<ellipse cx="240" cy="210" rx="70" ry="52" fill="{CREAM}" stroke="{OUT}" stroke-width="5"/>
+{face}
+<ellipse cx="240" cy="196" rx="26" ry="18" fill="{DARK}"/>
+<ellipse cx="232" cy="190" rx="8" ry="5" fill="#ffffff" opacity="0.6"/>
+{mouth}
+{extra}
+"""
+
+
+def level52() -> None:
+    write(52, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="url(#sky)"/>
+<circle cx="990" cy="100" r="64" fill="#ffd23f"/>
+{cloud(700, 120, 0.9)}{cloud(460, 200, 0.6)}
+<g fill="#f7e7c6" stroke="{OUT}" stroke-width="5">
+<rect x="0" y="250" width="1080" height="30"/><rect x="0" y="400" width="1080" height="30"/>
+""" + "".join(f'<path d="M{x} 520 V240 l40 -40 l40 40 V520 Z"/>' for x in range(10, 1080, 110)) + f"""
+</g>
+<rect y="500" width="1080" height="760" fill="url(#grass)"/>
+<g fill="#4caf50">""" + "".join(f'<path d="M{x} {y} l8 -26 l8 26 z"/>' for x, y in
+                                ((90, 700), (240, 1120), (380, 820), (640, 1180), (860, 760), (980, 1000), (160, 960), (720, 900))) + f"""</g>
+<g transform="translate(880 560)">
+<path d="M-20 0 L90 -110 L200 0 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<rect x="0" y="0" width="180" height="150" fill="#ffd23f" stroke="{OUT}" stroke-width="6"/>
+<path d="M50 150 V80 Q90 40 130 80 V150 Z" fill="#5a3d2b" stroke="{OUT}" stroke-width="5"/>
+</g>
+<g fill="#ff8fab"><circle cx="120" cy="1150" r="14"/><circle cx="150" cy="1170" r="14"/><circle cx="130" cy="1185" r="14"/></g>
+<circle cx="135" cy="1168" r="8" fill="#ffd23f"/>
+""", vertical("sky", "#8fd0ff", "#dff2ff") + vertical("grass", "#8fd86a", "#5fb84a"))
+    write(52, "big_dog", 480, 540, big_dog(False))
+    write(52, "big_dog_happy", 480, 540, big_dog(True))
+    # Seen from behind the big dog: only its wagging tail and a hind paw stick out on the right.
+    write(52, "puppy_hiding", 340, 300, f"""
+<path d="M250 150 q70 -30 74 -110" fill="none" stroke="{OUT}" stroke-width="26" stroke-linecap="round"/>
+<path d="M250 150 q70 -30 74 -110" fill="none" stroke="{PUP}" stroke-width="14" stroke-linecap="round"/>
+<path d="M300 30 l14 -20 M330 40 l20 -10" stroke="{OUT}" stroke-width="4" stroke-linecap="round"/>
+<ellipse cx="170" cy="200" rx="120" ry="80" fill="{PUP}" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="250" cy="262" rx="46" ry="24" fill="{PUP}" stroke="{OUT}" stroke-width="5"/>
+<path d="M236 262 v10 M252 264 v10 M268 262 v10" stroke="{OUT}" stroke-width="3"/>
+<ellipse cx="200" cy="170" rx="34" ry="22" fill="{PUP_DARK}"/>
+""")
+    write(52, "puppy_happy", 300, 280, f"""
+<ellipse cx="150" cy="268" rx="110" ry="10" fill="#000000" opacity="0.15"/>
+<path d="M230 220 q60 -20 56 -90" fill="none" stroke="{OUT}" stroke-width="24" stroke-linecap="round"/>
+<path d="M230 220 q60 -20 56 -90" fill="none" stroke="{PUP}" stroke-width="12" stroke-linecap="round"/>
+<ellipse cx="160" cy="210" rx="90" ry="60" fill="{PUP}" stroke="{OUT}" stroke-width="6"/>
+<rect x="96" y="220" width="36" height="50" rx="16" fill="{PUP}" stroke="{OUT}" stroke-width="5"/>
+<rect x="160" y="220" width="36" height="50" rx="16" fill="{PUP}" stroke="{OUT}" stroke-width="5"/>
+<circle cx="110" cy="120" r="80" fill="{PUP}" stroke="{OUT}" stroke-width="6"/>
+<path d="M46 70 Q10 110 30 180 Q60 170 70 110 Z" fill="{PUP_DARK}" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+<path d="M174 70 Q210 110 190 180 Q160 170 150 110 Z" fill="{PUP_DARK}" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+{happy_eye(86, 112, 14)}{happy_eye(134, 112, 14)}
+<ellipse cx="110" cy="148" rx="16" ry="11" fill="{DARK}"/>
+<path d="M70 170 A40 40 0 0 0 150 170 L110 160 Z" fill="#d9a066" stroke="#8a5a3b" stroke-width="4"/>
+<circle cx="96" cy="176" r="5" fill="#5a3d2b"/><circle cx="124" cy="180" r="5" fill="#5a3d2b"/>
+<path d="M236 40 q12 -20 24 0 q12 20 -24 40 q-36 -20 -24 -40 q12 -20 24 0 z" fill="#ef476f"/>
+""")
+    def half(flip: bool) -> str:
+        # The left half of a round cookie broken in two; the right half is its mirror image.
+        transform = ' transform="translate(180 0) scale(-1 1)"' if flip else ""
+        spots = ((70, 50), (100, 96), (62, 130), (108, 150)) if flip else ((76, 46), (104, 104), (60, 112), (92, 154))
+        chips = "".join(f'<ellipse cx="{x}" cy="{y}" rx="11" ry="8"/>' for x, y in spots)
+        return f"""<g{transform}>
+<path d="M130 2 A88 88 0 0 0 130 178 L136 155 L124 130 L140 105 L122 80 L138 55 L120 30 Z" fill="#e3a857" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M100 20 A70 70 0 0 0 70 150" fill="none" stroke="#f6cf86" stroke-width="8" stroke-linecap="round" opacity="0.8"/>
+<g fill="#5a3d2b">{chips}</g>
+</g>"""
+    write(52, "cookie_left", 180, 180, half(False))
+    write(52, "cookie_right", 180, 180, half(True))
+    write(52, "plate", 440, 120, f"""
+<ellipse cx="220" cy="64" rx="210" ry="48" fill="#ffffff" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="220" cy="60" rx="150" ry="28" fill="#eef6ff" stroke="#bcd6ef" stroke-width="4"/>
+""")
+    write(52, "cat", 220, 200, f"""
+<path d="M170 170 q50 -10 40 -80" fill="none" stroke="{OUT}" stroke-width="22" stroke-linecap="round"/>
+<path d="M170 170 q50 -10 40 -80" fill="none" stroke="#9e9e9e" stroke-width="12" stroke-linecap="round"/>
+<ellipse cx="110" cy="150" rx="70" ry="46" fill="#9e9e9e" stroke="{OUT}" stroke-width="6"/>
+<path d="M40 80 L50 10 L90 46 Z M180 80 L170 10 L130 46 Z" fill="#9e9e9e" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M56 60 L60 30 L78 48 Z M164 60 L160 30 L142 48 Z" fill="#ff8fab"/>
+<ellipse cx="110" cy="80" rx="72" ry="56" fill="#9e9e9e" stroke="{OUT}" stroke-width="6"/>
+<path d="M74 76 Q86 66 98 76 M122 76 Q134 66 146 76" fill="none" stroke="{DARK}" stroke-width="6" stroke-linecap="round"/>
+<path d="M104 96 h12 l-6 8 z" fill="#ff7a9a"/>
+<path d="M60 100 h30 M60 112 h30 M130 100 h30 M130 112 h30" stroke="{OUT}" stroke-width="3"/>
+<rect x="20" y="188" width="180" height="12" rx="6" fill="#7a5a3a"/>
+""")
+    write(52, "bowl", 220, 110, f"""
+<path d="M10 30 H210 L186 100 H34 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<ellipse cx="110" cy="30" rx="100" ry="18" fill="#b8304f" stroke="{OUT}" stroke-width="6"/>
+<path d="M60 66 q8 -8 16 0 q8 8 16 0" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>
+<circle cx="130" cy="66" r="8" fill="#ffffff"/>
+""")
+
+
+def make_levels_52_55() -> list[Path]:
+    WRITTEN.clear()
+    for level in (level52,):
+        level()
+    return list(WRITTEN)
+
+
+if __name__ == "__main__":
+    for path in make_levels_52_55():
+        print(path.relative_to(ROOT))
