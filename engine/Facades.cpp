@@ -34,9 +34,7 @@ World& Current()
 
 void Record(const std::string& kind, std::string text, std::string detail = {})
 {
-    World& world = Current();
-    world.TraceLog().Add(
-        {world.FrameCount() < 0 ? 0 : world.FrameCount(), world.GameTime(), kind, std::move(text), std::move(detail)});
+    Current().Record(kind, std::move(text), std::move(detail));
 }
 }
 

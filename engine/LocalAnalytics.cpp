@@ -35,8 +35,7 @@ void LocalAnalytics::Record(AnalyticsEvent event)
     if (!event.parameter.empty())
         line[event.parameter] = event.value;
     std::string text = line.dump();
-    world_.TraceLog().Add({world_.FrameCount() < 0 ? 0 : world_.FrameCount(), world_.GameTime(), "analytics", event.name,
-        event.parameter.empty() ? "" : text});
+    world_.Record("analytics", event.name, event.parameter.empty() ? "" : text);
     events_.push_back(std::move(event));
     if (logFile_.empty())
         return;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/ObjectPath.h"
 #include "engine/ResourceStore.h"
 #include "engine/World.h"
 #include "platform/ComponentTypes.h"
@@ -399,19 +400,8 @@ SceneObject* SceneReadContext::FindObject(std::string_view path) const
         return self;
     if (path.starts_with("./") && self)
         return self->Find(path.substr(2));
-    while (!path.empty() && path.front() == '/')
-        path.remove_prefix(1);
-    auto slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (auto& root : roots) {
-        if (root->Name() != first)
-            continue;
-        if (rest.empty())
-            return root.get();
-        if (auto* found = root->Find(rest))
-            return found;
-    }
+    if (SceneObject* found = FindInRoots(roots, path))
+        return found;
     return world.FindByPath(path);
 }
 

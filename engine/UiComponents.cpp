@@ -171,10 +171,8 @@ void AudioPlayer::Play()
 {
     playing_ = true;
     playbackTime_ = 0;
-    World& world = Object().OwnerWorld();
     nlohmann::ordered_json detail{{"player", Object().Name()}, {"muted", mute}, {"volume", volume}};
-    world.TraceLog().Add(
-        {world.FrameCount() < 0 ? 0 : world.FrameCount(), world.GameTime(), "sound", clip.Name(), detail.dump()});
+    Object().OwnerWorld().Record("sound", clip.Name(), detail.dump());
 }
 
 void AudioPlayer::Stop()

@@ -5,6 +5,7 @@
 
 #include "engine/MemorySettings.h"
 #include "engine/MicrophoneSystem.h"
+#include "engine/ObjectPath.h"
 #include "engine/NullServices.h"
 #include "engine/ResourceStore.h"
 #include "engine/PointerDispatch.h"
@@ -225,23 +226,7 @@ const std::vector<Collider2D*>& World::Colliders()
     return walkColliders_;
 }
 
-SceneObject* World::FindByPath(std::string_view path) const
-{
-    while (!path.empty() && path.front() == '/')
-        path.remove_prefix(1);
-    auto slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (SceneObject* root : Roots()) {
-        if (root->IsDestroyed() || root->Name() != first)
-            continue;
-        if (rest.empty())
-            return root;
-        if (auto* found = root->Find(rest))
-            return found;
-    }
-    return nullptr;
-}
+SceneObject* World::FindByPath(std::string_view path) const { return FindInRoots(Roots(), path); }
 
 bool World::IsPersistentRoot(const SceneObject& object) const
 {
@@ -276,15 +261,22 @@ void World::OnAttached(Component& component)
     SceneObject& object = component.Object();
     // An object already living gives a new component its moments now;
     // objects still being built get them when they are adopted.
-    if (object.ActiveInHierarchy() && !object.IsDestroyed() && IsLiving(object)) {
-        if (!component.created_) {
-            component.created_ = true;
-            component.Created();
-        }
-        if (component.enabled_ && !component.enabledNotified_ && !component.destroyed_) {
-            component.enabledNotified_ = true;
-            component.Enabled();
-        }
+    if (object.ActiveInHierarchy() && !object.IsDestroyed() && IsLiving(object))
+        WakeUp(component);
+}
+
+void World::WakeUp(Component& component)
+{
+    if (component.destroyed_)
+        return;
+    if (!component.created_) {
+        component.created_ = true;
+        component.Created();
+    }
+    // Created may have destroyed, disabled or deactivated it.
+    if (component.enabled_ && !component.enabledNotified_ && !component.destroyed_ && component.Object().ActiveInHierarchy()) {
+        component.enabledNotified_ = true;
+        component.Enabled();
     }
 }
 
@@ -303,19 +295,8 @@ void World::BringToLife(SceneObject& object)
     if (!object.activeSelf_ || object.destroyed_)
         return;
     // A component's Created may add components or children; index loops see them.
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& component = *object.components_[i];
-        if (component.destroyed_)
-            continue;
-        if (!component.created_) {
-            component.created_ = true;
-            component.Created();
-        }
-        if (component.enabled_ && !component.enabledNotified_ && !component.destroyed_ && object.ActiveInHierarchy()) {
-            component.enabledNotified_ = true;
-            component.Enabled();
-        }
-    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i)
+        WakeUp(*object.components_[i]);
     // A child that turns persistent in its Created leaves this list; walk a
     // copy so that the sibling after it is not skipped.
     std::vector<SceneObject*> children;
@@ -356,12 +337,7 @@ void World::OnComponentEnabledChanged(Component& component)
     if (!component.Object().ActiveInHierarchy() || component.destroyed_)
         return;
     if (component.enabled_ && !component.enabledNotified_) {
-        if (!component.created_) {
-            component.created_ = true;
-            component.Created();
-        }
-        component.enabledNotified_ = true;
-        component.Enabled();
+        WakeUp(component);
     } else if (!component.enabled_ && component.enabledNotified_) {
         component.enabledNotified_ = false;
         component.Disabled();
@@ -410,12 +386,7 @@ void World::ForgetObject(const SceneObject& object)
 
 void World::ForgetIds(SceneObject& object)
 {
-    TreeChanged();
-    for (auto& child : object.children_)
-        ForgetIds(*child);
-    for (auto& component : object.components_)
-        components_.erase(component->id_);
-    objects_.erase(object.id_);
+    ForEachInTree(object, [&](SceneObject& each) { ForgetObject(each); });
 }
 
 // --- the frame -----------------------------------------------------------
@@ -615,7 +586,12 @@ void World::DeliverQuit()
     ForEachLiveComponent([](Component& component) { component.AppQuitting(); });
     if (saveHook_)
         saveHook_();
-    trace_.Add({frame_ < 0 ? 0 : frame_, gameTime_, "quit", "", ""});
+    Record("quit", "");
+}
+
+void World::Record(std::string kind, std::string text, std::string detail)
+{
+    trace_.Add({frame_ < 0 ? 0 : frame_, gameTime_, std::move(kind), std::move(text), std::move(detail)});
 }
 
 void World::RequestSceneLoad(std::string name) { pendingScene_ = std::move(name); }
@@ -641,7 +617,7 @@ bool World::LoadSceneNow(const std::string& name)
         ForgetIds(*root);
     old.clear();
     activeSceneName_ = name;
-    trace_.Add({frame_ < 0 ? 0 : frame_, gameTime_, "scene", name, ""});
+    Record("scene", name);
     AdoptRoots(std::move(built.Value()));
     return true;
 }

@@ -121,6 +121,8 @@ public:
     const DeviceState& Device() const { return device_; }
     Scheduler& Routines() { return scheduler_; }
     Trace& TraceLog() { return trace_; }
+    // A trace record of this moment: this frame (0 before the first) and game time.
+    void Record(std::string kind, std::string text, std::string detail = {});
     const Trace& TraceLog() const { return trace_; }
     PointerDispatch& Pointers() { return *pointers_; }
 
@@ -181,9 +183,14 @@ private:
     void ActivationChanged() { ++activationCount_; }
     std::uint64_t ActivationCount() const { return activationCount_; }
 
+    // Gives a component on a living, active object the Created and Enabled
+    // moments it has not had yet.
+    void WakeUp(Component& component);
     void BringToLife(SceneObject& object);
     void PutToSleep(SceneObject& object);
     void TearDown(SceneObject& object);
+    // Forgets a whole tree before any of it is freed, so that no destructor
+    // in it finds a half-freed neighbour by id.
     void ForgetIds(SceneObject& object);
     void DeliverNotices();
     void RunFixedSteps();

@@ -13,10 +13,10 @@
 #include "platform/Application.h"
 
 namespace {
-// Children of this process that have ended and not been reaped.
-int Zombies()
+// Children of this process, running or ended and not yet reaped.
+int Children()
 {
-    int zombies = 0;
+    int children = 0;
     DIR* proc = ::opendir("/proc");
     while (dirent* entry = proc ? ::readdir(proc) : nullptr) {
         std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
@@ -28,12 +28,12 @@ int Zombies()
         char state = 0;
         int parent = 0;
         if (close != std::string::npos && std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2
-            && parent == ::getpid() && state == 'Z')
-            ++zombies;
+            && parent == ::getpid())
+            ++children;
     }
     if (proc)
         ::closedir(proc);
-    return zombies;
+    return children;
 }
 }
 
@@ -92,13 +92,15 @@ TEST(AddressOpener, ARefusedAddressIsLoggedAndNeverReachesTheSystem)
 
 TEST(AddressOpener, EveryOpenerStartedIsReaped)
 {
-    ASSERT_EQ(Zombies(), 0);
+    ASSERT_EQ(Children(), 0);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(OpenWithSystem("https://outwit.example", "true"));
     // The openers end at once; their reaping gets a bounded moment, generous
     // because a loaded two-core machine may not run the reaping threads soon.
+    // Counting every child, not only the ended ones: one still running is not
+    // reaped yet either, and would turn into a zombie right after the check.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (Zombies() > 0 && std::chrono::steady_clock::now() < deadline)
+    while (Children() > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(Zombies(), 0);
+    EXPECT_EQ(Children(), 0);
 }

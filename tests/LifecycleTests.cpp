@@ -108,6 +108,35 @@ TEST_F(LifecycleTest, AComponentAddedToALivingObjectIsCreatedAtOnce)
     EXPECT_EQ(Frame(), (Moments{"Started", "Update"}));
 }
 
+TEST_F(LifecycleTest, AComponentWhoseCreatedDeactivatesItsObjectIsNotEnabledUntilTheObjectComesBack)
+{
+    struct HidesItself : Recorder {
+        using Recorder::Recorder;
+        void Created() override
+        {
+            Recorder::Created();
+            Object().SetActive(false);
+        }
+    };
+    enum class WokenBy { BeingAddedToALivingObject, ItsObjectsActivation };
+    for (WokenBy way : {WokenBy::BeingAddedToALivingObject, WokenBy::ItsObjectsActivation}) {
+        SCOPED_TRACE(way == WokenBy::ItsObjectsActivation ? "activation" : "added");
+        auto& object = test.world.CreateObject("object");
+        if (way == WokenBy::ItsObjectsActivation)
+            object.SetActive(false);
+        test.world.Step(1.0 / 60);
+        object.AddComponent<HidesItself>(&log);
+        if (way == WokenBy::ItsObjectsActivation)
+            object.SetActive(true);
+        EXPECT_EQ(Take(), Moments{"Created"});
+        EXPECT_FALSE(object.ActiveSelf());
+        object.SetActive(true);
+        EXPECT_EQ(Take(), Moments{"Enabled"});
+        object.Destroy();
+        Frame();
+    }
+}
+
 TEST_F(LifecycleTest, AnAdoptedTreeIsCreatedInTreeOrderOnlyOnceItIsWhole)
 {
     auto first = test.world.NewDetachedObject("first");
