@@ -182,9 +182,118 @@ def level29() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 30: three socks into the washing machine (the puppy has the third)
+# --------------------------------------------------------------------------
+def sock(main: str, stripe: str, heel: str) -> str:
+    leg = "M30 8 H86 V84 Q86 104 100 112 L112 120 Q124 130 118 142 Q110 150 92 146 L40 134 Q24 128 26 108 L30 84 Z"
+    stripes = "".join(f'<rect x="30" y="{y}" width="56" height="9" fill="{stripe}"/>' for y in (26, 46, 66))
+    return (f'<path d="{leg}" fill="{main}"/>{stripes}'
+            f'<path d="M92 146 Q110 150 118 142 Q124 130 112 120 L100 112 Q96 130 92 146 Z" fill="{heel}"/>'
+            f'<path d="M40 134 Q24 128 26 108 L30 100 Q44 112 48 136 Z" fill="{heel}"/>'
+            f'<rect x="28" y="4" width="60" height="16" rx="6" fill="{heel}" stroke="{OUT}" stroke-width="5"/>'
+            f'<path d="{leg}" fill="none" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>')
+
+
+def shirt(x: float, y: float, colour: str) -> str:
+    return (f'<path d="M{x - 34} {y} h68 l30 22 -14 22 -16 -8 v58 h-68 v-58 l-16 8 -14 -22 z" fill="{colour}" '
+            f'stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="M{x - 14} {y} q14 14 28 0" fill="none" stroke="{OUT}" stroke-width="4"/>'
+            f'<rect x="{x - 6}" y="{y - 10}" width="12" height="20" rx="3" fill="#8a5a3b"/>')
+
+
+def level30() -> None:
+    tiles = "".join(f'<path d="M0 {y} H1080" stroke="#c9e4ef" stroke-width="4"/>' for y in range(60, 900, 90))
+    tiles += "".join(f'<path d="M{x} 0 V900" stroke="#c9e4ef" stroke-width="4"/>' for x in range(60, 1080, 90))
+    boards = "".join(f'<path d="M0 {y} H1080" stroke="#b07a4a" stroke-width="5"/>' for y in (980, 1070, 1170))
+    boards += "".join(f'<path d="M{x} {y0} V{y1}" stroke="#b07a4a" stroke-width="5"/>'
+                      for x, y0, y1 in ((200, 900, 980), (640, 900, 980), (420, 980, 1070), (900, 980, 1070),
+                                        (150, 1070, 1170), (700, 1070, 1170), (480, 1170, 1260), (960, 1170, 1260)))
+    write(30, "background", 1080, 1260, f"""
+<rect width="1080" height="900" fill="#e3f4fa"/>
+{tiles}
+<rect x="420" y="90" width="280" height="220" rx="14" fill="#9ccfff" stroke="{OUT}" stroke-width="8"/>
+<path d="M560 94 V306 M424 200 H696" stroke="{OUT}" stroke-width="7"/>
+{cloud(500, 170, 0.45)}
+<path d="M40 420 H420" stroke="#8a5a3b" stroke-width="22" stroke-linecap="round"/>
+<path d="M80 430 l30 50 M380 430 l-30 50" stroke="#8a5a3b" stroke-width="12" stroke-linecap="round"/>
+<rect x="70" y="336" width="70" height="74" rx="10" fill="#ffd23f" stroke="{OUT}" stroke-width="5"/>
+<rect x="80" y="356" width="50" height="18" rx="4" fill="#ffffff" opacity="0.8"/>
+<path d="M760 110 H1040" stroke="#9aa5b1" stroke-width="6"/>
+{shirt(830, 112, "#f15bb5")}{shirt(970, 112, "#4cd964")}
+<rect width="1080" height="360" y="900" fill="#d9a066"/>
+{boards}
+<rect x="0" y="884" width="1080" height="24" fill="#ffffff" stroke="{OUT}" stroke-width="4"/>
+""")
+
+    write(30, "washer", 440, 520, f"""
+<ellipse cx="220" cy="510" rx="200" ry="10" fill="#000000" opacity="0.15"/>
+<rect x="10" y="10" width="420" height="490" rx="30" fill="#f4f7fb" stroke="{OUT}" stroke-width="7"/>
+<rect x="10" y="10" width="420" height="100" rx="30" fill="#dfe7f0" stroke="{OUT}" stroke-width="7"/>
+<rect x="40" y="40" width="120" height="40" rx="10" fill="#2e2438"/>
+<rect x="52" y="50" width="40" height="20" rx="4" fill="#4cd964" opacity="0.8"/>
+<circle cx="240" cy="60" r="26" fill="#ffffff" stroke="{OUT}" stroke-width="5"/>
+<path d="M240 60 l12 -14" stroke="{OUT}" stroke-width="5" stroke-linecap="round"/>
+<circle cx="220" cy="300" r="160" fill="#c9d3df" stroke="{OUT}" stroke-width="7"/>
+<circle cx="220" cy="300" r="128" fill="#3d5a80" stroke="{OUT}" stroke-width="6"/>
+<circle cx="220" cy="300" r="110" fill="#4f74a3"/>
+<path d="M140 240 Q170 200 220 196" fill="none" stroke="#ffffff" stroke-width="12" stroke-linecap="round" opacity="0.4"/>
+<rect x="372" y="270" width="22" height="60" rx="8" fill="#9aa5b1" stroke="{OUT}" stroke-width="4"/>
+""")
+
+    write(30, "start_button", 70, 70, f"""
+<circle cx="35" cy="35" r="30" fill="#4cd964" stroke="{OUT}" stroke-width="5"/>
+<polygon points="27,20 27,50 51,35" fill="#ffffff"/>
+""")
+
+    write(30, "sock_red", 130, 150, sock("#ef476f", "#ffffff", "#b8304f"))
+    write(30, "sock_blue", 130, 150, sock("#4361ee", "#9ccfff", "#2b3fa8"))
+    write(30, "sock_green", 130, 150, sock("#4cd964", "#ffd23f", "#2f9e44"))
+
+    bubbles = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" opacity="0.75"/>'
+                      for x, y, r in ((70, 60, 14), (170, 70, 10), (200, 150, 16), (60, 170, 10), (120, 200, 12),
+                                      (150, 40, 8), (40, 110, 8), (190, 110, 7)))
+    write(30, "drum_spin", 240, 240, f"""
+<circle cx="120" cy="120" r="112" fill="#7fb7e8" opacity="0.55"/>
+<path d="M120 20 Q210 30 214 120" fill="none" stroke="#ffffff" stroke-width="12" stroke-linecap="round" opacity="0.7"/>
+<path d="M120 220 Q30 210 26 120" fill="none" stroke="#ffffff" stroke-width="12" stroke-linecap="round" opacity="0.7"/>
+<path d="M80 120 Q120 70 160 120 Q120 170 80 120 Z" fill="#ffffff" opacity="0.35"/>
+{bubbles}
+""")
+
+    write(30, "puppy", 360, 300, f"""
+<ellipse cx="180" cy="250" rx="172" ry="46" fill="#9b5de5" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="180" cy="236" rx="140" ry="30" fill="#c39bf0"/>
+<ellipse cx="150" cy="206" rx="110" ry="50" fill="#f0c38e" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="70" cy="236" rx="34" ry="16" fill="#f0c38e" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="130" cy="244" rx="34" ry="16" fill="#f0c38e" stroke="{OUT}" stroke-width="5"/>
+<path d="M52 196 Q20 170 36 150" fill="none" stroke="{OUT}" stroke-width="16" stroke-linecap="round"/>
+<path d="M52 196 Q20 170 36 150" fill="none" stroke="#f0c38e" stroke-width="8" stroke-linecap="round"/>
+<ellipse cx="248" cy="130" rx="78" ry="70" fill="#f0c38e" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="186" cy="120" rx="26" ry="56" fill="#a8743e" stroke="{OUT}" stroke-width="5" transform="rotate(20 186 120)"/>
+<ellipse cx="312" cy="112" rx="24" ry="52" fill="#a8743e" stroke="{OUT}" stroke-width="5" transform="rotate(-18 312 112)"/>
+<ellipse cx="262" cy="168" rx="40" ry="28" fill="#fbe3c4" stroke="{OUT}" stroke-width="4"/>
+<ellipse cx="262" cy="150" rx="14" ry="10" fill="#2e2438"/>
+{eye(226, 118, 11, 3)}{eye(290, 118, 11, 3)}
+<path d="M240 180 Q262 194 284 180" fill="none" stroke="{OUT}" stroke-width="4" stroke-linecap="round"/>
+<circle cx="210" cy="66" r="8" fill="#a8743e"/>
+""")
+
+    write(30, "detergent", 150, 200, f"""
+<ellipse cx="75" cy="192" rx="60" ry="7" fill="#000000" opacity="0.15"/>
+<path d="M24 60 Q24 40 50 40 H110 Q128 40 128 60 V180 Q128 190 118 190 H34 Q24 190 24 180 Z" fill="#00bbf9" stroke="{OUT}" stroke-width="6"/>
+<path d="M96 40 V20 H124 Q138 20 138 40 V110 Q138 124 128 124" fill="none" stroke="{OUT}" stroke-width="14" stroke-linejoin="round"/>
+<path d="M96 40 V20 H124 Q138 20 138 40 V110 Q138 124 128 124" fill="none" stroke="#00bbf9" stroke-width="6" stroke-linejoin="round"/>
+<rect x="40" y="8" width="46" height="34" rx="6" fill="#f15bb5" stroke="{OUT}" stroke-width="5"/>
+<rect x="38" y="90" width="76" height="64" rx="12" fill="#ffffff" stroke="{OUT}" stroke-width="4"/>
+<circle cx="62" cy="118" r="12" fill="#9ccfff"/><circle cx="86" cy="112" r="8" fill="#9ccfff"/><circle cx="84" cy="134" r="10" fill="#9ccfff"/>
+""")
+
+
 def make_counting_levels() -> list[Path]:
     WRITTEN.clear()
     level29()
+    level30()
     return list(WRITTEN)
 
 
