@@ -290,10 +290,81 @@ def level30() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 31: four apples out of a tree too high to reach (shake the phone)
+# --------------------------------------------------------------------------
+def apple(cx: float, cy: float, r: float) -> str:
+    return (f'<path d="M{cx} {cy - r * 0.7} Q{cx + r * 1.1} {cy - r * 1.2} {cx + r} {cy + r * 0.1} '
+            f'Q{cx + r * 0.8} {cy + r} {cx} {cy + r * 0.9} Q{cx - r * 0.8} {cy + r} {cx - r} {cy + r * 0.1} '
+            f'Q{cx - r * 1.1} {cy - r * 1.2} {cx} {cy - r * 0.7} Z" fill="#e63946" stroke="{OUT}" stroke-width="5"/>'
+            f'<path d="M{cx} {cy - r * 0.7} q2 -{r * 0.4:.1f} 8 -{r * 0.55:.1f}" fill="none" stroke="#7a5236" '
+            f'stroke-width="5" stroke-linecap="round"/>'
+            f'<path d="M{cx + 6} {cy - r * 0.95} q{r * 0.5:.1f} -{r * 0.3:.1f} {r * 0.7:.1f} 0 '
+            f'q-{r * 0.4:.1f} {r * 0.25:.1f} -{r * 0.7:.1f} 0 z" fill="#4cd964" stroke="{OUT}" stroke-width="3"/>'
+            f'<ellipse cx="{cx - r * 0.45:.1f}" cy="{cy - r * 0.15:.1f}" rx="{r * 0.18:.1f}" ry="{r * 0.3:.1f}" '
+            f'fill="#ffffff" opacity="0.5"/>')
+
+
+def level31() -> None:
+    fence = "".join(f'<rect x="{x}" y="800" width="34" height="130" rx="6" fill="#f4e1c1" stroke="{OUT}" stroke-width="4"/>'
+                    for x in range(20, 1080, 90))
+    write(31, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="url(#sky)"/>
+{cloud(180, 140, 0.8)}{cloud(880, 220, 0.7)}{cloud(560, 80, 0.5, 0.8)}
+<path d="M0 700 Q270 600 540 680 T1080 660 V1260 H0 Z" fill="#a7d98a"/>
+<rect x="0" y="830" width="1080" height="18" fill="#e8cfa5"/><rect x="0" y="880" width="1080" height="18" fill="#e8cfa5"/>
+{fence}
+<path d="M0 920 Q540 880 1080 920 V1260 H0 Z" fill="#7cc35a"/>
+<g fill="#5fa844"><ellipse cx="120" cy="1180" rx="60" ry="12"/><ellipse cx="940" cy="1120" rx="80" ry="14"/>
+<ellipse cx="300" cy="1060" rx="50" ry="10"/></g>
+""", vertical("sky", "#8fd3ff", "#e6f6ff"))
+
+    write(31, "tree", 760, 1000, f"""
+<ellipse cx="380" cy="980" rx="220" ry="20" fill="#000000" opacity="0.15"/>
+<path d="M330 980 Q350 760 340 560 L420 560 Q410 760 440 980 Z" fill="#8a5a3b" stroke="{OUT}" stroke-width="7" stroke-linejoin="round"/>
+<path d="M360 700 Q300 640 250 600 M400 660 Q460 610 500 580" fill="none" stroke="#8a5a3b" stroke-width="26" stroke-linecap="round"/>
+<path d="M370 900 q10 -60 0 -120" fill="none" stroke="#6b4a2e" stroke-width="5" stroke-linecap="round"/>
+<g fill="#3f8f4a" stroke="{OUT}" stroke-width="7">
+<circle cx="200" cy="360" r="170"/><circle cx="560" cy="360" r="170"/><circle cx="380" cy="220" r="200"/>
+<circle cx="380" cy="450" r="170"/><circle cx="130" cy="520" r="100"/><circle cx="630" cy="520" r="100"/>
+</g>
+<g fill="#3f8f4a">
+<circle cx="200" cy="360" r="164"/><circle cx="560" cy="360" r="164"/><circle cx="380" cy="220" r="194"/>
+<circle cx="380" cy="450" r="164"/><circle cx="130" cy="520" r="94"/><circle cx="630" cy="520" r="94"/>
+</g>
+<g fill="#58a95c"><circle cx="300" cy="140" r="60"/><circle cx="150" cy="300" r="50"/><circle cx="560" cy="280" r="56"/>
+<circle cx="440" cy="420" r="40"/></g>
+<g fill="#ffffff" opacity="0.9"><circle cx="240" cy="440" r="8"/><circle cx="520" cy="200" r="8"/><circle cx="640" cy="460" r="7"/>
+<circle cx="120" cy="420" r="7"/><circle cx="420" cy="100" r="7"/></g>
+""")
+
+    write(31, "apple", 100, 100, apple(50, 55, 40))
+
+    weave = "".join(f'<path d="M{x} 60 Q{x + 8} 130 {x} 204" fill="none" stroke="#a86b32" stroke-width="5"/>'
+                    for x in range(70, 420, 50))
+    write(31, "basket", 480, 220, f"""
+<ellipse cx="240" cy="212" rx="200" ry="8" fill="#000000" opacity="0.15"/>
+<path d="M20 50 L60 200 Q240 222 420 200 L460 50 Z" fill="#c68642" stroke="{OUT}" stroke-width="7" stroke-linejoin="round"/>
+{weave}
+<path d="M40 110 Q240 132 440 110 M52 160 Q240 180 428 160" fill="none" stroke="#a86b32" stroke-width="6"/>
+<rect x="8" y="30" width="464" height="34" rx="16" fill="#a86b32" stroke="{OUT}" stroke-width="6"/>
+""")
+
+    write(31, "ladder", 200, 560, f"""
+<path d="M40 550 L120 10 M150 550 L190 30" stroke="#8a5a3b" stroke-width="20" stroke-linecap="round"/>
+<path d="M40 550 L120 10 M150 550 L190 30" stroke="{OUT}" stroke-width="4" stroke-linecap="round" opacity="0.35"/>
+<g stroke="#b07a4a" stroke-width="14" stroke-linecap="round">
+<path d="M58 430 L158 430"/><path d="M74 320 L166 320"/><path d="M104 110 L180 110"/>
+</g>
+<path d="M90 210 L128 226 M150 214 L172 200" stroke="#b07a4a" stroke-width="14" stroke-linecap="round"/>
+""")
+
+
 def make_counting_levels() -> list[Path]:
     WRITTEN.clear()
     level29()
     level30()
+    level31()
     return list(WRITTEN)
 
 
