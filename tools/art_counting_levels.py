@@ -360,11 +360,115 @@ def level31() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 32: two bananas for the monkey at night (the crescent moon is one)
+# --------------------------------------------------------------------------
+BANANA = "M20 40 Q24 100 80 112 Q130 118 150 80 Q120 96 84 90 Q44 82 38 30 Z"
+
+
+def monkey(happy: bool) -> str:
+    if happy:
+        eyes = (f'<path d="M140 150 q14 -14 28 0 M192 150 q14 -14 28 0" fill="none" stroke="{OUT}" '
+                f'stroke-width="6" stroke-linecap="round"/>')
+        mouth = (f'<path d="M150 196 Q180 232 210 196 Z" fill="#7a1f3d" stroke="{OUT}" stroke-width="5" '
+                 f'stroke-linejoin="round"/><path d="M164 210 q16 12 32 0" fill="#ff7a9a"/>')
+        blush = '<ellipse cx="130" cy="182" rx="14" ry="8" fill="#ff8fab"/><ellipse cx="230" cy="182" rx="14" ry="8" fill="#ff8fab"/>'
+    else:
+        eyes = eye(154, 150, 15, 3) + eye(206, 150, 15, 3)
+        mouth = f'<ellipse cx="180" cy="206" rx="20" ry="16" fill="#7a1f3d" stroke="{OUT}" stroke-width="5"/>'
+        blush = ""
+    return f"""
+<ellipse cx="180" cy="386" rx="150" ry="12" fill="#000000" opacity="0.25"/>
+<path d="M270 340 Q350 330 340 250 Q330 190 290 200" fill="none" stroke="{OUT}" stroke-width="22" stroke-linecap="round"/>
+<path d="M270 340 Q350 330 340 250 Q330 190 290 200" fill="none" stroke="#8d5a35" stroke-width="12" stroke-linecap="round"/>
+<ellipse cx="180" cy="300" rx="110" ry="90" fill="#8d5a35" stroke="{OUT}" stroke-width="7"/>
+<ellipse cx="180" cy="312" rx="66" ry="58" fill="#e9c49a"/>
+<ellipse cx="100" cy="372" rx="46" ry="22" fill="#8d5a35" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="260" cy="372" rx="46" ry="22" fill="#8d5a35" stroke="{OUT}" stroke-width="6"/>
+<path d="M96 250 Q120 300 160 300" fill="none" stroke="{OUT}" stroke-width="26" stroke-linecap="round"/>
+<path d="M96 250 Q120 300 160 300" fill="none" stroke="#8d5a35" stroke-width="16" stroke-linecap="round"/>
+<path d="M264 250 Q240 300 200 300" fill="none" stroke="{OUT}" stroke-width="26" stroke-linecap="round"/>
+<path d="M264 250 Q240 300 200 300" fill="none" stroke="#8d5a35" stroke-width="16" stroke-linecap="round"/>
+<circle cx="62" cy="150" r="40" fill="#8d5a35" stroke="{OUT}" stroke-width="6"/><circle cx="62" cy="150" r="22" fill="#e9c49a"/>
+<circle cx="298" cy="150" r="40" fill="#8d5a35" stroke="{OUT}" stroke-width="6"/><circle cx="298" cy="150" r="22" fill="#e9c49a"/>
+<circle cx="180" cy="150" r="110" fill="#8d5a35" stroke="{OUT}" stroke-width="7"/>
+<path d="M100 160 Q100 100 150 104 Q180 90 210 104 Q260 100 260 160 Q262 236 180 240 Q98 236 100 160 Z" fill="#e9c49a"/>
+<path d="M150 60 q10 -30 30 -10 q12 -24 26 4" fill="none" stroke="{OUT}" stroke-width="6" stroke-linecap="round"/>
+{eyes}
+<ellipse cx="170" cy="180" rx="5" ry="4" fill="{OUT}"/><ellipse cx="190" cy="180" rx="5" ry="4" fill="{OUT}"/>
+{mouth}{blush}
+"""
+
+
+def level32() -> None:
+    stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff7c2" opacity="{o}"/>' for x, y, r, o in (
+        (80, 60, 4, 0.9), (200, 140, 3, 0.7), (330, 50, 5, 1), (460, 180, 3, 0.8), (560, 70, 4, 0.9), (640, 230, 3, 0.6),
+        (960, 300, 4, 0.8), (1020, 80, 3, 0.7), (90, 300, 3, 0.7), (420, 330, 4, 0.8), (700, 380, 3, 0.6),
+        (540, 420, 3, 0.7), (880, 460, 3, 0.6), (1040, 520, 4, 0.8)))
+    leaves = "".join(
+        f'<path d="M300 300 Q{300 + dx * 0.5} {300 + dy * 0.5 - 60} {300 + dx} {300 + dy} Q{300 + dx * 0.5} {300 + dy * 0.5 + 10} 300 300 Z" '
+        f'fill="#1f5f3a" stroke="#0f2f24" stroke-width="5"/>'
+        for dx, dy in ((-260, 90), (-200, -60), (-40, -150), (160, -110), (250, 60), (120, 150), (-120, 170)))
+    bushes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#173d2c"/>' for x, y, r in (
+        (40, 880, 110), (200, 900, 90), (880, 880, 120), (1040, 860, 100), (600, 930, 80)))
+    write(32, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="url(#sky)"/>
+{stars}
+{bushes}
+<path d="M0 920 Q540 870 1080 920 V1260 H0 Z" fill="#2f6b3f"/>
+<path d="M0 1040 Q400 1000 1080 1050 V1260 H0 Z" fill="#285c36"/>
+<path d="M180 900 Q150 620 300 300" fill="none" stroke="#0f2f24" stroke-width="56" stroke-linecap="round"/>
+<path d="M180 900 Q150 620 300 300" fill="none" stroke="#7a5236" stroke-width="44" stroke-linecap="round"/>
+<path d="M168 820 l30 -6 M160 700 l34 -4 M170 580 l34 0 M196 470 l32 4 M234 380 l28 8" stroke="#5c3d28" stroke-width="6" stroke-linecap="round"/>
+{leaves}
+""", vertical("sky", "#1b1f4b", "#4a3a7a"))
+
+    write(32, "banana", 150, 120, f"""
+<path d="{BANANA}" fill="#ffd23f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M44 56 Q60 92 104 100" fill="none" stroke="#e6a800" stroke-width="5" stroke-linecap="round"/>
+<path d="M38 30 L30 8 L46 6 L50 30" fill="#7a5236" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
+<path d="M148 78 l6 6" stroke="{OUT}" stroke-width="8" stroke-linecap="round"/>
+""")
+
+    write(32, "moon", 160, 190, f"""
+<circle cx="80" cy="95" r="78" fill="#fff3a8" opacity="0.08"/>
+<path d="M96 8 Q20 30 22 100 Q26 168 100 184 Q52 150 52 96 Q54 42 96 8 Z" fill="#ffe066" stroke="#e6b800" stroke-width="5" stroke-linejoin="round"/>
+<path d="M70 40 Q46 80 56 132" fill="none" stroke="#fff7c2" stroke-width="6" stroke-linecap="round" opacity="0.8"/>
+""")
+
+    write(32, "monkey", 360, 400, monkey(False))
+    write(32, "monkey_happy", 360, 400, monkey(True))
+
+    write(32, "peel", 130, 90, f"""
+<ellipse cx="65" cy="80" rx="56" ry="8" fill="#000000" opacity="0.2"/>
+<path d="M60 70 Q30 60 14 30 Q40 42 56 60 Z" fill="#ffd23f" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+<path d="M66 70 Q70 40 60 12 Q84 34 76 68 Z" fill="#ffd23f" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+<path d="M72 72 Q100 62 118 38 Q116 70 80 80 Z" fill="#ffd23f" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+<rect x="56" y="66" width="22" height="16" rx="6" fill="#e6a800" stroke="{OUT}" stroke-width="4"/>
+""")
+
+    write(32, "coconut", 120, 120, f"""
+<circle cx="60" cy="64" r="50" fill="#7a5236" stroke="{OUT}" stroke-width="6"/>
+<path d="M30 40 q10 -8 20 -4 M60 26 q10 -4 18 4 M24 74 q6 8 16 10 M84 88 q10 -4 14 -14" fill="none" stroke="#5c3d28" stroke-width="4" stroke-linecap="round"/>
+<circle cx="48" cy="52" r="6" fill="#3a2e4a"/><circle cx="68" cy="48" r="6" fill="#3a2e4a"/><circle cx="58" cy="66" r="6" fill="#3a2e4a"/>
+""")
+
+    write(32, "coconut_cracked", 140, 100, f"""
+<ellipse cx="70" cy="92" rx="62" ry="7" fill="#000000" opacity="0.2"/>
+<path d="M8 60 A34 34 0 0 0 64 86 L58 60 Z" fill="#7a5236" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+<path d="M14 60 A28 28 0 0 0 58 80 L54 62 Z" fill="#fffaf0"/>
+<path d="M76 86 A34 34 0 0 0 132 60 L82 60 Z" fill="#7a5236" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+<path d="M82 80 A28 28 0 0 0 126 62 L86 62 Z" fill="#fffaf0"/>
+<path d="M60 30 l6 -10 M76 28 l-2 -12 M90 34 l8 -8" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>
+""")
+
+
 def make_counting_levels() -> list[Path]:
     WRITTEN.clear()
     level29()
     level30()
     level31()
+    level32()
     return list(WRITTEN)
 
 
