@@ -310,9 +310,119 @@ def level35() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 36: two taps without handles (the second handle poses as a flower)
+# --------------------------------------------------------------------------
+def wheel(cx: float, cy: float, r: float) -> str:
+    """A red five-spoked tap handle seen from the front."""
+    spokes = "".join(f'<path d="M{cx} {cy} L{cx + r * math.cos(a * 1.2566 - 1.5708):.1f} '
+                     f'{cy + r * math.sin(a * 1.2566 - 1.5708):.1f}" stroke="#c0392b" stroke-width="{r * 0.2:.1f}" '
+                     f'stroke-linecap="round"/>' for a in range(5))
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{OUT}" stroke-width="{r * 0.28 + 6:.1f}"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="#ef476f" stroke-width="{r * 0.28:.1f}"/>'
+            f'{spokes}<circle cx="{cx}" cy="{cy}" r="{r * 0.26:.1f}" fill="#ef476f" stroke="{OUT}" stroke-width="5"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r * 0.09:.1f}" fill="{OUT}"/>')
+
+
+def tap_body(x: float) -> str:
+    """A tap on the pipe, its stem bare, its spout pointing down and right."""
+    return (f'<g transform="translate({x} 0)">'
+            f'<rect x="-22" y="100" width="44" height="60" fill="#9aa6b2" stroke="{OUT}" stroke-width="6"/>'
+            f'<rect x="-52" y="150" width="104" height="70" rx="20" fill="#b5c0cb" stroke="{OUT}" stroke-width="6"/>'
+            f'<path d="M30 190 H76 Q96 190 96 212 V250 H60 V226 H30 Z" fill="#b5c0cb" stroke="{OUT}" stroke-width="6" '
+            f'stroke-linejoin="round"/>'
+            f'<rect x="-12" y="60" width="24" height="36" fill="#6d7a87" stroke="{OUT}" stroke-width="5"/>'
+            f'<rect x="-36" y="162" width="30" height="12" rx="6" fill="#ffffff" opacity="0.6"/></g>')
+
+
+def flower_bed(dry: bool) -> str:
+    out = []
+    for i, x in enumerate((50, 140, 230, 320, 410, 500, 590, 680)):
+        colour = ("#ffd23f", "#f15bb5", "#9b5de5", "#ff9f1c")[i % 4]
+        if dry:
+            out.append(f'<path d="M{x} 240 Q{x + 4} 140 {x + 40} 120" stroke="#9c8a4a" stroke-width="8" fill="none"/>'
+                       f'<g transform="translate({x + 44} 132) rotate(40)"><ellipse cx="0" cy="0" rx="26" ry="18" '
+                       f'fill="{colour}" opacity="0.55" stroke="{OUT}" stroke-width="4"/>'
+                       f'<circle cx="0" cy="0" r="9" fill="#a07a3a"/></g>'
+                       f'<path d="M{x + 2} 200 q-24 -4 -30 10" stroke="#9c8a4a" stroke-width="6" fill="none"/>')
+        else:
+            petals = "".join(f'<ellipse cx="{x + 22 * math.cos(a * 1.0472):.1f}" cy="{90 + 22 * math.sin(a * 1.0472):.1f}" '
+                             f'rx="16" ry="16" fill="{colour}" stroke="{OUT}" stroke-width="4"/>' for a in range(6))
+            out.append(f'<path d="M{x} 240 V96" stroke="#3a8a3e" stroke-width="8"/>'
+                       f'<path d="M{x} 190 q-30 -20 -40 0 q20 14 40 0 M{x} 170 q30 -20 40 0 q-20 14 -40 0" '
+                       f'fill="#4caf50" stroke="#2e7d32" stroke-width="3"/>'
+                       f'{petals}<circle cx="{x}" cy="90" r="14" fill="#ffffff" stroke="{OUT}" stroke-width="4"/>')
+    soil = ('<path d="M0 210 Q380 170 760 210 V260 H0 Z" fill="#7a5236" stroke="#5e3b1f" stroke-width="5"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#5e3b1f"/>' for x, y in ((80, 236), (300, 226), (520, 240),
+                                                                                    (690, 232))))
+    return "".join(out) + soil
+
+
+def level36() -> None:
+    bricks = "".join(f'<rect x="{x + (30 if row % 2 else 0)}" y="{row * 50}" width="116" height="44" rx="4" fill="#d98c6a"/>'
+                     for row in range(12) for x in range(-60, 1080, 120))
+    tufts = "".join(f'<path d="M{x} {y} l-8 -20 M{x + 10} {y} l6 -22"/>'
+                    for x, y in ((80, 1000), (300, 1150), (520, 1040), (760, 1180), (980, 1060), (640, 900)))
+    write(36, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="#b96a4e"/>
+{bricks}
+<rect x="0" y="590" width="1080" height="24" fill="#9c543c"/>
+<rect x="0" y="614" width="1080" height="646" fill="#7cc46a"/>
+<g stroke="#5aa04c" stroke-width="5" stroke-linecap="round">{tufts}</g>
+""")
+
+    write(36, "pipes", 900, 360, f"""
+<rect x="0" y="60" width="900" height="44" fill="#9aa6b2" stroke="{OUT}" stroke-width="6"/>
+<path d="M0 72 H900" stroke="#c9d2db" stroke-width="8"/>
+{tap_body(170)}{tap_body(530)}
+<rect x="830" y="40" width="40" height="84" rx="8" fill="#9aa6b2" stroke="{OUT}" stroke-width="6"/>
+""")
+
+    write(36, "handle", 150, 150, wheel(75, 75, 56))
+    write(36, "handle_seated", 150, 150, f'<rect x="63" y="80" width="24" height="70" fill="#6d7a87" stroke="{OUT}" '
+          f'stroke-width="5"/>' + wheel(75, 75, 56))
+    write(36, "flower_handle", 150, 220, f"""
+<path d="M75 120 Q70 170 78 220" stroke="#3a8a3e" stroke-width="10" fill="none" stroke-linecap="round"/>
+<path d="M76 176 Q40 150 18 166 Q40 192 76 182 Z" fill="#4caf50" stroke="#2e7d32" stroke-width="4"/>
+<path d="M78 160 Q112 132 136 146 Q114 174 78 168 Z" fill="#4caf50" stroke="#2e7d32" stroke-width="4"/>
+{wheel(75, 70, 56)}
+""")
+
+    real = "".join(
+        f'<path d="M{x} 200 Q{x + bend} 130 {x} {y}" stroke="#3a8a3e" stroke-width="8" fill="none"/>'
+        + "".join(f'<ellipse cx="{x + 20 * math.cos(a * 1.2566):.1f}" cy="{y + 20 * math.sin(a * 1.2566):.1f}" rx="15" '
+                  f'ry="15" fill="{colour}" stroke="{OUT}" stroke-width="4"/>' for a in range(5))
+        + f'<circle cx="{x}" cy="{y}" r="12" fill="#ffd23f" stroke="{OUT}" stroke-width="4"/>'
+        for x, y, bend, colour in ((40, 70, -20, "#f15bb5"), (200, 90, 20, "#9b5de5")))
+    write(36, "pot", 240, 360, f"""
+{real}
+<path d="M40 220 H200 L176 352 H64 Z" fill="#e07a4f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<rect x="30" y="196" width="180" height="40" rx="8" fill="#f08f63" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="120" cy="200" rx="80" ry="10" fill="#6b4226"/>
+""")
+
+    write(36, "flowers_dry", 760, 260, flower_bed(True))
+    write(36, "flowers_watered", 760, 260, flower_bed(False))
+
+    write(36, "water", 60, 440, """
+<rect x="14" y="0" width="32" height="420" rx="16" fill="#7fd3ff" opacity="0.85"/>
+<path d="M22 20 V390" stroke="#ffffff" stroke-width="6" opacity="0.7" stroke-linecap="round"/>
+<g fill="#7fd3ff"><circle cx="8" cy="420" r="8"/><circle cx="52" cy="416" r="7"/><circle cx="30" cy="434" r="6"/></g>
+""")
+
+    write(36, "watering_can", 220, 180, f"""
+<path d="M150 80 L214 30 L206 20 L140 66" fill="#4cc9f0" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M30 60 H160 V170 H30 Z" fill="#4cc9f0" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M40 60 Q95 -10 150 60" stroke="{OUT}" stroke-width="12" fill="none"/>
+<path d="M40 60 Q95 -10 150 60" stroke="#2f8fbf" stroke-width="6" fill="none"/>
+<path d="M30 100 H160" stroke="#2f8fbf" stroke-width="6"/>
+<ellipse cx="95" cy="60" rx="50" ry="8" fill="#2e4a5a"/>
+""")
+
+
 def make_count_levels() -> list[Path]:
     WRITTEN.clear()
-    for level in (level33, level34, level35):
+    for level in (level33, level34, level35, level36):
         level()
     return list(WRITTEN)
 
