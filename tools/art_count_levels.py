@@ -420,9 +420,70 @@ def level36() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 37: a snowball bigger than the sun (on screen, the sun is small)
+# --------------------------------------------------------------------------
+def snowball(size: int, bits: int) -> str:
+    """A rolled snowball filling a size x size picture, with a few leaves and twigs it picked up."""
+    r = size / 2 - 6
+    c = size / 2
+    spots = ((-0.35, 0.2), (0.3, 0.35), (0.1, -0.4), (-0.1, 0.55), (0.5, -0.1), (-0.55, -0.15))
+    stuck = "".join(
+        f'<path d="M{c + dx * r:.1f} {c + dy * r:.1f} l{r * 0.12:.1f} {-r * 0.05:.1f}" stroke="#7a5236" '
+        f'stroke-width="{max(3, r * 0.03):.1f}" stroke-linecap="round"/>' if i % 2 else
+        f'<ellipse cx="{c + dx * r:.1f}" cy="{c + dy * r:.1f}" rx="{r * 0.05:.1f}" ry="{r * 0.03:.1f}" fill="#5aa04c"/>'
+        for i, (dx, dy) in enumerate(spots[:bits]))
+    return (f'<ellipse cx="{c}" cy="{size - 8}" rx="{r * 0.9:.1f}" ry="{max(4, r * 0.08):.1f}" fill="#b9cfe4"/>'
+            f'<circle cx="{c}" cy="{c}" r="{r:.1f}" fill="url(#snow)" stroke="#7f9bb8" stroke-width="6"/>'
+            f'<path d="M{c - r * 0.8:.1f} {c + r * 0.1:.1f} Q{c} {c + r * 0.5:.1f} {c + r * 0.85:.1f} {c - r * 0.05:.1f}" '
+            f'stroke="#dbe8f5" stroke-width="{max(3, r * 0.05):.1f}" fill="none"/>'
+            f'{stuck}<ellipse cx="{c - r * 0.4:.1f}" cy="{c - r * 0.45:.1f}" rx="{r * 0.18:.1f}" ry="{r * 0.1:.1f}" '
+            f'fill="#ffffff" transform="rotate(-30 {c - r * 0.4:.1f} {c - r * 0.45:.1f})"/>')
+
+
+SNOW37 = ('<radialGradient id="snow" cx="0.4" cy="0.35" r="0.7"><stop offset="0" stop-color="#ffffff"/>'
+          '<stop offset="1" stop-color="#c2d6ec"/></radialGradient>')
+
+
+def level37() -> None:
+    trees = "".join(
+        f'<g transform="translate({x} {y}) scale({s})"><rect x="-8" y="40" width="16" height="30" fill="#7a5236"/>'
+        f'<polygon points="0,-70 -46,10 46,10" fill="#2f7d5b"/><polygon points="0,-40 -58,50 58,50" fill="#2f7d5b"/>'
+        f'<polygon points="0,-70 -22,-32 -6,-36 0,-48 10,-34 22,-32" fill="#ffffff"/></g>'
+        for x, y, s in ((90, 560, 0.9), (190, 590, 0.6), (900, 570, 0.8), (1000, 600, 0.6)))
+    write(37, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="url(#sky)"/>
+<circle cx="540" cy="420" r="150" fill="#ffe8a8" opacity="0.35"/>
+{cloud(230, 170, 0.8)}{cloud(850, 230, 0.6)}
+<path d="M0 520 Q200 440 420 500 T820 470 T1080 500 V1260 H0 Z" fill="#e3eefa"/>
+{trees}
+<path d="M0 640 Q300 580 600 630 T1080 620 V1260 H0 Z" fill="#f4f9ff"/>
+<g fill="#d6e6f5"><ellipse cx="200" cy="900" rx="110" ry="18"/><ellipse cx="860" cy="960" rx="130" ry="20"/>
+<ellipse cx="540" cy="1150" rx="170" ry="22"/></g>
+<g stroke="#cfdff0" stroke-width="10" stroke-linecap="round" fill="none">
+<path d="M160 820 Q300 860 380 800"/><path d="M700 800 Q800 860 930 820"/></g>
+""", vertical("sky", "#ffc6a0", "#fff1d6"))
+
+    write(37, "sun", 120, 120, """
+<circle cx="60" cy="60" r="56" fill="#ffe066" opacity="0.5"/>
+<circle cx="60" cy="60" r="40" fill="#ffd23f" stroke="#ff9f1c" stroke-width="6"/>
+""")
+
+    write(37, "snowball", 140, 140, snowball(140, 2), SNOW37)
+    write(37, "snowball_big", 260, 260, snowball(260, 4), SNOW37)
+    write(37, "snowball_biggest", 440, 440, snowball(440, 6), SNOW37)
+
+    write(37, "shovel", 140, 260, f"""
+<path d="M70 20 V170" stroke="#a0522d" stroke-width="14" stroke-linecap="round"/>
+<rect x="44" y="8" width="52" height="22" rx="10" fill="#3a2e4a"/>
+<path d="M30 160 H110 L104 240 Q70 256 36 240 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M40 236 Q70 250 100 236" stroke="#ffffff" stroke-width="6" fill="none" opacity="0.8"/>
+""")
+
+
 def make_count_levels() -> list[Path]:
     WRITTEN.clear()
-    for level in (level33, level34, level35, level36):
+    for level in (level33, level34, level35, level36, level37):
         level()
     return list(WRITTEN)
 
