@@ -310,9 +310,180 @@ def level35() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 36: two taps without handles (the second handle poses as a flower)
+# --------------------------------------------------------------------------
+def wheel(cx: float, cy: float, r: float) -> str:
+    """A red five-spoked tap handle seen from the front."""
+    spokes = "".join(f'<path d="M{cx} {cy} L{cx + r * math.cos(a * 1.2566 - 1.5708):.1f} '
+                     f'{cy + r * math.sin(a * 1.2566 - 1.5708):.1f}" stroke="#c0392b" stroke-width="{r * 0.2:.1f}" '
+                     f'stroke-linecap="round"/>' for a in range(5))
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{OUT}" stroke-width="{r * 0.28 + 6:.1f}"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="#ef476f" stroke-width="{r * 0.28:.1f}"/>'
+            f'{spokes}<circle cx="{cx}" cy="{cy}" r="{r * 0.26:.1f}" fill="#ef476f" stroke="{OUT}" stroke-width="5"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r * 0.09:.1f}" fill="{OUT}"/>')
+
+
+def tap_body(x: float) -> str:
+    """A tap on the pipe, its stem bare, its spout pointing down and right."""
+    return (f'<g transform="translate({x} 0)">'
+            f'<rect x="-22" y="100" width="44" height="60" fill="#9aa6b2" stroke="{OUT}" stroke-width="6"/>'
+            f'<rect x="-52" y="150" width="104" height="70" rx="20" fill="#b5c0cb" stroke="{OUT}" stroke-width="6"/>'
+            f'<path d="M30 190 H76 Q96 190 96 212 V250 H60 V226 H30 Z" fill="#b5c0cb" stroke="{OUT}" stroke-width="6" '
+            f'stroke-linejoin="round"/>'
+            f'<rect x="-12" y="60" width="24" height="36" fill="#6d7a87" stroke="{OUT}" stroke-width="5"/>'
+            f'<rect x="-36" y="162" width="30" height="12" rx="6" fill="#ffffff" opacity="0.6"/></g>')
+
+
+def flower_bed(dry: bool) -> str:
+    out = []
+    for i, x in enumerate((50, 140, 230, 320, 410, 500, 590, 680)):
+        colour = ("#ffd23f", "#f15bb5", "#9b5de5", "#ff9f1c")[i % 4]
+        if dry:
+            out.append(f'<path d="M{x} 240 Q{x + 4} 140 {x + 40} 120" stroke="#9c8a4a" stroke-width="8" fill="none"/>'
+                       f'<g transform="translate({x + 44} 132) rotate(40)"><ellipse cx="0" cy="0" rx="26" ry="18" '
+                       f'fill="{colour}" opacity="0.55" stroke="{OUT}" stroke-width="4"/>'
+                       f'<circle cx="0" cy="0" r="9" fill="#a07a3a"/></g>'
+                       f'<path d="M{x + 2} 200 q-24 -4 -30 10" stroke="#9c8a4a" stroke-width="6" fill="none"/>')
+        else:
+            petals = "".join(f'<ellipse cx="{x + 22 * math.cos(a * 1.0472):.1f}" cy="{90 + 22 * math.sin(a * 1.0472):.1f}" '
+                             f'rx="16" ry="16" fill="{colour}" stroke="{OUT}" stroke-width="4"/>' for a in range(6))
+            out.append(f'<path d="M{x} 240 V96" stroke="#3a8a3e" stroke-width="8"/>'
+                       f'<path d="M{x} 190 q-30 -20 -40 0 q20 14 40 0 M{x} 170 q30 -20 40 0 q-20 14 -40 0" '
+                       f'fill="#4caf50" stroke="#2e7d32" stroke-width="3"/>'
+                       f'{petals}<circle cx="{x}" cy="90" r="14" fill="#ffffff" stroke="{OUT}" stroke-width="4"/>')
+    soil = ('<path d="M0 210 Q380 170 760 210 V260 H0 Z" fill="#7a5236" stroke="#5e3b1f" stroke-width="5"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#5e3b1f"/>' for x, y in ((80, 236), (300, 226), (520, 240),
+                                                                                    (690, 232))))
+    return "".join(out) + soil
+
+
+def level36() -> None:
+    bricks = "".join(f'<rect x="{x + (30 if row % 2 else 0)}" y="{row * 50}" width="116" height="44" rx="4" fill="#d98c6a"/>'
+                     for row in range(12) for x in range(-60, 1080, 120))
+    tufts = "".join(f'<path d="M{x} {y} l-8 -20 M{x + 10} {y} l6 -22"/>'
+                    for x, y in ((80, 1000), (300, 1150), (520, 1040), (760, 1180), (980, 1060), (640, 900)))
+    write(36, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="#b96a4e"/>
+{bricks}
+<rect x="0" y="590" width="1080" height="24" fill="#9c543c"/>
+<rect x="0" y="614" width="1080" height="646" fill="#7cc46a"/>
+<g stroke="#5aa04c" stroke-width="5" stroke-linecap="round">{tufts}</g>
+""")
+
+    write(36, "pipes", 900, 360, f"""
+<rect x="0" y="60" width="900" height="44" fill="#9aa6b2" stroke="{OUT}" stroke-width="6"/>
+<path d="M0 72 H900" stroke="#c9d2db" stroke-width="8"/>
+{tap_body(170)}{tap_body(530)}
+<rect x="830" y="40" width="40" height="84" rx="8" fill="#9aa6b2" stroke="{OUT}" stroke-width="6"/>
+""")
+
+    write(36, "handle", 150, 150, wheel(75, 75, 56))
+    write(36, "handle_seated", 150, 150, f'<rect x="63" y="80" width="24" height="70" fill="#6d7a87" stroke="{OUT}" '
+          f'stroke-width="5"/>' + wheel(75, 75, 56))
+    write(36, "flower_handle", 150, 220, f"""
+<path d="M75 120 Q70 170 78 220" stroke="#3a8a3e" stroke-width="10" fill="none" stroke-linecap="round"/>
+<path d="M76 176 Q40 150 18 166 Q40 192 76 182 Z" fill="#4caf50" stroke="#2e7d32" stroke-width="4"/>
+<path d="M78 160 Q112 132 136 146 Q114 174 78 168 Z" fill="#4caf50" stroke="#2e7d32" stroke-width="4"/>
+{wheel(75, 70, 56)}
+""")
+
+    real = "".join(
+        f'<path d="M{x} 200 Q{x + bend} 130 {x} {y}" stroke="#3a8a3e" stroke-width="8" fill="none"/>'
+        + "".join(f'<ellipse cx="{x + 20 * math.cos(a * 1.2566):.1f}" cy="{y + 20 * math.sin(a * 1.2566):.1f}" rx="15" '
+                  f'ry="15" fill="{colour}" stroke="{OUT}" stroke-width="4"/>' for a in range(5))
+        + f'<circle cx="{x}" cy="{y}" r="12" fill="#ffd23f" stroke="{OUT}" stroke-width="4"/>'
+        for x, y, bend, colour in ((40, 70, -20, "#f15bb5"), (200, 90, 20, "#9b5de5")))
+    write(36, "pot", 240, 360, f"""
+{real}
+<path d="M40 220 H200 L176 352 H64 Z" fill="#e07a4f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<rect x="30" y="196" width="180" height="40" rx="8" fill="#f08f63" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="120" cy="200" rx="80" ry="10" fill="#6b4226"/>
+""")
+
+    write(36, "flowers_dry", 760, 260, flower_bed(True))
+    write(36, "flowers_watered", 760, 260, flower_bed(False))
+
+    write(36, "water", 60, 440, """
+<rect x="14" y="0" width="32" height="420" rx="16" fill="#7fd3ff" opacity="0.85"/>
+<path d="M22 20 V390" stroke="#ffffff" stroke-width="6" opacity="0.7" stroke-linecap="round"/>
+<g fill="#7fd3ff"><circle cx="8" cy="420" r="8"/><circle cx="52" cy="416" r="7"/><circle cx="30" cy="434" r="6"/></g>
+""")
+
+    write(36, "watering_can", 220, 180, f"""
+<path d="M150 80 L214 30 L206 20 L140 66" fill="#4cc9f0" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M30 60 H160 V170 H30 Z" fill="#4cc9f0" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M40 60 Q95 -10 150 60" stroke="{OUT}" stroke-width="12" fill="none"/>
+<path d="M40 60 Q95 -10 150 60" stroke="#2f8fbf" stroke-width="6" fill="none"/>
+<path d="M30 100 H160" stroke="#2f8fbf" stroke-width="6"/>
+<ellipse cx="95" cy="60" rx="50" ry="8" fill="#2e4a5a"/>
+""")
+
+
+# --------------------------------------------------------------------------
+# Level 37: a snowball bigger than the sun (on screen, the sun is small)
+# --------------------------------------------------------------------------
+def snowball(size: int, bits: int) -> str:
+    """A rolled snowball filling a size x size picture, with a few leaves and twigs it picked up."""
+    r = size / 2 - 6
+    c = size / 2
+    spots = ((-0.35, 0.2), (0.3, 0.35), (0.1, -0.4), (-0.1, 0.55), (0.5, -0.1), (-0.55, -0.15))
+    stuck = "".join(
+        f'<path d="M{c + dx * r:.1f} {c + dy * r:.1f} l{r * 0.12:.1f} {-r * 0.05:.1f}" stroke="#7a5236" '
+        f'stroke-width="{max(3, r * 0.03):.1f}" stroke-linecap="round"/>' if i % 2 else
+        f'<ellipse cx="{c + dx * r:.1f}" cy="{c + dy * r:.1f}" rx="{r * 0.05:.1f}" ry="{r * 0.03:.1f}" fill="#5aa04c"/>'
+        for i, (dx, dy) in enumerate(spots[:bits]))
+    return (f'<ellipse cx="{c}" cy="{size - 8}" rx="{r * 0.9:.1f}" ry="{max(4, r * 0.08):.1f}" fill="#b9cfe4"/>'
+            f'<circle cx="{c}" cy="{c}" r="{r:.1f}" fill="url(#snow)" stroke="#7f9bb8" stroke-width="6"/>'
+            f'<path d="M{c - r * 0.8:.1f} {c + r * 0.1:.1f} Q{c} {c + r * 0.5:.1f} {c + r * 0.85:.1f} {c - r * 0.05:.1f}" '
+            f'stroke="#dbe8f5" stroke-width="{max(3, r * 0.05):.1f}" fill="none"/>'
+            f'{stuck}<ellipse cx="{c - r * 0.4:.1f}" cy="{c - r * 0.45:.1f}" rx="{r * 0.18:.1f}" ry="{r * 0.1:.1f}" '
+            f'fill="#ffffff" transform="rotate(-30 {c - r * 0.4:.1f} {c - r * 0.45:.1f})"/>')
+
+
+SNOW37 = ('<radialGradient id="snow" cx="0.4" cy="0.35" r="0.7"><stop offset="0" stop-color="#ffffff"/>'
+          '<stop offset="1" stop-color="#c2d6ec"/></radialGradient>')
+
+
+def level37() -> None:
+    trees = "".join(
+        f'<g transform="translate({x} {y}) scale({s})"><rect x="-8" y="40" width="16" height="30" fill="#7a5236"/>'
+        f'<polygon points="0,-70 -46,10 46,10" fill="#2f7d5b"/><polygon points="0,-40 -58,50 58,50" fill="#2f7d5b"/>'
+        f'<polygon points="0,-70 -22,-32 -6,-36 0,-48 10,-34 22,-32" fill="#ffffff"/></g>'
+        for x, y, s in ((90, 560, 0.9), (190, 590, 0.6), (900, 570, 0.8), (1000, 600, 0.6)))
+    write(37, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="url(#sky)"/>
+<circle cx="540" cy="420" r="150" fill="#ffe8a8" opacity="0.35"/>
+{cloud(230, 170, 0.8)}{cloud(850, 230, 0.6)}
+<path d="M0 520 Q200 440 420 500 T820 470 T1080 500 V1260 H0 Z" fill="#e3eefa"/>
+{trees}
+<path d="M0 640 Q300 580 600 630 T1080 620 V1260 H0 Z" fill="#f4f9ff"/>
+<g fill="#d6e6f5"><ellipse cx="200" cy="900" rx="110" ry="18"/><ellipse cx="860" cy="960" rx="130" ry="20"/>
+<ellipse cx="540" cy="1150" rx="170" ry="22"/></g>
+<g stroke="#cfdff0" stroke-width="10" stroke-linecap="round" fill="none">
+<path d="M160 820 Q300 860 380 800"/><path d="M700 800 Q800 860 930 820"/></g>
+""", vertical("sky", "#ffc6a0", "#fff1d6"))
+
+    write(37, "sun", 120, 120, """
+<circle cx="60" cy="60" r="56" fill="#ffe066" opacity="0.5"/>
+<circle cx="60" cy="60" r="40" fill="#ffd23f" stroke="#ff9f1c" stroke-width="6"/>
+""")
+
+    write(37, "snowball", 140, 140, snowball(140, 2), SNOW37)
+    write(37, "snowball_big", 260, 260, snowball(260, 4), SNOW37)
+    write(37, "snowball_biggest", 440, 440, snowball(440, 6), SNOW37)
+
+    write(37, "shovel", 140, 260, f"""
+<path d="M70 20 V170" stroke="#a0522d" stroke-width="14" stroke-linecap="round"/>
+<rect x="44" y="8" width="52" height="22" rx="10" fill="#3a2e4a"/>
+<path d="M30 160 H110 L104 240 Q70 256 36 240 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M40 236 Q70 250 100 236" stroke="#ffffff" stroke-width="6" fill="none" opacity="0.8"/>
+""")
+
+
 def make_count_levels() -> list[Path]:
     WRITTEN.clear()
-    for level in (level33, level34, level35):
+    for level in (level33, level34, level35, level36, level37):
         level()
     return list(WRITTEN)
 
