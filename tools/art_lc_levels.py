@@ -271,9 +271,122 @@ def level39() -> None:
     write(39, "confetti", 1080, 1260, "".join(bits))
 
 
+# --------------------------------------------------------------------------
+# Level 40: a baby monkey under a banana tree, grown up after his bottle
+# --------------------------------------------------------------------------
+FUR = "#8a5a3a"
+FUR_DARK = "#6b4328"
+FACE = "#f2d1a8"
+
+
+def bananas(x: float, y: float, scale: float = 1.0) -> str:
+    one = ('<path d="M0 0 Q-30 40 -10 90 Q10 70 8 0 Z" fill="#ffd23f" stroke="#3a2e4a" stroke-width="4" '
+           'stroke-linejoin="round"/>')
+    fingers = "".join(f'<g transform="rotate({a})">{one}</g>' for a in (-40, -15, 10, 35))
+    return (f'<g transform="translate({x} {y}) scale({scale})">{fingers}'
+            f'<rect x="-8" y="-22" width="16" height="26" rx="4" fill="#7a9a3a" stroke="#3a2e4a" stroke-width="4"/></g>')
+
+
+def monkey_face(cx: float, cy: float, r: float, happy: bool) -> str:
+    eyes = (f'<path d="M{cx - r * 0.42:.0f} {cy - r * 0.05:.0f} q{r * 0.18:.0f} -{r * 0.2:.0f} {r * 0.36:.0f} 0 '
+            f'M{cx + r * 0.06:.0f} {cy - r * 0.05:.0f} q{r * 0.18:.0f} -{r * 0.2:.0f} {r * 0.36:.0f} 0" '
+            f'stroke="#2e2438" stroke-width="6" fill="none" stroke-linecap="round"/>' if happy else
+            eye(cx - r * 0.26, cy - r * 0.08, r * 0.2, 0, -r * 0.06) + eye(cx + r * 0.26, cy - r * 0.08, r * 0.2, 0, -r * 0.06))
+    mouth = (f'<path d="M{cx - r * 0.3:.0f} {cy + r * 0.42:.0f} Q{cx:.0f} {cy + r * 0.75:.0f} {cx + r * 0.3:.0f} {cy + r * 0.42:.0f} Z" '
+             f'fill="#7a1f3d" stroke="#3a2e4a" stroke-width="4"/>' if happy else
+             f'<ellipse cx="{cx:.0f}" cy="{cy + r * 0.5:.0f}" rx="{r * 0.12:.0f}" ry="{r * 0.1:.0f}" fill="#7a1f3d"/>')
+    return f"""
+<circle cx="{cx - r:.0f}" cy="{cy - r * 0.1:.0f}" r="{r * 0.32:.0f}" fill="{FUR}" stroke="{OUT}" stroke-width="5"/>
+<circle cx="{cx - r:.0f}" cy="{cy - r * 0.1:.0f}" r="{r * 0.18:.0f}" fill="{FACE}"/>
+<circle cx="{cx + r:.0f}" cy="{cy - r * 0.1:.0f}" r="{r * 0.32:.0f}" fill="{FUR}" stroke="{OUT}" stroke-width="5"/>
+<circle cx="{cx + r:.0f}" cy="{cy - r * 0.1:.0f}" r="{r * 0.18:.0f}" fill="{FACE}"/>
+<circle cx="{cx:.0f}" cy="{cy:.0f}" r="{r:.0f}" fill="{FUR}" stroke="{OUT}" stroke-width="6"/>
+<path d="M{cx - r * 0.7:.0f} {cy + r * 0.1:.0f} Q{cx - r * 0.7:.0f} {cy - r * 0.6:.0f} {cx:.0f} {cy - r * 0.3:.0f} Q{cx + r * 0.7:.0f} {cy - r * 0.6:.0f} {cx + r * 0.7:.0f} {cy + r * 0.1:.0f} Q{cx + r * 0.7:.0f} {cy + r * 0.85:.0f} {cx:.0f} {cy + r * 0.85:.0f} Q{cx - r * 0.7:.0f} {cy + r * 0.85:.0f} {cx - r * 0.7:.0f} {cy + r * 0.1:.0f} Z" fill="{FACE}"/>
+{eyes}
+<ellipse cx="{cx - r * 0.08:.0f}" cy="{cy + r * 0.25:.0f}" rx="{r * 0.05:.0f}" ry="{r * 0.04:.0f}" fill="#3a2e4a"/>
+<ellipse cx="{cx + r * 0.08:.0f}" cy="{cy + r * 0.25:.0f}" rx="{r * 0.05:.0f}" ry="{r * 0.04:.0f}" fill="#3a2e4a"/>
+{mouth}
+"""
+
+
+def level40() -> None:
+    leaves = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{c}" stroke="{OUT}" stroke-width="5"/>'
+                     for x, y, rx, ry, c in ((520, 110, 170, 110, "#2f9e5b"), (760, 70, 200, 120, "#38b26a"),
+                                             (980, 140, 170, 120, "#2f9e5b"), (640, 200, 160, 90, "#48c27a"),
+                                             (880, 230, 150, 80, "#48c27a")))
+    write(40, "background", 1080, 1260, f"""
+<rect width="1080" height="1140" fill="url(#jungle)"/>
+<g fill="#bfe6c4" opacity="0.9"><path d="M0 900 Q120 700 260 880 Q380 720 520 900 V1140 H0 Z"/>
+<path d="M480 920 Q640 760 800 930 Q920 800 1080 920 V1140 H480 Z"/></g>
+<path d="M60 0 Q90 300 40 600 M200 0 Q170 200 230 420" stroke="#3f8f4f" stroke-width="8" fill="none"/>
+<g fill="#3f8f4f"><ellipse cx="60" cy="300" rx="26" ry="12"/><ellipse cx="44" cy="480" rx="26" ry="12"/><ellipse cx="215" cy="300" rx="24" ry="10"/></g>
+<path d="M720 1140 L740 160 H820 L850 1140 Z" fill="#8a5a3a" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M760 400 q20 30 0 60 M790 700 q-20 30 0 60 M770 950 q20 30 0 60" stroke="#6b4328" stroke-width="5" fill="none"/>
+<path d="M745 300 Q600 270 440 290 L440 316 Q600 300 745 330 Z" fill="#8a5a3a" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+{leaves}
+<rect y="1120" width="1080" height="140" fill="#7bbf4a"/>
+<path d="M0 1120 H1080" stroke="#5e9e36" stroke-width="8"/>
+{''.join(f'<path d="M{x} 1124 l8 -22 l8 22" fill="#5e9e36"/>' for x in range(20, 1080, 70))}
+<path d="M110 1130 V1060 Q180 1040 250 1060 V1130 Z" fill="#a0724a" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="180" cy="1060" rx="70" ry="16" fill="#d9a066" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="180" cy="1060" rx="40" ry="8" fill="none" stroke="#a0724a" stroke-width="3"/>
+""", vertical("jungle", "#aee3f5", "#e3f6d0"))
+
+    write(40, "bananas", 160, 150, bananas(80, 30, 1.1))
+
+    write(40, "baby_monkey", 220, 240, f"""
+<path d="M160 200 Q214 200 206 150 Q200 120 180 130" stroke="{FUR_DARK}" stroke-width="12" fill="none" stroke-linecap="round"/>
+<ellipse cx="110" cy="180" rx="62" ry="56" fill="{FUR}" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="110" cy="190" rx="36" ry="36" fill="{FACE}"/>
+<ellipse cx="70" cy="230" rx="30" ry="14" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="150" cy="230" rx="30" ry="14" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
+<path d="M150 150 Q190 110 192 60" stroke="{OUT}" stroke-width="24" fill="none" stroke-linecap="round"/>
+<path d="M150 150 Q190 110 192 60" stroke="{FUR}" stroke-width="14" fill="none" stroke-linecap="round"/>
+<circle cx="192" cy="56" r="12" fill="{FACE}" stroke="{OUT}" stroke-width="4"/>
+{monkey_face(100, 92, 52, False)}
+""")
+
+    write(40, "grown_monkey", 440, 880, f"""
+<path d="M260 800 Q380 780 380 680 Q380 600 330 620" stroke="{FUR_DARK}" stroke-width="18" fill="none" stroke-linecap="round"/>
+<path d="M170 690 L150 850 M250 690 L270 850" stroke="{OUT}" stroke-width="44" stroke-linecap="round"/>
+<path d="M170 690 L150 850 M250 690 L270 850" stroke="{FUR}" stroke-width="32" stroke-linecap="round"/>
+<ellipse cx="140" cy="860" rx="44" ry="18" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="280" cy="860" rx="44" ry="18" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
+<path d="M150 450 Q80 560 110 650" stroke="{OUT}" stroke-width="40" fill="none" stroke-linecap="round"/>
+<path d="M150 450 Q80 560 110 650" stroke="{FUR}" stroke-width="28" fill="none" stroke-linecap="round"/>
+<circle cx="112" cy="656" r="20" fill="{FACE}" stroke="{OUT}" stroke-width="4"/>
+<ellipse cx="210" cy="560" rx="110" ry="170" fill="{FUR}" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="210" cy="590" rx="66" ry="110" fill="{FACE}"/>
+<path d="M270 440 Q330 300 300 110" stroke="{OUT}" stroke-width="40" fill="none" stroke-linecap="round"/>
+<path d="M270 440 Q330 300 300 110" stroke="{FUR}" stroke-width="28" fill="none" stroke-linecap="round"/>
+{bananas(300, 70, 1.1)}
+<circle cx="300" cy="96" r="22" fill="{FACE}" stroke="{OUT}" stroke-width="4"/>
+{monkey_face(200, 330, 90, True)}
+""")
+
+    write(40, "bottle", 90, 170, f"""
+<path d="M30 36 Q45 0 60 36 Z" fill="#ffb4c8" stroke="{OUT}" stroke-width="4"/>
+<rect x="22" y="34" width="46" height="22" rx="6" fill="#ef476f" stroke="{OUT}" stroke-width="4"/>
+<rect x="12" y="54" width="66" height="110" rx="18" fill="#ffffff" stroke="{OUT}" stroke-width="5"/>
+<rect x="16" y="90" width="58" height="70" rx="14" fill="#fff8e8"/>
+<path d="M22 80 H36 M22 104 H36 M22 128 H36" stroke="#9ccfff" stroke-width="4" stroke-linecap="round"/>
+""")
+    write(40, "ladder", 150, 460, f"""
+<path d="M30 10 L10 456 M120 10 L140 456" stroke="{OUT}" stroke-width="20" stroke-linecap="round"/>
+<path d="M30 10 L10 456 M120 10 L140 456" stroke="#b07a48" stroke-width="12" stroke-linecap="round"/>
+{''.join(f'<path d="M{28 - i * 4} {60 + i * 90} H{122 + i * 4}" stroke="{OUT}" stroke-width="16" stroke-linecap="round"/><path d="M{28 - i * 4} {60 + i * 90} H{122 + i * 4}" stroke="#d9a066" stroke-width="8" stroke-linecap="round"/>' for i in range(5))}
+""")
+    write(40, "stick", 260, 50, f"""
+<path d="M10 30 Q130 14 250 24" stroke="{OUT}" stroke-width="22" fill="none" stroke-linecap="round"/>
+<path d="M10 30 Q130 14 250 24" stroke="#9a6a40" stroke-width="12" fill="none" stroke-linecap="round"/>
+<path d="M150 20 L176 4" stroke="#9a6a40" stroke-width="8" stroke-linecap="round"/>
+<ellipse cx="186" cy="6" rx="12" ry="6" fill="#48c27a" stroke="{OUT}" stroke-width="3"/>
+""")
+
+
 def make_lc_levels() -> list[Path]:
     WRITTEN.clear()
-    for level in (level38, level39):
+    for level in (level38, level39, level40):
         level()
     return list(WRITTEN)
 
