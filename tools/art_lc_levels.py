@@ -384,9 +384,111 @@ def level40() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 41: four little flames gathered into one campfire
+# --------------------------------------------------------------------------
+def twigs(x: float, y: float) -> str:
+    return (f'<g transform="translate({x} {y})"><path d="M-44 8 L40 -10 M-40 -10 L44 8 M-30 12 L30 -16" '
+            f'stroke="{OUT}" stroke-width="14" stroke-linecap="round"/>'
+            f'<path d="M-44 8 L40 -10 M-40 -10 L44 8 M-30 12 L30 -16" stroke="#8a5a3a" stroke-width="8" '
+            f'stroke-linecap="round"/></g>')
+
+
+def pine(x: float, y: float, s: float) -> str:
+    return (f'<g transform="translate({x} {y}) scale({s})" fill="#12203a">'
+            '<polygon points="0,-200 -70,-60 -40,-60 -100,40 -55,40 -120,140 120,140 55,40 100,40 40,-60 70,-60"/>'
+            '<rect x="-14" y="140" width="28" height="40"/></g>')
+
+
+def camper(cx: float, cy: float, coat: str, warm: bool) -> str:
+    face = "#f2c19b" if warm else "#e6cfc4"
+    if warm:
+        eyes = (f'<path d="M{cx - 22} {cy - 6} q10 -10 20 0 M{cx + 2} {cy - 6} q10 -10 20 0" stroke="{OUT}" '
+                f'stroke-width="5" fill="none" stroke-linecap="round"/>')
+        mouth = f'<path d="M{cx - 16} {cy + 16} Q{cx} {cy + 34} {cx + 16} {cy + 16} Z" fill="#7a1f3d" stroke="{OUT}" stroke-width="3"/>'
+        cheeks = (f'<circle cx="{cx - 28}" cy="{cy + 12}" r="8" fill="#ff8fab" opacity="0.7"/>'
+                  f'<circle cx="{cx + 28}" cy="{cy + 12}" r="8" fill="#ff8fab" opacity="0.7"/>')
+        extra = ""
+    else:
+        eyes = eye(cx - 14, cy - 4, 9, 0, 2) + eye(cx + 14, cy - 4, 9, 0, 2)
+        mouth = (f'<path d="M{cx - 14} {cy + 20} l7 -5 l7 5 l7 -5 l7 5" stroke="#4d6fd0" stroke-width="4" fill="none" '
+                 f'stroke-linejoin="round"/>')
+        cheeks = ""
+        extra = (f'<path d="M{cx - 66} {cy - 20} q-10 10 0 20 M{cx - 78} {cy - 30} q-14 16 0 34 M{cx + 66} {cy - 20} '
+                 f'q10 10 0 20 M{cx + 78} {cy - 30} q14 16 0 34" stroke="#9ccfff" stroke-width="4" fill="none" '
+                 f'stroke-linecap="round"/>')
+    return f"""
+<path d="M{cx - 56} {cy + 150} Q{cx - 64} {cy + 40} {cx} {cy + 30} Q{cx + 64} {cy + 40} {cx + 56} {cy + 150} Z" fill="{coat}" stroke="{OUT}" stroke-width="6"/>
+<circle cx="{cx}" cy="{cy}" r="42" fill="{face}" stroke="{OUT}" stroke-width="6"/>
+<path d="M{cx - 44} {cy - 6} Q{cx - 40} {cy - 52} {cx} {cy - 52} Q{cx + 40} {cy - 52} {cx + 44} {cy - 6} Q{cx} {cy - 24} {cx - 44} {cy - 6} Z" fill="{coat}" stroke="{OUT}" stroke-width="5"/>
+<circle cx="{cx}" cy="{cy - 56}" r="12" fill="#ffffff" stroke="{OUT}" stroke-width="4"/>
+{eyes}{mouth}{cheeks}{extra}
+"""
+
+
+def level41() -> None:
+    stars = "".join(star(x, y, r) for x, y, r in ((90, 80, 9), (260, 170, 6), (430, 60, 8), (620, 150, 7),
+                                                 (760, 60, 6), (980, 120, 9), (880, 250, 5), (340, 290, 5)))
+    trees = "".join(pine(x, y, sc) for x, y, sc in ((80, 440, 1.1), (300, 470, 0.8), (760, 460, 0.9), (960, 430, 1.2)))
+    write(41, "background", 1080, 1260, f"""
+<rect width="1080" height="600" fill="url(#night)"/>
+<circle cx="840" cy="140" r="54" fill="#fff3c4"/>
+{stars}
+{trees}
+<rect y="560" width="1080" height="700" fill="url(#camp)"/>
+<path d="M0 560 Q270 530 540 560 T1080 550" stroke="#2a4a3a" stroke-width="8" fill="none"/>
+<path d="M20 640 L140 420 L260 640 Z" fill="#ff8c42" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M140 420 L110 640 H170 Z" fill="#3a2e4a"/>
+<path d="M140 420 L140 390" stroke="{OUT}" stroke-width="6"/>
+{twigs(170, 810)}{twigs(400, 690)}{twigs(700, 690)}{twigs(920, 810)}
+<ellipse cx="540" cy="905" rx="160" ry="46" fill="#2a3a30"/>
+{''.join(f'<ellipse cx="{540 + 150 * c:.0f}" cy="{905 + 42 * s:.0f}" rx="30" ry="20" fill="#8d8aab" stroke="{OUT}" stroke-width="5"/>' for c, s in ((-1, 0), (-0.7, 0.72), (0, 1), (0.7, 0.72), (1, 0), (0.7, -0.72), (0, -1), (-0.7, -0.72)))}
+<path d="M450 930 L630 870 M450 870 L630 930" stroke="{OUT}" stroke-width="30" stroke-linecap="round"/>
+<path d="M450 930 L630 870 M450 870 L630 930" stroke="#8a5a3a" stroke-width="20" stroke-linecap="round"/>
+<circle cx="630" cy="870" r="10" fill="#d9a066"/><circle cx="450" cy="870" r="10" fill="#d9a066"/>
+""", vertical("night", "#141a3a", "#3a2f6a") + vertical("camp", "#2f5a40", "#1f3a2c"))
+
+    write(41, "flame", 120, 160, f"""
+<path d="M60 4 Q70 40 96 62 Q120 86 112 118 Q104 156 60 156 Q16 156 8 118 Q0 86 24 62 Q40 46 44 20 Q54 36 60 4 Z"
+ fill="#ff8c42" stroke="#c2410c" stroke-width="6" stroke-linejoin="round"/>
+<path d="M60 56 Q66 80 84 96 Q96 110 90 128 Q84 150 60 150 Q36 150 30 128 Q26 110 40 96 Q54 82 60 56 Z" fill="#ffd23f"/>
+<path d="M60 100 Q72 116 70 132 Q66 146 60 146 Q52 146 50 132 Q50 116 60 100 Z" fill="#fff6d0"/>
+""")
+
+    write(41, "campers_cold", 360, 300, f"""
+<rect x="10" y="236" width="340" height="48" rx="22" fill="#8a5a3a" stroke="{OUT}" stroke-width="6"/>
+<circle cx="30" cy="260" r="16" fill="#d9a066" stroke="{OUT}" stroke-width="4"/>
+{camper(100, 110, "#4d96ff", False)}{camper(260, 110, "#9b5de5", False)}
+""")
+    write(41, "campers_warm", 360, 300, f"""
+<rect x="10" y="236" width="340" height="48" rx="22" fill="#8a5a3a" stroke="{OUT}" stroke-width="6"/>
+<circle cx="30" cy="260" r="16" fill="#d9a066" stroke="{OUT}" stroke-width="4"/>
+{camper(100, 110, "#4d96ff", True)}{camper(260, 110, "#9b5de5", True)}
+<path d="M50 190 L18 56 M310 190 L342 56" stroke="#b07a48" stroke-width="6" stroke-linecap="round"/>
+<circle cx="50" cy="190" r="12" fill="#f2c19b" stroke="{OUT}" stroke-width="4"/>
+<circle cx="310" cy="190" r="12" fill="#f2c19b" stroke="{OUT}" stroke-width="4"/>
+<rect x="4" y="30" width="28" height="26" rx="8" fill="#fff6e8" stroke="{OUT}" stroke-width="4"/>
+<rect x="328" y="30" width="28" height="26" rx="8" fill="#fff6e8" stroke="{OUT}" stroke-width="4"/>
+""")
+    write(41, "bucket", 180, 180, f"""
+<path d="M40 40 Q90 -20 140 40" stroke="{OUT}" stroke-width="6" fill="none"/>
+<path d="M20 50 L40 170 H140 L160 50 Z" fill="#bfc4cc" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<ellipse cx="90" cy="50" rx="70" ry="16" fill="#4d96ff" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="70" cy="46" rx="20" ry="5" fill="#ffffff" opacity="0.6"/>
+<path d="M30 100 H150 M36 136 H144" stroke="#9aa3ad" stroke-width="5"/>
+""")
+    write(41, "marshmallows", 200, 120, f"""
+<path d="M20 30 L40 110 H160 L180 30 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M30 60 H170" stroke="#ffd23f" stroke-width="10"/>
+<rect x="44" y="6" width="40" height="34" rx="12" fill="#fff6e8" stroke="{OUT}" stroke-width="4"/>
+<rect x="80" y="2" width="40" height="34" rx="12" fill="#ffe0ea" stroke="{OUT}" stroke-width="4"/>
+<rect x="116" y="8" width="40" height="34" rx="12" fill="#fff6e8" stroke="{OUT}" stroke-width="4"/>
+""")
+
+
 def make_lc_levels() -> list[Path]:
     WRITTEN.clear()
-    for level in (level38, level39, level40):
+    for level in (level38, level39, level40, level41):
         level()
     return list(WRITTEN)
 
