@@ -16,6 +16,7 @@
 #include "levels/Level59.h"
 #include "levels/Level81.h"
 #include "levels/Level97.h"
+#include "levels/Level93.h"
 #include "levels/TriggerScripts.h"
 #include "levels/TwoConditionScripts.h"
 #include "platform/ComponentTypes.h"
@@ -151,6 +152,10 @@ void RegisterSceneScripts(ComponentTypes& types)
         .Event("allCookiePartsGivenToDogs", &Level81::allCookiePartsGivenToDogs)
         .Operation("SetLeftCookiePartGivenToDog", &Level81::SetLeftCookiePartGivenToDog)
         .Operation("SetRightCookiePartGivenToDog", &Level81::SetRightCookiePartGivenToDog);
+    types.Add<Level93>("Level93")
+        .Setting("totalFlames", &Level93::totalFlames)
+        .Event("bigFireMade", &Level93::bigFireMade)
+        .Operation("MakeBiggerFire", &Level93::MakeBiggerFire);
     types.Add<Level141>("Level141")
         .Setting("smallGroupOfFishes", &Level141::smallGroupOfFishes)
         .Setting("biggerGroupOfFishes", &Level141::biggerGroupOfFishes)

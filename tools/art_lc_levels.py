@@ -271,9 +271,224 @@ def level39() -> None:
     write(39, "confetti", 1080, 1260, "".join(bits))
 
 
+# --------------------------------------------------------------------------
+# Level 40: a baby monkey under a banana tree, grown up after his bottle
+# --------------------------------------------------------------------------
+FUR = "#8a5a3a"
+FUR_DARK = "#6b4328"
+FACE = "#f2d1a8"
+
+
+def bananas(x: float, y: float, scale: float = 1.0) -> str:
+    one = ('<path d="M0 0 Q-30 40 -10 90 Q10 70 8 0 Z" fill="#ffd23f" stroke="#3a2e4a" stroke-width="4" '
+           'stroke-linejoin="round"/>')
+    fingers = "".join(f'<g transform="rotate({a})">{one}</g>' for a in (-40, -15, 10, 35))
+    return (f'<g transform="translate({x} {y}) scale({scale})">{fingers}'
+            f'<rect x="-8" y="-22" width="16" height="26" rx="4" fill="#7a9a3a" stroke="#3a2e4a" stroke-width="4"/></g>')
+
+
+def monkey_face(cx: float, cy: float, r: float, happy: bool) -> str:
+    eyes = (f'<path d="M{cx - r * 0.42:.0f} {cy - r * 0.05:.0f} q{r * 0.18:.0f} -{r * 0.2:.0f} {r * 0.36:.0f} 0 '
+            f'M{cx + r * 0.06:.0f} {cy - r * 0.05:.0f} q{r * 0.18:.0f} -{r * 0.2:.0f} {r * 0.36:.0f} 0" '
+            f'stroke="#2e2438" stroke-width="6" fill="none" stroke-linecap="round"/>' if happy else
+            eye(cx - r * 0.26, cy - r * 0.08, r * 0.2, 0, -r * 0.06) + eye(cx + r * 0.26, cy - r * 0.08, r * 0.2, 0, -r * 0.06))
+    mouth = (f'<path d="M{cx - r * 0.3:.0f} {cy + r * 0.42:.0f} Q{cx:.0f} {cy + r * 0.75:.0f} {cx + r * 0.3:.0f} {cy + r * 0.42:.0f} Z" '
+             f'fill="#7a1f3d" stroke="#3a2e4a" stroke-width="4"/>' if happy else
+             f'<ellipse cx="{cx:.0f}" cy="{cy + r * 0.5:.0f}" rx="{r * 0.12:.0f}" ry="{r * 0.1:.0f}" fill="#7a1f3d"/>')
+    return f"""
+<circle cx="{cx - r:.0f}" cy="{cy - r * 0.1:.0f}" r="{r * 0.32:.0f}" fill="{FUR}" stroke="{OUT}" stroke-width="5"/>
+<circle cx="{cx - r:.0f}" cy="{cy - r * 0.1:.0f}" r="{r * 0.18:.0f}" fill="{FACE}"/>
+<circle cx="{cx + r:.0f}" cy="{cy - r * 0.1:.0f}" r="{r * 0.32:.0f}" fill="{FUR}" stroke="{OUT}" stroke-width="5"/>
+<circle cx="{cx + r:.0f}" cy="{cy - r * 0.1:.0f}" r="{r * 0.18:.0f}" fill="{FACE}"/>
+<circle cx="{cx:.0f}" cy="{cy:.0f}" r="{r:.0f}" fill="{FUR}" stroke="{OUT}" stroke-width="6"/>
+<path d="M{cx - r * 0.7:.0f} {cy + r * 0.1:.0f} Q{cx - r * 0.7:.0f} {cy - r * 0.6:.0f} {cx:.0f} {cy - r * 0.3:.0f} Q{cx + r * 0.7:.0f} {cy - r * 0.6:.0f} {cx + r * 0.7:.0f} {cy + r * 0.1:.0f} Q{cx + r * 0.7:.0f} {cy + r * 0.85:.0f} {cx:.0f} {cy + r * 0.85:.0f} Q{cx - r * 0.7:.0f} {cy + r * 0.85:.0f} {cx - r * 0.7:.0f} {cy + r * 0.1:.0f} Z" fill="{FACE}"/>
+{eyes}
+<ellipse cx="{cx - r * 0.08:.0f}" cy="{cy + r * 0.25:.0f}" rx="{r * 0.05:.0f}" ry="{r * 0.04:.0f}" fill="#3a2e4a"/>
+<ellipse cx="{cx + r * 0.08:.0f}" cy="{cy + r * 0.25:.0f}" rx="{r * 0.05:.0f}" ry="{r * 0.04:.0f}" fill="#3a2e4a"/>
+{mouth}
+"""
+
+
+def level40() -> None:
+    leaves = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{c}" stroke="{OUT}" stroke-width="5"/>'
+                     for x, y, rx, ry, c in ((520, 110, 170, 110, "#2f9e5b"), (760, 70, 200, 120, "#38b26a"),
+                                             (980, 140, 170, 120, "#2f9e5b"), (640, 200, 160, 90, "#48c27a"),
+                                             (880, 230, 150, 80, "#48c27a")))
+    write(40, "background", 1080, 1260, f"""
+<rect width="1080" height="1140" fill="url(#jungle)"/>
+<g fill="#bfe6c4" opacity="0.9"><path d="M0 900 Q120 700 260 880 Q380 720 520 900 V1140 H0 Z"/>
+<path d="M480 920 Q640 760 800 930 Q920 800 1080 920 V1140 H480 Z"/></g>
+<path d="M60 0 Q90 300 40 600 M200 0 Q170 200 230 420" stroke="#3f8f4f" stroke-width="8" fill="none"/>
+<g fill="#3f8f4f"><ellipse cx="60" cy="300" rx="26" ry="12"/><ellipse cx="44" cy="480" rx="26" ry="12"/><ellipse cx="215" cy="300" rx="24" ry="10"/></g>
+<path d="M720 1140 L740 160 H820 L850 1140 Z" fill="#8a5a3a" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M760 400 q20 30 0 60 M790 700 q-20 30 0 60 M770 950 q20 30 0 60" stroke="#6b4328" stroke-width="5" fill="none"/>
+<path d="M745 300 Q600 270 440 290 L440 316 Q600 300 745 330 Z" fill="#8a5a3a" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+{leaves}
+<rect y="1120" width="1080" height="140" fill="#7bbf4a"/>
+<path d="M0 1120 H1080" stroke="#5e9e36" stroke-width="8"/>
+{''.join(f'<path d="M{x} 1124 l8 -22 l8 22" fill="#5e9e36"/>' for x in range(20, 1080, 70))}
+<path d="M110 1130 V1060 Q180 1040 250 1060 V1130 Z" fill="#a0724a" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="180" cy="1060" rx="70" ry="16" fill="#d9a066" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="180" cy="1060" rx="40" ry="8" fill="none" stroke="#a0724a" stroke-width="3"/>
+""", vertical("jungle", "#aee3f5", "#e3f6d0"))
+
+    write(40, "bananas", 160, 150, bananas(80, 30, 1.1))
+
+    write(40, "baby_monkey", 220, 240, f"""
+<path d="M160 200 Q214 200 206 150 Q200 120 180 130" stroke="{FUR_DARK}" stroke-width="12" fill="none" stroke-linecap="round"/>
+<ellipse cx="110" cy="180" rx="62" ry="56" fill="{FUR}" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="110" cy="190" rx="36" ry="36" fill="{FACE}"/>
+<ellipse cx="70" cy="230" rx="30" ry="14" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="150" cy="230" rx="30" ry="14" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
+<path d="M150 150 Q190 110 192 60" stroke="{OUT}" stroke-width="24" fill="none" stroke-linecap="round"/>
+<path d="M150 150 Q190 110 192 60" stroke="{FUR}" stroke-width="14" fill="none" stroke-linecap="round"/>
+<circle cx="192" cy="56" r="12" fill="{FACE}" stroke="{OUT}" stroke-width="4"/>
+{monkey_face(100, 92, 52, False)}
+""")
+
+    write(40, "grown_monkey", 440, 880, f"""
+<path d="M260 800 Q380 780 380 680 Q380 600 330 620" stroke="{FUR_DARK}" stroke-width="18" fill="none" stroke-linecap="round"/>
+<path d="M170 690 L150 850 M250 690 L270 850" stroke="{OUT}" stroke-width="44" stroke-linecap="round"/>
+<path d="M170 690 L150 850 M250 690 L270 850" stroke="{FUR}" stroke-width="32" stroke-linecap="round"/>
+<ellipse cx="140" cy="860" rx="44" ry="18" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="280" cy="860" rx="44" ry="18" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
+<path d="M150 450 Q80 560 110 650" stroke="{OUT}" stroke-width="40" fill="none" stroke-linecap="round"/>
+<path d="M150 450 Q80 560 110 650" stroke="{FUR}" stroke-width="28" fill="none" stroke-linecap="round"/>
+<circle cx="112" cy="656" r="20" fill="{FACE}" stroke="{OUT}" stroke-width="4"/>
+<ellipse cx="210" cy="560" rx="110" ry="170" fill="{FUR}" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="210" cy="590" rx="66" ry="110" fill="{FACE}"/>
+<path d="M270 440 Q330 300 300 110" stroke="{OUT}" stroke-width="40" fill="none" stroke-linecap="round"/>
+<path d="M270 440 Q330 300 300 110" stroke="{FUR}" stroke-width="28" fill="none" stroke-linecap="round"/>
+{bananas(300, 70, 1.1)}
+<circle cx="300" cy="96" r="22" fill="{FACE}" stroke="{OUT}" stroke-width="4"/>
+{monkey_face(200, 330, 90, True)}
+""")
+
+    write(40, "bottle", 90, 170, f"""
+<path d="M30 36 Q45 0 60 36 Z" fill="#ffb4c8" stroke="{OUT}" stroke-width="4"/>
+<rect x="22" y="34" width="46" height="22" rx="6" fill="#ef476f" stroke="{OUT}" stroke-width="4"/>
+<rect x="12" y="54" width="66" height="110" rx="18" fill="#ffffff" stroke="{OUT}" stroke-width="5"/>
+<rect x="16" y="90" width="58" height="70" rx="14" fill="#fff8e8"/>
+<path d="M22 80 H36 M22 104 H36 M22 128 H36" stroke="#9ccfff" stroke-width="4" stroke-linecap="round"/>
+""")
+    write(40, "ladder", 150, 460, f"""
+<path d="M30 10 L10 456 M120 10 L140 456" stroke="{OUT}" stroke-width="20" stroke-linecap="round"/>
+<path d="M30 10 L10 456 M120 10 L140 456" stroke="#b07a48" stroke-width="12" stroke-linecap="round"/>
+{''.join(f'<path d="M{28 - i * 4} {60 + i * 90} H{122 + i * 4}" stroke="{OUT}" stroke-width="16" stroke-linecap="round"/><path d="M{28 - i * 4} {60 + i * 90} H{122 + i * 4}" stroke="#d9a066" stroke-width="8" stroke-linecap="round"/>' for i in range(5))}
+""")
+    write(40, "stick", 260, 50, f"""
+<path d="M10 30 Q130 14 250 24" stroke="{OUT}" stroke-width="22" fill="none" stroke-linecap="round"/>
+<path d="M10 30 Q130 14 250 24" stroke="#9a6a40" stroke-width="12" fill="none" stroke-linecap="round"/>
+<path d="M150 20 L176 4" stroke="#9a6a40" stroke-width="8" stroke-linecap="round"/>
+<ellipse cx="186" cy="6" rx="12" ry="6" fill="#48c27a" stroke="{OUT}" stroke-width="3"/>
+""")
+
+
+# --------------------------------------------------------------------------
+# Level 41: four little flames gathered into one campfire
+# --------------------------------------------------------------------------
+def twigs(x: float, y: float) -> str:
+    return (f'<g transform="translate({x} {y})"><path d="M-44 8 L40 -10 M-40 -10 L44 8 M-30 12 L30 -16" '
+            f'stroke="{OUT}" stroke-width="14" stroke-linecap="round"/>'
+            f'<path d="M-44 8 L40 -10 M-40 -10 L44 8 M-30 12 L30 -16" stroke="#8a5a3a" stroke-width="8" '
+            f'stroke-linecap="round"/></g>')
+
+
+def pine(x: float, y: float, s: float) -> str:
+    return (f'<g transform="translate({x} {y}) scale({s})" fill="#12203a">'
+            '<polygon points="0,-200 -70,-60 -40,-60 -100,40 -55,40 -120,140 120,140 55,40 100,40 40,-60 70,-60"/>'
+            '<rect x="-14" y="140" width="28" height="40"/></g>')
+
+
+def camper(cx: float, cy: float, coat: str, warm: bool) -> str:
+    face = "#f2c19b" if warm else "#e6cfc4"
+    if warm:
+        eyes = (f'<path d="M{cx - 22} {cy - 6} q10 -10 20 0 M{cx + 2} {cy - 6} q10 -10 20 0" stroke="{OUT}" '
+                f'stroke-width="5" fill="none" stroke-linecap="round"/>')
+        mouth = f'<path d="M{cx - 16} {cy + 16} Q{cx} {cy + 34} {cx + 16} {cy + 16} Z" fill="#7a1f3d" stroke="{OUT}" stroke-width="3"/>'
+        cheeks = (f'<circle cx="{cx - 28}" cy="{cy + 12}" r="8" fill="#ff8fab" opacity="0.7"/>'
+                  f'<circle cx="{cx + 28}" cy="{cy + 12}" r="8" fill="#ff8fab" opacity="0.7"/>')
+        extra = ""
+    else:
+        eyes = eye(cx - 14, cy - 4, 9, 0, 2) + eye(cx + 14, cy - 4, 9, 0, 2)
+        mouth = (f'<path d="M{cx - 14} {cy + 20} l7 -5 l7 5 l7 -5 l7 5" stroke="#4d6fd0" stroke-width="4" fill="none" '
+                 f'stroke-linejoin="round"/>')
+        cheeks = ""
+        extra = (f'<path d="M{cx - 66} {cy - 20} q-10 10 0 20 M{cx - 78} {cy - 30} q-14 16 0 34 M{cx + 66} {cy - 20} '
+                 f'q10 10 0 20 M{cx + 78} {cy - 30} q14 16 0 34" stroke="#9ccfff" stroke-width="4" fill="none" '
+                 f'stroke-linecap="round"/>')
+    return f"""
+<path d="M{cx - 56} {cy + 150} Q{cx - 64} {cy + 40} {cx} {cy + 30} Q{cx + 64} {cy + 40} {cx + 56} {cy + 150} Z" fill="{coat}" stroke="{OUT}" stroke-width="6"/>
+<circle cx="{cx}" cy="{cy}" r="42" fill="{face}" stroke="{OUT}" stroke-width="6"/>
+<path d="M{cx - 44} {cy - 6} Q{cx - 40} {cy - 52} {cx} {cy - 52} Q{cx + 40} {cy - 52} {cx + 44} {cy - 6} Q{cx} {cy - 24} {cx - 44} {cy - 6} Z" fill="{coat}" stroke="{OUT}" stroke-width="5"/>
+<circle cx="{cx}" cy="{cy - 56}" r="12" fill="#ffffff" stroke="{OUT}" stroke-width="4"/>
+{eyes}{mouth}{cheeks}{extra}
+"""
+
+
+def level41() -> None:
+    stars = "".join(star(x, y, r) for x, y, r in ((90, 80, 9), (260, 170, 6), (430, 60, 8), (620, 150, 7),
+                                                 (760, 60, 6), (980, 120, 9), (880, 250, 5), (340, 290, 5)))
+    trees = "".join(pine(x, y, sc) for x, y, sc in ((80, 440, 1.1), (300, 470, 0.8), (760, 460, 0.9), (960, 430, 1.2)))
+    write(41, "background", 1080, 1260, f"""
+<rect width="1080" height="600" fill="url(#night)"/>
+<circle cx="840" cy="140" r="54" fill="#fff3c4"/>
+{stars}
+{trees}
+<rect y="560" width="1080" height="700" fill="url(#camp)"/>
+<path d="M0 560 Q270 530 540 560 T1080 550" stroke="#2a4a3a" stroke-width="8" fill="none"/>
+<path d="M20 640 L140 420 L260 640 Z" fill="#ff8c42" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M140 420 L110 640 H170 Z" fill="#3a2e4a"/>
+<path d="M140 420 L140 390" stroke="{OUT}" stroke-width="6"/>
+{twigs(170, 810)}{twigs(400, 690)}{twigs(700, 690)}{twigs(920, 810)}
+<ellipse cx="540" cy="905" rx="160" ry="46" fill="#2a3a30"/>
+{''.join(f'<ellipse cx="{540 + 150 * c:.0f}" cy="{905 + 42 * s:.0f}" rx="30" ry="20" fill="#8d8aab" stroke="{OUT}" stroke-width="5"/>' for c, s in ((-1, 0), (-0.7, 0.72), (0, 1), (0.7, 0.72), (1, 0), (0.7, -0.72), (0, -1), (-0.7, -0.72)))}
+<path d="M450 930 L630 870 M450 870 L630 930" stroke="{OUT}" stroke-width="30" stroke-linecap="round"/>
+<path d="M450 930 L630 870 M450 870 L630 930" stroke="#8a5a3a" stroke-width="20" stroke-linecap="round"/>
+<circle cx="630" cy="870" r="10" fill="#d9a066"/><circle cx="450" cy="870" r="10" fill="#d9a066"/>
+""", vertical("night", "#141a3a", "#3a2f6a") + vertical("camp", "#2f5a40", "#1f3a2c"))
+
+    write(41, "flame", 120, 160, f"""
+<path d="M60 4 Q70 40 96 62 Q120 86 112 118 Q104 156 60 156 Q16 156 8 118 Q0 86 24 62 Q40 46 44 20 Q54 36 60 4 Z"
+ fill="#ff8c42" stroke="#c2410c" stroke-width="6" stroke-linejoin="round"/>
+<path d="M60 56 Q66 80 84 96 Q96 110 90 128 Q84 150 60 150 Q36 150 30 128 Q26 110 40 96 Q54 82 60 56 Z" fill="#ffd23f"/>
+<path d="M60 100 Q72 116 70 132 Q66 146 60 146 Q52 146 50 132 Q50 116 60 100 Z" fill="#fff6d0"/>
+""")
+
+    write(41, "campers_cold", 360, 300, f"""
+<rect x="10" y="236" width="340" height="48" rx="22" fill="#8a5a3a" stroke="{OUT}" stroke-width="6"/>
+<circle cx="30" cy="260" r="16" fill="#d9a066" stroke="{OUT}" stroke-width="4"/>
+{camper(100, 110, "#4d96ff", False)}{camper(260, 110, "#9b5de5", False)}
+""")
+    write(41, "campers_warm", 360, 300, f"""
+<rect x="10" y="236" width="340" height="48" rx="22" fill="#8a5a3a" stroke="{OUT}" stroke-width="6"/>
+<circle cx="30" cy="260" r="16" fill="#d9a066" stroke="{OUT}" stroke-width="4"/>
+{camper(100, 110, "#4d96ff", True)}{camper(260, 110, "#9b5de5", True)}
+<path d="M50 190 L18 56 M310 190 L342 56" stroke="#b07a48" stroke-width="6" stroke-linecap="round"/>
+<circle cx="50" cy="190" r="12" fill="#f2c19b" stroke="{OUT}" stroke-width="4"/>
+<circle cx="310" cy="190" r="12" fill="#f2c19b" stroke="{OUT}" stroke-width="4"/>
+<rect x="4" y="30" width="28" height="26" rx="8" fill="#fff6e8" stroke="{OUT}" stroke-width="4"/>
+<rect x="328" y="30" width="28" height="26" rx="8" fill="#fff6e8" stroke="{OUT}" stroke-width="4"/>
+""")
+    write(41, "bucket", 180, 180, f"""
+<path d="M40 40 Q90 -20 140 40" stroke="{OUT}" stroke-width="6" fill="none"/>
+<path d="M20 50 L40 170 H140 L160 50 Z" fill="#bfc4cc" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<ellipse cx="90" cy="50" rx="70" ry="16" fill="#4d96ff" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="70" cy="46" rx="20" ry="5" fill="#ffffff" opacity="0.6"/>
+<path d="M30 100 H150 M36 136 H144" stroke="#9aa3ad" stroke-width="5"/>
+""")
+    write(41, "marshmallows", 200, 120, f"""
+<path d="M20 30 L40 110 H160 L180 30 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M30 60 H170" stroke="#ffd23f" stroke-width="10"/>
+<rect x="44" y="6" width="40" height="34" rx="12" fill="#fff6e8" stroke="{OUT}" stroke-width="4"/>
+<rect x="80" y="2" width="40" height="34" rx="12" fill="#ffe0ea" stroke="{OUT}" stroke-width="4"/>
+<rect x="116" y="8" width="40" height="34" rx="12" fill="#fff6e8" stroke="{OUT}" stroke-width="4"/>
+""")
+
+
 def make_lc_levels() -> list[Path]:
     WRITTEN.clear()
-    for level in (level38, level39):
+    for level in (level38, level39, level40, level41):
         level()
     return list(WRITTEN)
 
