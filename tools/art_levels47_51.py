@@ -150,9 +150,134 @@ def level47() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 48: grandma's ball is the ball of wool
+# --------------------------------------------------------------------------
+def yarn_ball(cx: float, cy: float, r: float) -> str:
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#e63946" stroke="#9d1f2a" stroke-width="5"/>'
+            f'<path d="M{cx - r * 0.8} {cy - r * 0.3} Q{cx} {cy - r * 0.9} {cx + r * 0.8} {cy - r * 0.4} '
+            f'M{cx - r * 0.9} {cy + r * 0.1} Q{cx} {cy - r * 0.4} {cx + r * 0.9} {cy} '
+            f'M{cx - r * 0.7} {cy + r * 0.5} Q{cx} {cy} {cx + r * 0.8} {cy + r * 0.45} '
+            f'M{cx - r * 0.3} {cy - r * 0.9} Q{cx + r * 0.2} {cy} {cx - r * 0.1} {cy + r * 0.95}" '
+            f'stroke="#9d1f2a" stroke-width="4" fill="none" stroke-linecap="round"/>'
+            f'<ellipse cx="{cx - r * 0.35}" cy="{cy - r * 0.4}" rx="{r * 0.2}" ry="{r * 0.12}" fill="#ffffff" opacity="0.4"/>')
+
+
+def level48() -> None:
+    stripes = "".join(f'<rect x="{x}" width="40" height="640" fill="#f6e7c8"/>' for x in range(0, 1080, 80))
+    planks = "".join(f'<path d="M0 {y} H1080" stroke="#a86b3c" stroke-width="4"/>' for y in range(700, 1260, 70))
+    write(48, "background", 1080, 1260, f"""
+<rect width="1080" height="640" fill="#fbefd6"/>
+{stripes}
+<rect x="650" y="90" width="330" height="300" rx="10" fill="url(#view)" stroke="#8a5a3b" stroke-width="14"/>
+<path d="M815 90 V390 M650 240 H980" stroke="#8a5a3b" stroke-width="10"/>
+{cloud(760, 180, 0.35)}
+<path d="M620 70 H1010" stroke="#6d4c41" stroke-width="12" stroke-linecap="round"/>
+<path d="M630 76 Q660 240 630 420 H690 Q680 240 700 76 Z M1000 76 Q970 240 1000 420 H940 Q950 240 930 76 Z" fill="#9b5de5" stroke="#6a3bb0" stroke-width="4"/>
+<rect x="80" y="80" width="200" height="150" rx="6" fill="#d4a373" stroke="#8a5a3b" stroke-width="10"/>
+<rect x="96" y="96" width="168" height="118" fill="#bde0fe"/>
+<path d="M96 214 L150 150 L190 190 L220 160 L264 214 Z" fill="#6cc070"/>
+<circle cx="230" cy="130" r="16" fill="#ffd23f"/>
+<rect y="620" width="1080" height="30" fill="#c68b59"/>
+<rect y="650" width="1080" height="610" fill="#d9a066"/>
+{planks}
+<ellipse cx="560" cy="1010" rx="470" ry="170" fill="#e76f51" opacity="0.85"/>
+<ellipse cx="560" cy="1010" rx="400" ry="130" fill="none" stroke="#f4a261" stroke-width="14"/>
+<ellipse cx="560" cy="1010" rx="300" ry="90" fill="none" stroke="#ffd6a5" stroke-width="10"/>
+""", vertical("view", "#8fd0ff", "#dff2ff"))
+
+    skin = "#f5cfb0"
+    write(48, "grandma", 460, 600, f"""
+<path d="M30 200 Q20 90 120 80 H340 Q440 90 430 200 V470 H30 Z" fill="#2a9d8f" stroke="#1d6f66" stroke-width="8"/>
+<rect x="0" y="300" width="90" height="230" rx="40" fill="#2a9d8f" stroke="#1d6f66" stroke-width="8"/>
+<rect x="370" y="300" width="90" height="230" rx="40" fill="#2a9d8f" stroke="#1d6f66" stroke-width="8"/>
+<rect x="40" y="440" width="380" height="110" rx="24" fill="#34b3a3" stroke="#1d6f66" stroke-width="8"/>
+<path d="M70 550 V590 M390 550 V590" stroke="#6d4c41" stroke-width="18" stroke-linecap="round"/>
+<path d="M130 280 Q230 240 330 280 L350 470 H110 Z" fill="#b5838d" stroke="#7d5560" stroke-width="6"/>
+<path d="M110 470 Q230 430 350 470 L360 540 H100 Z" fill="#6d597a" stroke="#4a3b55" stroke-width="6"/>
+<ellipse cx="170" cy="560" rx="40" ry="18" fill="#4a3b55"/><ellipse cx="290" cy="560" rx="40" ry="18" fill="#4a3b55"/>
+<path d="M140 310 Q150 380 200 400 M320 310 Q310 380 260 400" stroke="{skin}" stroke-width="30" fill="none" stroke-linecap="round"/>
+<path d="M150 430 L320 340 M170 340 L320 430" stroke="#c0c8d8" stroke-width="8" stroke-linecap="round"/>
+<circle cx="150" cy="430" r="7" fill="#ffd23f"/><circle cx="320" cy="430" r="7" fill="#ffd23f"/>
+<path d="M200 380 H270 L262 500 H208 Z" fill="#e63946" stroke="#9d1f2a" stroke-width="5"/>
+<path d="M208 410 H262 M208 440 H262 M208 470 H262" stroke="#9d1f2a" stroke-width="3"/>
+<circle cx="200" cy="395" r="16" fill="{skin}"/><circle cx="270" cy="395" r="16" fill="{skin}"/>
+<rect x="212" y="220" width="36" height="40" fill="{skin}"/>
+<circle cx="230" cy="170" r="76" fill="{skin}" stroke="#d9a98a" stroke-width="4"/>
+<path d="M152 160 Q150 80 230 86 Q310 80 308 160 Q290 110 230 112 Q170 110 152 160 Z" fill="#e8e8f0" stroke="#b8b8c8" stroke-width="4"/>
+<circle cx="230" cy="80" r="34" fill="#e8e8f0" stroke="#b8b8c8" stroke-width="4"/>
+<circle cx="202" cy="178" r="22" fill="#ffffff" fill-opacity="0.5" stroke="#8a5a3b" stroke-width="5"/>
+<circle cx="258" cy="178" r="22" fill="#ffffff" fill-opacity="0.5" stroke="#8a5a3b" stroke-width="5"/>
+<path d="M224 176 H236" stroke="#8a5a3b" stroke-width="5"/>
+<path d="M192 180 Q202 172 212 180 M248 180 Q258 172 268 180" stroke="{INK}" stroke-width="4" fill="none" stroke-linecap="round"/>
+<circle cx="186" cy="208" r="10" fill="#ff8fab" opacity="0.6"/><circle cx="274" cy="208" r="10" fill="#ff8fab" opacity="0.6"/>
+<path d="M214 220 Q230 212 246 220" stroke="#7a1f3d" stroke-width="5" fill="none" stroke-linecap="round"/>
+""")
+    write(48, "grandma_happy", 460, 600, f"""
+<circle cx="230" cy="170" r="60" fill="{skin}"/>
+<circle cx="202" cy="178" r="22" fill="#ffffff" fill-opacity="0.5" stroke="#8a5a3b" stroke-width="5"/>
+<circle cx="258" cy="178" r="22" fill="#ffffff" fill-opacity="0.5" stroke="#8a5a3b" stroke-width="5"/>
+<path d="M224 176 H236" stroke="#8a5a3b" stroke-width="5"/>
+{eye(202, 178, 9, 1)}{eye(258, 178, 9, -1)}
+<circle cx="186" cy="208" r="12" fill="#ff8fab" opacity="0.8"/><circle cx="274" cy="208" r="12" fill="#ff8fab" opacity="0.8"/>
+<path d="M208 210 Q230 238 252 210 Z" fill="#7a1f3d" stroke="#7a1f3d" stroke-width="4" stroke-linejoin="round"/>
+<path d="M372 70 c-10 -22 -40 -10 -24 14 l24 22 l24 -22 c16 -24 -14 -36 -24 -14z" fill="#ef476f"/>
+<path d="M92 100 c-7 -15 -28 -7 -17 10 l17 15 l17 -15 c11 -17 -10 -25 -17 -10z" fill="#ef476f"/>
+""")
+    basket_front = """
+<path d="M14 60 H246 L222 164 H38 Z" fill="#d4a373" stroke="#8a5a3b" stroke-width="6" stroke-linejoin="round"/>
+<path d="M24 92 H238 M30 122 H230 M36 150 H224" stroke="#b07d4f" stroke-width="6"/>
+<path d="M60 62 L70 164 M110 62 L112 164 M150 62 L148 164 M200 62 L190 164" stroke="#b07d4f" stroke-width="5"/>
+<rect x="6" y="50" width="248" height="22" rx="11" fill="#e9c46a" stroke="#8a5a3b" stroke-width="6"/>
+"""
+    write(48, "basket", 260, 170, """
+<path d="M70 56 L40 4 M190 56 L226 10" stroke="#c0c8d8" stroke-width="8" stroke-linecap="round"/>
+<circle cx="40" cy="4" r="6" fill="#ffd23f"/><circle cx="226" cy="10" r="6" fill="#ffd23f"/>
+<ellipse cx="130" cy="60" rx="116" ry="16" fill="#6d4c2f"/>
+""" + basket_front)
+    write(48, "basket_full", 260, 170, f"""
+<path d="M70 56 L40 4 M190 56 L226 10" stroke="#c0c8d8" stroke-width="8" stroke-linecap="round"/>
+<circle cx="40" cy="4" r="6" fill="#ffd23f"/><circle cx="226" cy="10" r="6" fill="#ffd23f"/>
+{yarn_ball(130, 44, 42)}
+""" + basket_front)
+    write(48, "yarn", 140, 140, yarn_ball(62, 66, 50) + """
+<path d="M104 90 Q130 110 118 134" stroke="#e63946" stroke-width="5" fill="none" stroke-linecap="round"/>
+""")
+    panels = "".join(
+        f'<polygon points="{p}" fill="{INK}"/>'
+        for p in ("75,52 94,66 87,88 63,88 56,66", "75,10 92,20 75,30 58,20", "20,60 34,50 42,70 30,86 18,80",
+                  "130,60 116,50 108,70 120,86 132,80", "50,120 62,104 88,104 100,120 75,136"))
+    write(48, "football", 150, 150, f"""
+<circle cx="75" cy="75" r="68" fill="#ffffff" stroke="{INK}" stroke-width="5"/>
+{panels}
+<path d="M75 52 V30 M94 66 L116 56 M87 88 L102 106 M63 88 L48 106 M56 66 L34 56" stroke="{INK}" stroke-width="4"/>
+<circle cx="75" cy="75" r="68" fill="none" stroke="{INK}" stroke-width="5"/>
+""")
+    write(48, "basketball", 150, 150, f"""
+<circle cx="75" cy="75" r="68" fill="#f77f00" stroke="#9c4a00" stroke-width="5"/>
+<path d="M7 75 H143 M75 7 V143 M28 26 Q60 75 28 124 M122 26 Q90 75 122 124" stroke="{INK}" stroke-width="5" fill="none"/>
+<ellipse cx="50" cy="44" rx="16" ry="9" fill="#ffffff" opacity="0.35"/>
+""")
+    write(48, "cat", 300, 220, f"""
+<ellipse cx="150" cy="206" rx="130" ry="12" fill="#000000" opacity="0.15"/>
+<path d="M40 170 Q0 150 20 110" stroke="#f4a261" stroke-width="22" fill="none" stroke-linecap="round"/>
+<ellipse cx="130" cy="160" rx="100" ry="48" fill="#f4a261" stroke="#b5652b" stroke-width="5"/>
+<path d="M90 120 v40 M120 116 v44 M150 118 v40" stroke="#e07a3a" stroke-width="8" stroke-linecap="round"/>
+<path d="M226 170 L276 120" stroke="#f4a261" stroke-width="22" stroke-linecap="round"/>
+<circle cx="278" cy="118" r="14" fill="#ffe8d6" stroke="#b5652b" stroke-width="4"/>
+<circle cx="230" cy="110" r="52" fill="#f4a261" stroke="#b5652b" stroke-width="5"/>
+<path d="M186 84 L190 40 L220 66 Z M272 84 L268 40 L240 66 Z" fill="#f4a261" stroke="#b5652b" stroke-width="5" stroke-linejoin="round"/>
+<path d="M194 76 L196 54 L210 68 Z M264 76 L262 54 L250 68 Z" fill="#ffb3c1"/>
+{eye(212, 108, 11, 4)}{eye(250, 108, 11, 4)}
+<path d="M224 128 l6 6 l6 -6 z" fill="#ff8fab"/>
+<path d="M230 134 q-8 10 -16 4 M230 134 q8 10 16 4" stroke="{INK}" stroke-width="3" fill="none" stroke-linecap="round"/>
+<path d="M196 132 H170 M198 140 L172 148 M264 132 H290 M262 140 L288 148" stroke="{INK}" stroke-width="2"/>
+""")
+
+
 def make_levels47_51() -> list[Path]:
     WRITTEN.clear()
-    for level in (level47,):
+    for level in (level47, level48):
         level()
     return list(WRITTEN)
 
