@@ -275,9 +275,117 @@ def level48() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 49: the parrot learns the flute's tune on the second hearing
+# --------------------------------------------------------------------------
+def note(x: float, y: float, size: float, colour: str, double: bool = False) -> str:
+    head = f'<ellipse cx="{x}" cy="{y}" rx="{size * 0.6:.1f}" ry="{size * 0.45:.1f}" fill="{colour}" transform="rotate(-20 {x} {y})"/>'
+    stem = (f'<path d="M{x + size * 0.5:.1f} {y} V{y - size * 2:.1f}" stroke="{colour}" stroke-width="{size * 0.22:.1f}" '
+            f'stroke-linecap="round"/>')
+    if double:
+        return (head + stem + f'<ellipse cx="{x + size * 1.6:.1f}" cy="{y - size * 0.3:.1f}" rx="{size * 0.6:.1f}" '
+                f'ry="{size * 0.45:.1f}" fill="{colour}" transform="rotate(-20 {x + size * 1.6:.1f} {y - size * 0.3:.1f})"/>'
+                f'<path d="M{x + size * 2.1:.1f} {y - size * 0.3:.1f} V{y - size * 2.3:.1f}" stroke="{colour}" '
+                f'stroke-width="{size * 0.22:.1f}" stroke-linecap="round"/>'
+                f'<path d="M{x + size * 0.5:.1f} {y - size * 2:.1f} L{x + size * 2.1:.1f} {y - size * 2.3:.1f}" '
+                f'stroke="{colour}" stroke-width="{size * 0.4:.1f}"/>')
+    return head + stem + (f'<path d="M{x + size * 0.5:.1f} {y - size * 2:.1f} q{size * 0.8:.1f} {size * 0.4:.1f} '
+                          f'{size * 0.6:.1f} {size * 1.2:.1f}" stroke="{colour}" stroke-width="{size * 0.2:.1f}" fill="none"/>')
+
+
+def level49() -> None:
+    palms = "".join(
+        f'<g transform="translate({x} {y}) scale({sc})"><path d="M0 0 Q10 -120 -10 -240" stroke="#8d6e63" stroke-width="22" fill="none"/>'
+        f'<path d="M-10 -240 q-90 -10 -140 50 q70 -30 140 -50 q-40 -70 -120 -70 q80 10 120 70 q40 -80 120 -80 '
+        f'q-70 20 -120 80 q100 -20 150 40 q-80 -30 -150 -40z" fill="#2e9e5b"/></g>'
+        for x, y, sc in ((160, 560, 1.0), (470, 560, 0.8), (880, 560, 1.1)))
+    write(49, "background", 1080, 1260, f"""
+<rect width="1080" height="700" fill="#f1c27d"/>
+<g fill="#e3ad63"><rect x="0" y="0" width="1080" height="20"/><rect x="0" y="120" width="1080" height="8"/>
+<rect x="0" y="260" width="1080" height="8"/><rect x="0" y="400" width="1080" height="8"/><rect x="0" y="540" width="1080" height="8"/></g>
+<rect x="60" y="60" width="960" height="520" rx="20" fill="url(#jungle)" stroke="#8a5a3b" stroke-width="18"/>
+<circle cx="800" cy="170" r="60" fill="#fff3c4"/>
+{palms}
+<path d="M60 500 Q300 440 540 500 T1020 490 V580 H60 Z" fill="#3caa6a"/>
+<path d="M540 60 V580" stroke="#8a5a3b" stroke-width="14"/>
+<rect y="700" width="1080" height="560" fill="#a0522d"/>
+<rect y="700" width="1080" height="40" fill="#c8743f"/>
+<rect y="740" width="1080" height="520" fill="#b5653a"/>
+<g stroke="#8f4a25" stroke-width="4"><path d="M0 860 H1080 M0 990 H1080 M0 1120 H1080"/></g>
+<rect x="20" y="720" width="1040" height="20" rx="10" fill="#d98b52"/>
+""", vertical("jungle", "#9ad9ff", "#dff6ff"))
+
+    parrot_body = f"""
+<rect x="150" y="300" width="24" height="150" fill="#8d6e63" stroke="#5d4037" stroke-width="4"/>
+<rect x="70" y="440" width="200" height="18" rx="9" fill="#6d4c41"/>
+<rect x="60" y="290" width="240" height="22" rx="11" fill="#a1887f" stroke="#5d4037" stroke-width="4"/>
+<path d="M150 300 L120 420 L160 400 L170 440 L190 400 L210 430 L200 300 Z" fill="#2b8cdb" stroke="#1b5e9a" stroke-width="5" stroke-linejoin="round"/>
+<path d="M130 300 L150 400 L170 300 Z" fill="#ffd23f"/>
+<ellipse cx="175" cy="210" rx="78" ry="100" fill="#e63946" stroke="#9d1f2a" stroke-width="6"/>
+<path d="M110 170 Q70 260 130 300 L170 250 Z" fill="#2b8cdb" stroke="#1b5e9a" stroke-width="5" stroke-linejoin="round"/>
+<path d="M120 200 Q100 250 130 290" stroke="#ffd23f" stroke-width="10" fill="none" stroke-linecap="round"/>
+<path d="M150 296 l-10 14 M170 298 l0 16 M190 296 l10 14" stroke="#5d4037" stroke-width="8" stroke-linecap="round"/>
+<circle cx="190" cy="110" r="70" fill="#e63946" stroke="#9d1f2a" stroke-width="6"/>
+<path d="M150 50 Q170 10 200 44 Q214 4 236 46" stroke="#e63946" stroke-width="14" fill="none" stroke-linecap="round"/>
+<ellipse cx="220" cy="104" rx="30" ry="26" fill="#ffffff"/>
+"""
+    beak_closed = """
+<path d="M238 96 Q300 100 280 160 Q262 140 236 136 Z" fill="#ffb703" stroke="#c77800" stroke-width="5" stroke-linejoin="round"/>
+<path d="M240 134 Q262 140 276 156 Q250 160 238 148 Z" fill="#5d4037"/>
+"""
+    write(49, "parrot", 340, 460, parrot_body + beak_closed + f"""
+<circle cx="222" cy="102" r="11" fill="{INK}"/><circle cx="226" cy="98" r="3" fill="#ffffff"/>
+""")
+    write(49, "parrot_singing", 340, 460, f"""
+<circle cx="190" cy="110" r="64" fill="#e63946"/>
+<ellipse cx="220" cy="104" rx="30" ry="26" fill="#ffffff"/>
+<path d="M206 100 Q222 88 238 100" stroke="{INK}" stroke-width="6" fill="none" stroke-linecap="round"/>
+<path d="M238 92 Q306 80 298 128 Q270 112 240 116 Z" fill="#ffb703" stroke="#c77800" stroke-width="5" stroke-linejoin="round"/>
+<path d="M240 132 Q270 140 290 166 Q256 172 236 146 Z" fill="#ffb703" stroke="#c77800" stroke-width="5" stroke-linejoin="round"/>
+<path d="M244 118 Q268 124 282 140 L240 134 Z" fill="#9d1f2a"/>
+{note(300, 60, 20, "#9b5de5")}{note(20, 120, 22, "#06d6a0", True)}{note(280, 250, 18, "#ef476f")}
+""")
+    write(49, "thinking", 180, 150, f"""
+<circle cx="160" cy="140" r="8" fill="#ffffff" stroke="#b8c4d6" stroke-width="3"/>
+<circle cx="140" cy="118" r="12" fill="#ffffff" stroke="#b8c4d6" stroke-width="3"/>
+<ellipse cx="80" cy="60" rx="74" ry="52" fill="#ffffff" stroke="#b8c4d6" stroke-width="4"/>
+{note(62, 80, 18, "#9b5de5")}
+<path d="M106 46 q0 -16 14 -16 q14 0 14 14 q0 10 -12 16 v8" stroke="#b8c4d6" stroke-width="7" fill="none" stroke-linecap="round"/>
+<circle cx="122" cy="84" r="5" fill="#b8c4d6"/>
+""")
+    flute = """
+<rect x="10" y="26" width="400" height="30" rx="15" fill="#c9a227" stroke="#8a6d12" stroke-width="5"/>
+<rect x="10" y="26" width="400" height="10" rx="5" fill="#ffe48a" opacity="0.7"/>
+<rect x="50" y="22" width="16" height="38" rx="4" fill="#8a6d12"/>
+<rect x="350" y="22" width="16" height="38" rx="4" fill="#8a6d12"/>
+<circle cx="86" cy="41" r="8" fill="#5a4409"/>
+<g fill="#5a4409"><circle cx="170" cy="41" r="7"/><circle cx="205" cy="41" r="7"/><circle cx="240" cy="41" r="7"/>
+<circle cx="275" cy="41" r="7"/><circle cx="310" cy="41" r="7"/></g>
+"""
+    write(49, "flute", 420, 80, flute)
+    write(49, "flute_playing", 420, 80, flute + """
+<g stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.9"><path d="M20 10 l-10 -8 M40 6 l0 -6 M400 10 l10 -8 M380 6 l0 -6"/>
+<path d="M20 72 l-10 8 M400 72 l10 8"/></g>
+""")
+    notes = (("#9b5de5", [(40, 200, 20, False)]),
+             ("#06d6a0", [(40, 200, 20, False), (120, 150, 22, True)]),
+             ("#ef476f", [(40, 200, 20, False), (120, 150, 22, True), (220, 90, 24, False)]),
+             ("#ffd23f", [(150, 120, 22, True), (250, 60, 20, False)]))
+    colours = ("#9b5de5", "#06d6a0", "#ef476f", "#ffd23f")
+    for index, (_, placed) in enumerate(notes, 1):
+        body = "".join(note(x, y, size, colours[i % 4], double) for i, (x, y, size, double) in enumerate(placed))
+        write(49, f"notes_{index}", 300, 220, body)
+    write(49, "cracker", 160, 110, """
+<ellipse cx="80" cy="84" rx="76" ry="22" fill="#ffffff" stroke="#b8c4d6" stroke-width="4"/>
+<rect x="30" y="30" width="100" height="56" rx="8" fill="#e9c46a" stroke="#b07d2a" stroke-width="5"/>
+<g fill="#b07d2a"><circle cx="50" cy="46" r="4"/><circle cx="80" cy="46" r="4"/><circle cx="110" cy="46" r="4"/>
+<circle cx="50" cy="70" r="4"/><circle cx="80" cy="70" r="4"/><circle cx="110" cy="70" r="4"/></g>
+""")
+
+
 def make_levels47_51() -> list[Path]:
     WRITTEN.clear()
-    for level in (level47, level48):
+    for level in (level47, level48, level49):
         level()
     return list(WRITTEN)
 
