@@ -383,9 +383,93 @@ def level49() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 50: ten sheep, and a clicker that jumps from 7 to 9
+# --------------------------------------------------------------------------
+def sheep(x: float, y: float, scale: float, flip: bool = False) -> str:
+    turn = f" scale(-1 1)" if flip else ""
+    wool = "".join(f'<circle cx="{cx}" cy="{cy}" r="{r}"/>' for cx, cy, r in (
+        (-40, -10, 24), (-18, -26, 26), (10, -26, 26), (36, -12, 24), (30, 10, 24), (0, 14, 26), (-30, 12, 24)))
+    return (f'<g transform="translate({x} {y}) scale({scale}){turn}">'
+            f'<path d="M-26 24 V56 M-8 28 V60 M14 28 V60 M30 24 V56" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>'
+            f'<g fill="#ffffff" stroke="#c8cfdb" stroke-width="3">{wool}</g>'
+            f'<g fill="#ffffff">{wool}</g>'
+            f'<ellipse cx="56" cy="-12" rx="20" ry="24" fill="{INK}"/>'
+            f'<ellipse cx="42" cy="-28" rx="12" ry="6" fill="{INK}" transform="rotate(-30 42 -28)"/>'
+            f'<circle cx="62" cy="-18" r="5" fill="#ffffff"/><circle cx="63" cy="-18" r="2.5" fill="{INK}"/>'
+            f'<circle cx="40" cy="-38" r="10" fill="#ffffff"/></g>')
+
+
+def level50() -> None:
+    flock = "".join(sheep(x, y, sc, flip) for x, y, sc, flip in (
+        (120, 250, 0.9, False), (330, 200, 0.8, True), (560, 240, 0.9, False), (800, 200, 0.8, False),
+        (980, 260, 0.8, True), (210, 400, 1.0, True), (450, 380, 1.0, False), (700, 410, 1.0, True),
+        (930, 420, 1.0, False), (90, 540, 1.0, False)))
+    posts = "".join(f'<rect x="{x}" y="520" width="22" height="110" rx="4" fill="#a47148" stroke="#6d4c2f" stroke-width="4"/>'
+                    for x in range(30, 1080, 150))
+    write(50, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="url(#sky)"/>
+<circle cx="150" cy="80" r="56" fill="#ffd23f"/>
+{cloud(560, 70, 0.6)}{cloud(900, 100, 0.5)}
+<path d="M0 170 Q270 110 540 160 T1080 150 V1260 H0 Z" fill="#9bd770"/>
+<path d="M0 620 Q300 590 600 620 T1080 610 V1260 H0 Z" fill="#7cc25a"/>
+{flock}
+{posts}
+<rect y="548" width="1080" height="16" rx="6" fill="#c08552" stroke="#6d4c2f" stroke-width="3"/>
+<rect y="590" width="1080" height="16" rx="6" fill="#c08552" stroke="#6d4c2f" stroke-width="3"/>
+<g fill="#5fa843"><path d="M80 900 q10 -30 20 0 q10 -30 20 0z"/><path d="M960 820 q10 -30 20 0 q10 -30 20 0z"/>
+<path d="M170 1160 q10 -30 20 0 q10 -30 20 0z"/><path d="M900 1180 q10 -30 20 0 q10 -30 20 0z"/></g>
+<g><circle cx="120" cy="1040" r="10" fill="#ffffff"/><circle cx="120" cy="1040" r="4" fill="#ffd23f"/>
+<circle cx="1000" cy="980" r="10" fill="#ffffff"/><circle cx="1000" cy="980" r="4" fill="#ffd23f"/></g>
+""", vertical("sky", "#8fd0ff", "#e6f6ff"))
+
+    write(50, "clicker", 360, 420, f"""
+<circle cx="180" cy="370" r="40" fill="none" stroke="#8d96a8" stroke-width="14"/>
+<circle cx="180" cy="230" r="150" fill="url(#chrome)" stroke="#5f6b80" stroke-width="8"/>
+<circle cx="180" cy="230" r="128" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.5"/>
+<rect x="74" y="172" width="212" height="106" rx="16" fill="#22313f" stroke="#5f6b80" stroke-width="8"/>
+<rect x="84" y="182" width="192" height="22" rx="8" fill="#ffffff" opacity="0.12"/>
+<circle cx="120" cy="330" r="8" fill="#5f6b80"/><circle cx="240" cy="330" r="8" fill="#5f6b80"/>
+""", radial("chrome", "#f4f6fa", "#aab3c2"))
+    stem = '<rect x="52" y="{top}" width="36" height="{h}" fill="#aab3c2" stroke="#5f6b80" stroke-width="5"/>'
+    write(50, "button_up", 140, 90, stem.format(top=30, h=64) + """
+<rect x="20" y="8" width="100" height="34" rx="14" fill="#ef476f" stroke="#b8304f" stroke-width="6"/>
+<rect x="32" y="14" width="60" height="8" rx="4" fill="#ffffff" opacity="0.5"/>
+""")
+    write(50, "button_down", 140, 90, stem.format(top=52, h=42) + """
+<rect x="20" y="34" width="100" height="30" rx="14" fill="#d63a5f" stroke="#b8304f" stroke-width="6"/>
+<rect x="32" y="39" width="60" height="7" rx="4" fill="#ffffff" opacity="0.4"/>
+<path d="M6 20 l10 10 M134 20 l-10 10 M70 2 v12" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>
+""")
+    write(50, "reset_knob", 110, 110, f"""
+<circle cx="55" cy="55" r="48" fill="#4d96ff" stroke="#2f6fd0" stroke-width="6"/>
+<path d="M78 44 A26 26 0 1 0 80 66" stroke="#ffffff" stroke-width="10" fill="none" stroke-linecap="round"/>
+<polygon points="66,26 90,34 74,54" fill="#ffffff"/>
+""")
+    write(50, "done_button", 220, 130, f"""
+<rect x="8" y="14" width="204" height="108" rx="36" fill="#1f9d55"/>
+<rect x="8" y="6" width="204" height="104" rx="36" fill="#2ecc71" stroke="#1f9d55" stroke-width="6"/>
+<rect x="30" y="16" width="120" height="16" rx="8" fill="#ffffff" opacity="0.35"/>
+<path d="M74 58 L100 84 L150 34" stroke="#ffffff" stroke-width="16" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
+""")
+    write(50, "dog", 240, 220, f"""
+<ellipse cx="120" cy="208" rx="100" ry="10" fill="#000000" opacity="0.15"/>
+<path d="M40 180 Q0 160 14 120" stroke="{INK}" stroke-width="18" fill="none" stroke-linecap="round"/>
+<ellipse cx="110" cy="160" rx="76" ry="46" fill="{INK}"/>
+<ellipse cx="124" cy="166" rx="40" ry="36" fill="#ffffff"/>
+<path d="M90 196 V212 M150 196 V212" stroke="#ffffff" stroke-width="16" stroke-linecap="round"/>
+<circle cx="164" cy="90" r="52" fill="{INK}"/>
+<path d="M164 60 Q150 90 156 140 Q190 150 200 120 Q186 90 176 60 Z" fill="#ffffff"/>
+<path d="M120 60 L110 24 L144 44 Z M206 60 L220 24 L186 44 Z" fill="{INK}"/>
+{eye(144, 86, 10, 2)}{eye(188, 86, 10, 2)}
+<ellipse cx="172" cy="120" rx="12" ry="8" fill="{INK}"/>
+<path d="M172 128 q0 14 10 18" stroke="#ef476f" stroke-width="8" fill="none" stroke-linecap="round"/>
+""")
+
+
 def make_levels47_51() -> list[Path]:
     WRITTEN.clear()
-    for level in (level47, level48, level49):
+    for level in (level47, level48, level49, level50):
         level()
     return list(WRITTEN)
 
