@@ -467,9 +467,123 @@ def level50() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 51: the little bulb queues politely for the lamp, swap by swap
+# --------------------------------------------------------------------------
+GLASS = "#fff7d1"
+GLASS_EDGE = "#d9c27a"
+
+
+def bulb(cx: float, bottom: float, width: float, height: float, face: str, glass_colour: str = GLASS) -> str:
+    """A standing light bulb with a face: glass above a grey screw base."""
+    base_h = height * 0.28
+    glass_h = height - base_h
+    r = width / 2
+    top = bottom - height
+    neck_w = width * 0.46
+    glass = (f'<path d="M{cx - neck_w / 2:.1f} {bottom - base_h:.1f} '
+             f'C{cx - neck_w / 2:.1f} {top + glass_h * 0.7:.1f} {cx - r:.1f} {top + glass_h * 0.75:.1f} {cx - r:.1f} {top + r:.1f} '
+             f'A{r:.1f} {r:.1f} 0 0 1 {cx + r:.1f} {top + r:.1f} '
+             f'C{cx + r:.1f} {top + glass_h * 0.75:.1f} {cx + neck_w / 2:.1f} {top + glass_h * 0.7:.1f} {cx + neck_w / 2:.1f} {bottom - base_h:.1f} Z" '
+             f'fill="{glass_colour}" stroke="{GLASS_EDGE}" stroke-width="5" stroke-linejoin="round"/>'
+             f'<path d="M{cx - r * 0.55:.1f} {top + r * 0.9:.1f} A{r * 0.6:.1f} {r * 0.6:.1f} 0 0 1 {cx - r * 0.1:.1f} {top + r * 0.35:.1f}" '
+             f'stroke="#ffffff" stroke-width="6" fill="none" stroke-linecap="round"/>'
+             f'<path d="M{cx - neck_w * 0.25:.1f} {bottom - base_h:.1f} V{bottom - base_h - glass_h * 0.12:.1f} l{neck_w * 0.12:.1f} -8 '
+             f'l{neck_w * 0.12:.1f} 8 l{neck_w * 0.12:.1f} -8 l{neck_w * 0.12:.1f} 8 V{bottom - base_h:.1f}" '
+             f'stroke="#c9a227" stroke-width="3" fill="none"/>')
+    rings = "".join(
+        f'<rect x="{cx - neck_w / 2 - 2:.1f}" y="{bottom - base_h + i * base_h / 4:.1f}" width="{neck_w + 4:.1f}" '
+        f'height="{base_h / 4:.1f}" rx="3" fill="{("#aab3c2", "#8d96a8")[i % 2]}" stroke="#5f6b80" stroke-width="2"/>'
+        for i in range(3))
+    tip = (f'<path d="M{cx - neck_w * 0.3:.1f} {bottom - base_h / 4:.1f} H{cx + neck_w * 0.3:.1f} L{cx + neck_w * 0.12:.1f} {bottom:.1f} '
+           f'H{cx - neck_w * 0.12:.1f} Z" fill="#5f6b80"/>')
+    return glass + rings + tip + face
+
+
+def bulb_face(cx: float, cy: float, size: float, mood: str) -> str:
+    e = size * 0.16
+    eyes = f'{eye(cx - size * 0.28, cy, e, -e * 0.4)}{eye(cx + size * 0.18, cy, e, -e * 0.4)}'
+    if mood == "stern":
+        brows = (f'<path d="M{cx - size * 0.42:.1f} {cy - e * 1.8:.1f} l{size * 0.26:.1f} {e * 0.8:.1f} '
+                 f'M{cx + size * 0.32:.1f} {cy - e * 1.8:.1f} l{-size * 0.26:.1f} {e * 0.8:.1f}" '
+                 f'stroke="{INK}" stroke-width="4" stroke-linecap="round"/>')
+        mouth = f'<path d="M{cx - size * 0.2:.1f} {cy + size * 0.32:.1f} h{size * 0.3:.1f}" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+    elif mood == "hopeful":
+        brows = (f'<path d="M{cx - size * 0.4:.1f} {cy - e * 1.5:.1f} l{size * 0.22:.1f} {-e * 0.6:.1f} '
+                 f'M{cx + size * 0.3:.1f} {cy - e * 1.5:.1f} l{-size * 0.22:.1f} {-e * 0.6:.1f}" '
+                 f'stroke="{INK}" stroke-width="3" stroke-linecap="round"/>')
+        mouth = (f'<path d="M{cx - size * 0.22:.1f} {cy + size * 0.26:.1f} Q{cx - size * 0.05:.1f} {cy + size * 0.46:.1f} '
+                 f'{cx + size * 0.12:.1f} {cy + size * 0.26:.1f}" stroke="{INK}" stroke-width="3" fill="#ff8fab" stroke-linecap="round"/>')
+    else:  # content
+        brows = ""
+        mouth = (f'<path d="M{cx - size * 0.22:.1f} {cy + size * 0.28:.1f} Q{cx - size * 0.05:.1f} {cy + size * 0.4:.1f} '
+                 f'{cx + size * 0.12:.1f} {cy + size * 0.28:.1f}" stroke="{INK}" stroke-width="4" fill="none" stroke-linecap="round"/>')
+    cheeks = (f'<circle cx="{cx - size * 0.42:.1f}" cy="{cy + size * 0.2:.1f}" r="{size * 0.07:.1f}" fill="#ff8fab" opacity="0.6"/>'
+              f'<circle cx="{cx + size * 0.32:.1f}" cy="{cy + size * 0.2:.1f}" r="{size * 0.07:.1f}" fill="#ff8fab" opacity="0.6"/>')
+    return eyes + brows + mouth + cheeks
+
+
+def level51() -> None:
+    write(51, "background", 1080, 1260, f"""
+<rect width="1080" height="1000" fill="#d7e3fc"/>
+<g fill="#c4d3f5">{"".join(f'<rect x="{x}" y="0" width="50" height="1000"/>' for x in range(0, 1080, 100))}</g>
+<rect y="180" width="1080" height="34" fill="#8a5a3b"/>
+<rect y="176" width="1080" height="10" fill="#a47148"/>
+<path d="M140 214 L140 264 L190 214 Z M940 214 L940 264 L890 214 Z M540 214 L540 264 L590 214 Z" fill="#6d4c2f"/>
+<rect x="70" y="300" width="220" height="160" rx="8" fill="#ffffff" stroke="#8d96a8" stroke-width="8"/>
+<path d="M110 330 V400 M110 400 H180 M160 380 l20 20 l-20 20" stroke="#ef476f" stroke-width="14" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
+<path d="M190 360 v60 M230 360 v60 M270 360 v60" stroke="#4d96ff" stroke-width="8" stroke-linecap="round" opacity="0.6"/>
+<path d="M180 470 V930" stroke="#ef476f" stroke-width="10" stroke-dasharray="30 24" stroke-linecap="round"/>
+<path d="M150 900 L180 950 L210 900" stroke="#ef476f" stroke-width="10" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
+<rect x="420" y="420" width="360" height="300" rx="12" fill="#2b2d6e" stroke="#8a5a3b" stroke-width="14"/>
+<circle cx="680" cy="500" r="34" fill="#fff3c4"/>
+<g fill="#ffffff"><circle cx="480" cy="470" r="4"/><circle cx="560" cy="520" r="3"/><circle cx="520" cy="620" r="4"/>
+<circle cx="740" cy="640" r="3"/><circle cx="620" cy="600" r="3"/></g>
+<path d="M600 420 V720 M420 570 H780" stroke="#8a5a3b" stroke-width="10"/>
+<rect y="1000" width="1080" height="260" fill="#b08968"/>
+<rect y="990" width="1080" height="20" fill="#7f5539"/>
+<g stroke="#9c7653" stroke-width="4"><path d="M0 1080 H1080 M0 1170 H1080"/></g>
+""")
+    faces = {
+        1: (70, 66, 128, 134, "stern"),
+        2: (70, 70, 112, 130, "stern"),
+        3: (70, 64, 132, 128, "content"),
+        4: (70, 72, 104, 136, "stern"),
+    }
+    glass_tints = {1: "#fff7d1", 2: "#ffe9f0", 3: "#e8f7ff", 4: "#f0ffe6"}
+    for index, (cx, face_y, width, height, mood) in faces.items():
+        bottom = 140
+        top = bottom - height
+        write(51, f"bulb_{index}", 150, 140, bulb(cx + 5, bottom, width * 0.92, height,
+                                                  bulb_face(cx + 5, top + width * 0.42, width * 0.6, mood), glass_tints[index]))
+    write(51, "bulb_tiny", 150, 140, bulb(75, 140, 60, 90, bulb_face(75, 140 - 90 + 26, 40, "hopeful")) + """
+<path d="M118 40 q10 -14 24 -8 M120 56 q14 -4 22 6" stroke="#4d96ff" stroke-width="4" fill="none" stroke-linecap="round"/>
+""")
+    write(51, "lamp", 240, 140, """
+<ellipse cx="120" cy="128" rx="100" ry="12" fill="#000000" opacity="0.18"/>
+<path d="M30 126 Q30 104 120 104 Q210 104 210 126 Z" fill="#06d6a0" stroke="#049a72" stroke-width="5"/>
+<rect x="108" y="70" width="24" height="38" fill="#aab3c2" stroke="#5f6b80" stroke-width="4"/>
+<path d="M84 50 H156 L148 78 H92 Z" fill="#2e2438" stroke="#5f6b80" stroke-width="4" stroke-linejoin="round"/>
+<rect x="92" y="44" width="56" height="10" rx="4" fill="#5f6b80"/>
+<path d="M200 118 Q240 100 236 60" stroke="#2e2438" stroke-width="5" fill="none" stroke-linecap="round"/>
+""")
+    write(51, "glow", 300, 300, """
+<circle cx="150" cy="150" r="144" fill="url(#glow)"/>
+<g stroke="#ffd23f" stroke-width="9" stroke-linecap="round" opacity="0.9">
+<path d="M150 16 V56 M150 244 V284 M16 150 H56 M244 150 H284 M56 56 l28 28 M244 56 l-28 28 M56 244 l28 -28 M244 244 l-28 -28"/></g>
+""", '<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff3a0" stop-opacity="0.9"/>'
+          '<stop offset="1" stop-color="#ffd23f" stop-opacity="0"/></radialGradient>')
+    write(51, "switch", 110, 160, """
+<rect x="8" y="8" width="94" height="144" rx="14" fill="#ffffff" stroke="#8d96a8" stroke-width="6"/>
+<rect x="34" y="34" width="42" height="92" rx="10" fill="#e0e4ee" stroke="#8d96a8" stroke-width="4"/>
+<rect x="38" y="38" width="34" height="44" rx="8" fill="#ffffff" stroke="#aab3c2" stroke-width="3"/>
+<circle cx="55" cy="18" r="4" fill="#aab3c2"/><circle cx="55" cy="142" r="4" fill="#aab3c2"/>
+""")
+
+
 def make_levels47_51() -> list[Path]:
     WRITTEN.clear()
-    for level in (level47, level48, level49, level50):
+    for level in (level47, level48, level49, level50, level51):
         level()
     return list(WRITTEN)
 
