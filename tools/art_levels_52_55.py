@@ -194,9 +194,82 @@ def level52() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 53: endless traffic that is only three cars going round
+# --------------------------------------------------------------------------
+def car(body: str, dark: str) -> str:
+    # Seen from above, driving up the screen.
+    return f"""
+<g fill="{DARK}"><rect x="2" y="26" width="18" height="40" rx="6"/><rect x="90" y="26" width="18" height="40" rx="6"/>
+<rect x="2" y="112" width="18" height="40" rx="6"/><rect x="90" y="112" width="18" height="40" rx="6"/></g>
+<rect x="12" y="6" width="86" height="158" rx="30" fill="{body}" stroke="{OUT}" stroke-width="6"/>
+<path d="M24 52 Q55 36 86 52 L80 76 Q55 68 30 76 Z" fill="#bfe6ff" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
+<rect x="28" y="78" width="54" height="50" rx="12" fill="{dark}" stroke="{OUT}" stroke-width="4"/>
+<path d="M30 132 Q55 142 80 132 L84 148 Q55 156 26 148 Z" fill="#bfe6ff" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
+<circle cx="28" cy="16" r="7" fill="#fff3c4" stroke="{OUT}" stroke-width="3"/><circle cx="82" cy="16" r="7" fill="#fff3c4" stroke="{OUT}" stroke-width="3"/>
+<rect x="20" y="156" width="14" height="8" rx="3" fill="#ef476f"/><rect x="76" y="156" width="14" height="8" rx="3" fill="#ef476f"/>
+"""
+
+
+def tunnel(mouth_up: bool) -> str:
+    # A grassy hill across the road, the tunnel mouth on the road's side.
+    body = f"""
+<path d="M0 40 Q120 0 260 30 T540 20 T820 30 T1080 40 V180 Q940 210 800 186 T540 196 T260 186 T0 180 Z" fill="#6fbf4f" stroke="{OUT}" stroke-width="6"/>
+<path d="M0 60 Q140 30 300 56 T620 48 T1080 60" fill="none" stroke="#8fd86a" stroke-width="14" stroke-linecap="round"/>
+<g fill="#4caf50"><circle cx="90" cy="110" r="34"/><circle cx="150" cy="96" r="26"/><circle cx="960" cy="112" r="34"/><circle cx="1010" cy="92" r="24"/></g>
+<g fill="#9e8a78" stroke="{OUT}" stroke-width="4"><ellipse cx="200" cy="150" rx="26" ry="14"/><ellipse cx="880" cy="150" rx="22" ry="12"/></g>
+<path d="M210 200 V110 Q540 20 870 110 V200 Z" fill="#b8a58f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M240 200 V124 Q540 48 840 124 V200 Z" fill="#2e2438"/>
+<g stroke="#8a7763" stroke-width="4"><path d="M300 92 l-14 -30 M420 64 l-6 -32 M540 56 v-32 M660 64 l6 -32 M780 92 l14 -30"/></g>
+"""
+    if mouth_up:
+        return f'<g transform="translate(0 240) scale(1 -1.2)">{body}</g>'
+    return f'<g transform="scale(1 1.2)">{body}</g>'
+
+
+def level53() -> None:
+    dashes = "".join(f'<rect x="{x}" y="{y}" width="12" height="60" rx="6" fill="#ffffff"/>'
+                     for x in (434, 634) for y in range(60, 920, 120))
+    trees = "".join(f'<g transform="translate({x} {y})"><rect x="-10" y="10" width="20" height="40" fill="#8a5a3b"/>'
+                    f'<circle cx="0" cy="0" r="{r}" fill="#4caf50" stroke="{OUT}" stroke-width="5"/>'
+                    f'<circle cx="-{r // 3}" cy="-{r // 3}" r="{r // 3}" fill="#8fd86a"/></g>'
+                    for x, y, r in ((110, 300, 60), (960, 420, 54), (130, 760, 50), (980, 860, 62)))
+    write(53, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="url(#field)"/>
+<g fill="#8fd86a" opacity="0.7"><circle cx="60" cy="1020" r="40"/><circle cx="1010" cy="640" r="46"/><circle cx="920" cy="1120" r="30"/></g>
+<rect x="230" y="40" width="620" height="945" fill="#6b6b7a" stroke="{OUT}" stroke-width="6"/>
+<rect x="240" y="40" width="14" height="945" fill="#ffffff" opacity="0.8"/><rect x="826" y="40" width="14" height="945" fill="#ffffff" opacity="0.8"/>
+{dashes}
+{trees}
+<g fill="#ffffff"><circle cx="70" cy="560" r="8"/><circle cx="1000" cy="300" r="8"/><circle cx="180" cy="1120" r="8"/></g>
+<g fill="#ffd23f"><circle cx="70" cy="560" r="4"/><circle cx="1000" cy="300" r="4"/><circle cx="180" cy="1120" r="4"/></g>
+""", vertical("field", "#9ee07a", "#6fbf4f"))
+    write(53, "tunnel_top", 1080, 240, tunnel(False))
+    write(53, "tunnel_bottom", 1080, 240, tunnel(True))
+    write(53, "car_red", 110, 170, car("#ef476f", "#b8304f"))
+    write(53, "car_yellow", 110, 170, car("#ffd23f", "#e0a800"))
+    write(53, "car_blue", 110, 170, car("#4d96ff", "#2f6fd0"))
+    write(53, "count_sign", 280, 140, f"""
+<rect x="6" y="6" width="268" height="128" rx="24" fill="#2f8f4e" stroke="{OUT}" stroke-width="6"/>
+<rect x="20" y="20" width="240" height="100" rx="16" fill="none" stroke="#ffffff" stroke-width="5"/>
+""")
+    for name, flip in (("arrow_up", False), ("arrow_down", True)):
+        transform = ' transform="rotate(180 75 75)"' if flip else ""
+        write(53, name, 150, 150, f"""
+<circle cx="75" cy="75" r="68" fill="#4d96ff" stroke="{OUT}" stroke-width="6"/>
+<path{transform} d="M75 32 l40 50 l-24 0 l0 36 l-32 0 l0 -36 l-24 0 z" fill="#ffffff" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
+""")
+    write(53, "traffic_light", 120, 300, f"""
+<rect x="52" y="180" width="16" height="116" fill="#6b6b7a" stroke="{OUT}" stroke-width="4"/>
+<rect x="14" y="6" width="92" height="190" rx="20" fill="#3a2e4a" stroke="{OUT}" stroke-width="6"/>
+<circle cx="60" cy="46" r="24" fill="#ef476f"/><circle cx="60" cy="102" r="24" fill="#6b5a3a"/><circle cx="60" cy="158" r="24" fill="#2f5f3a"/>
+<circle cx="52" cy="38" r="7" fill="#ffffff" opacity="0.6"/>
+""")
+
+
 def make_levels_52_55() -> list[Path]:
     WRITTEN.clear()
-    for level in (level52,):
+    for level in (level52, level53):
         level()
     return list(WRITTEN)
 
