@@ -267,9 +267,81 @@ def level53() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 54: a power cut, a desk lamp wired to a pinwheel generator
+# --------------------------------------------------------------------------
+def desk_lamp(lit: bool) -> str:
+    bulb = "#ffe680" if lit else "#c9c9d6"
+    rays = ""
+    if lit:
+        rays = ('<g stroke="#ffd23f" stroke-width="8" stroke-linecap="round">'
+                '<path d="M60 300 l-40 30 M110 330 l-20 50 M170 340 v54 M230 330 l20 50 M280 300 l40 30"/></g>')
+    return f"""
+{rays}
+<ellipse cx="160" cy="424" rx="110" ry="14" fill="#000000" opacity="0.25"/>
+<rect x="70" y="390" width="180" height="34" rx="14" fill="#4d96ff" stroke="{OUT}" stroke-width="6"/>
+<path d="M150 392 L110 250 L170 150" fill="none" stroke="{OUT}" stroke-width="26" stroke-linecap="round" stroke-linejoin="round"/>
+<path d="M150 392 L110 250 L170 150" fill="none" stroke="#7fb2ff" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>
+<circle cx="110" cy="250" r="16" fill="#4d96ff" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="170" cy="268" rx="46" ry="30" fill="{bulb}" stroke="{OUT}" stroke-width="5"/>
+<path d="M70 250 Q80 100 170 80 Q260 100 270 250 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M110 230 Q120 130 170 110" fill="none" stroke="#ff8fab" stroke-width="10" stroke-linecap="round"/>
+<circle cx="170" cy="82" r="12" fill="#b8304f" stroke="{OUT}" stroke-width="4"/>
+"""
+
+
+def level54() -> None:
+    stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff3c4"/>'
+                    for x, y, r in ((200, 130, 4), (300, 220, 3), (420, 110, 5), (250, 330, 3), (380, 300, 4)))
+    write(54, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="url(#wall)"/>
+<g stroke="#34376b" stroke-width="22" opacity="0.6">""" + "".join(f'<path d="M{x} 0 V900"/>' for x in range(40, 1080, 90)) + f"""</g>
+<rect x="140" y="60" width="360" height="340" rx="12" fill="#141a3c" stroke="{OUT}" stroke-width="10"/>
+{stars}
+<path d="M450 120 A50 50 0 1 0 470 200 A40 40 0 1 1 450 120 Z" fill="#fff3c4"/>
+<path d="M320 60 V400 M140 230 H500" stroke="{OUT}" stroke-width="10"/>
+<rect x="120" y="396" width="400" height="20" rx="8" fill="#5a4b7a" stroke="{OUT}" stroke-width="5"/>
+<rect y="900" width="1080" height="360" fill="#2a2342"/>
+<rect x="80" y="880" width="920" height="36" rx="10" fill="#8a5a3b" stroke="{OUT}" stroke-width="6"/>
+<rect x="110" y="916" width="860" height="70" fill="#6f4a31" stroke="{OUT}" stroke-width="6"/>
+<rect x="130" y="986" width="40" height="220" fill="#6f4a31" stroke="{OUT}" stroke-width="6"/>
+<rect x="910" y="986" width="40" height="220" fill="#6f4a31" stroke="{OUT}" stroke-width="6"/>
+<rect x="470" y="932" width="140" height="40" rx="8" fill="#8a5a3b" stroke="{OUT}" stroke-width="5"/>
+<circle cx="540" cy="952" r="8" fill="#ffd23f"/>
+<path d="M348 872 Q420 900 540 874 T744 874" fill="none" stroke="{OUT}" stroke-width="14" stroke-linecap="round"/>
+<path d="M348 872 Q420 900 540 874 T744 874" fill="none" stroke="#ef8a3d" stroke-width="6" stroke-linecap="round"/>
+""", vertical("wall", "#262a5c", "#3a3f7a"))
+    write(54, "lamp_off", 320, 440, desk_lamp(False))
+    write(54, "lamp_on", 320, 440, desk_lamp(True))
+    write(54, "glow", 520, 520, '<circle cx="260" cy="260" r="260" fill="url(#glow)"/>',
+          radial("glow", "#fff3a0", "#ffd23f", 0.0))
+    petals = "".join(
+        f'<g transform="rotate({angle} 150 150)"><path d="M150 150 L150 20 Q250 30 250 130 Z" fill="{colour}" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>'
+        f'<path d="M150 150 L250 130 Q230 150 190 150 Z" fill="#ffffff" opacity="0.35"/></g>'
+        for angle, colour in ((0, "#ef476f"), (90, "#ffd23f"), (180, "#4d96ff"), (270, "#4cd964")))
+    write(54, "pinwheel", 300, 300, petals + f'<circle cx="150" cy="150" r="18" fill="#ffffff" stroke="{OUT}" stroke-width="5"/>')
+    write(54, "pinwheel_stand", 140, 420, f"""
+<rect x="60" y="0" width="20" height="330" rx="8" fill="#e0b080" stroke="{OUT}" stroke-width="5"/>
+<rect x="14" y="320" width="112" height="86" rx="16" fill="#9b5de5" stroke="{OUT}" stroke-width="6"/>
+<circle cx="50" cy="362" r="14" fill="#ffd23f" stroke="{OUT}" stroke-width="4"/>
+<path d="M98 334 L80 366 H92 L84 392 L110 356 H98 L106 334 Z" fill="#ffd23f" stroke="{OUT}" stroke-width="3" stroke-linejoin="round"/>
+""")
+    write(54, "switch", 110, 160, f"""
+<rect x="6" y="6" width="98" height="148" rx="14" fill="#f2f2f7" stroke="{OUT}" stroke-width="6"/>
+<rect x="34" y="36" width="42" height="88" rx="10" fill="#c9c9d6" stroke="{OUT}" stroke-width="5"/>
+<rect x="40" y="42" width="30" height="38" rx="6" fill="#ffffff"/>
+""")
+    write(54, "flashlight", 220, 100, f"""
+<rect x="10" y="30" width="140" height="44" rx="14" fill="#6b6b7a" stroke="{OUT}" stroke-width="6"/>
+<path d="M150 24 L200 8 V92 L150 78 Z" fill="#8a8a9a" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<rect x="196" y="10" width="14" height="80" rx="6" fill="#c9c9d6" stroke="{OUT}" stroke-width="4"/>
+<rect x="60" y="38" width="30" height="28" rx="6" fill="#ef476f" stroke="{OUT}" stroke-width="4"/>
+""")
+
+
 def make_levels_52_55() -> list[Path]:
     WRITTEN.clear()
-    for level in (level52, level53):
+    for level in (level52, level53, level54):
         level()
     return list(WRITTEN)
 
