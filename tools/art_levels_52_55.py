@@ -339,9 +339,91 @@ def level54() -> None:
 """)
 
 
+# --------------------------------------------------------------------------
+# Level 55: a rocket that only lifts off once its countdown has run
+# --------------------------------------------------------------------------
+def launch_button(ready: bool) -> str:
+    top, side = ("#4cd964", "#2e9e4a") if ready else ("#ef476f", "#b8304f")
+    ring = ""
+    if ready:
+        ring = '<ellipse cx="130" cy="66" rx="118" ry="56" fill="none" stroke="#b8ffc8" stroke-width="8" opacity="0.8"/>'
+    stripes = "".join(f'<path d="M{x} 110 l24 0 l-20 44 l-24 0 z" fill="{DARK}"/>' for x in range(24, 250, 44))
+    return f"""
+<rect x="10" y="100" width="240" height="56" rx="12" fill="#ffd23f" stroke="{OUT}" stroke-width="6"/>
+{stripes}
+<rect x="10" y="100" width="240" height="56" rx="12" fill="none" stroke="{OUT}" stroke-width="6"/>
+<path d="M40 66 V96 Q130 130 220 96 V66 Z" fill="{side}" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<ellipse cx="130" cy="66" rx="90" ry="36" fill="{top}" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="104" cy="56" rx="30" ry="10" fill="#ffffff" opacity="0.5"/>
+{ring}
+"""
+
+
+def level55() -> None:
+    stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff3c4" opacity="0.9"/>'
+                    for x, y, r in ((90, 80, 4), (250, 160, 3), (420, 60, 4), (640, 140, 3), (820, 70, 5),
+                                    (980, 180, 3), (160, 300, 3), (900, 320, 4), (700, 260, 3)))
+    gantry = "".join(f'<path d="M760 {y} L860 {y + 70} M860 {y} L760 {y + 70}"/>' for y in range(340, 900, 70))
+    write(55, "background", 1080, 1260, f"""
+<rect width="1080" height="1260" fill="url(#dusk)"/>
+{stars}
+<circle cx="180" cy="190" r="50" fill="#fff3c4" opacity="0.9"/>
+<path d="M0 860 Q200 780 420 840 T820 820 T1080 850 V1260 H0 Z" fill="#4b3a78"/>
+<g stroke="#ef8a3d" stroke-width="10" fill="none">{gantry}</g>
+<rect x="750" y="330" width="20" height="640" fill="#ef8a3d" stroke="{OUT}" stroke-width="4"/>
+<rect x="850" y="330" width="20" height="640" fill="#ef8a3d" stroke="{OUT}" stroke-width="4"/>
+<rect x="680" y="460" width="90" height="16" fill="#ef8a3d" stroke="{OUT}" stroke-width="4"/>
+<circle cx="810" cy="320" r="12" fill="#ef476f"/>
+<rect y="940" width="1080" height="320" fill="#5a5a6e"/>
+<rect x="300" y="900" width="480" height="60" rx="10" fill="#8a8a9a" stroke="{OUT}" stroke-width="6"/>
+<g fill="#6b6b7a"><rect x="330" y="960" width="40" height="60"/><rect x="710" y="960" width="40" height="60"/></g>
+""", vertical("dusk", "#1b1846", "#9b5de5"))
+    write(55, "rocket", 260, 540, f"""
+<path d="M70 380 L10 480 L10 520 L80 470 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M190 380 L250 480 L250 520 L180 470 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M90 470 L80 530 H180 L170 470 Z" fill="#6b6b7a" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M130 10 Q230 120 200 470 H60 Q30 120 130 10 Z" fill="#f2f2f7" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M130 10 Q170 50 190 100 H70 Q90 50 130 10 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<circle cx="130" cy="200" r="44" fill="#4d96ff" stroke="{OUT}" stroke-width="8"/>
+<circle cx="116" cy="186" r="12" fill="#ffffff" opacity="0.7"/>
+<rect x="64" y="300" width="132" height="22" fill="#ef476f"/>
+<path d="M96 140 Q84 260 92 440" fill="none" stroke="#ffffff" stroke-width="10" stroke-linecap="round" opacity="0.8"/>
+<path d="M130 470 V530" stroke="{OUT}" stroke-width="6"/>
+""")
+    write(55, "flame", 200, 240, f"""
+<path d="M100 236 Q10 150 40 60 Q60 100 70 40 Q90 80 100 4 Q110 80 130 40 Q140 100 160 60 Q190 150 100 236 Z" fill="#ff9f1c" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+<path d="M100 200 Q50 140 70 80 Q90 120 100 60 Q110 120 130 80 Q150 140 100 200 Z" fill="#ffd23f"/>
+<path d="M100 160 Q80 130 90 100 Q100 120 110 100 Q120 130 100 160 Z" fill="#ffffff" opacity="0.8"/>
+""")
+    write(55, "panel", 1000, 320, f"""
+<path d="M20 300 L60 30 H940 L980 300 Z" fill="#3d348b" stroke="{OUT}" stroke-width="8" stroke-linejoin="round"/>
+<rect x="60" y="50" width="880" height="120" rx="20" fill="#241f52" stroke="{OUT}" stroke-width="5"/>
+<g fill="#7a70c9"><circle cx="120" cy="240" r="14"/><circle cx="170" cy="240" r="14"/><circle cx="830" cy="240" r="14"/><circle cx="880" cy="240" r="14"/></g>
+<rect x="720" y="200" width="60" height="70" rx="10" fill="#241f52" stroke="{OUT}" stroke-width="4"/>
+<rect x="220" y="200" width="60" height="70" rx="10" fill="#241f52" stroke="{OUT}" stroke-width="4"/>
+""")
+    write(55, "light_off", 90, 90, f"""
+<circle cx="45" cy="45" r="38" fill="#5a5a6e" stroke="{OUT}" stroke-width="6"/>
+<circle cx="45" cy="45" r="24" fill="#3a3a4a"/>
+""")
+    write(55, "light_on", 90, 90, f"""
+<circle cx="45" cy="45" r="38" fill="#ffd23f" stroke="{OUT}" stroke-width="6"/>
+<circle cx="45" cy="45" r="24" fill="#fff3a0"/>
+<circle cx="36" cy="34" r="8" fill="#ffffff" opacity="0.8"/>
+""")
+    write(55, "launch_button", 260, 160, launch_button(False))
+    write(55, "launch_button_ready", 260, 160, launch_button(True))
+    write(55, "fuel_can", 140, 170, f"""
+<path d="M30 30 H90 L120 60 V160 H20 V40 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
+<rect x="90" y="6" width="30" height="30" rx="6" fill="#ffd23f" stroke="{OUT}" stroke-width="5"/>
+<path d="M40 10 H80 V30 H40 Z" fill="none" stroke="{OUT}" stroke-width="6"/>
+<path d="M44 80 L96 140 M96 80 L44 140" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>
+""")
+
+
 def make_levels_52_55() -> list[Path]:
     WRITTEN.clear()
-    for level in (level52, level53, level54):
+    for level in (level52, level53, level54, level55):
         level()
     return list(WRITTEN)
 
