@@ -3,6 +3,8 @@
 // the loaded scenes' components, so it knows none of them.
 #pragma once
 
+class PanelGroup;
+
 enum class VideoReward { Hint, Life };
 
 class AdvertResultScreen {
@@ -15,3 +17,11 @@ public:
     // shows the new counts and closes what offered the video.
     virtual void ShowVideoRewarded(VideoReward reward) = 0;
 };
+
+// What every screen's watch-video Yes button does: asks the ads manager for a
+// video paying that reward. Without an ads manager nothing happens.
+void AskForRewardedVideo(VideoReward reward);
+
+// A screen's notice that no video was ready, at that path. A scene without it
+// is bad data: logged, and nullptr.
+PanelGroup* FindVideoErrorPopup(const char* path);

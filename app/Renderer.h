@@ -1,8 +1,6 @@
 // Draws the phone screen of a World into an SDL_Renderer: the window's, or a
-// software one on a surface for screenshots. Drawing has two halves: a walk
-// of the scene that lists what to draw (no SDL involved, comparable from
-// frame to frame so an unchanged screen need not be drawn again), and the
-// execution of that list on a target.
+// software one on a surface for screenshots. It executes the list of what to
+// draw (app/DrawList.h) on its target.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "app/AnimationClips.h"
+#include "app/DrawList.h"
 #include "app/FontMetrics.h"
 #include "app/TextCache.h"
 #include "platform/Math.h"
@@ -21,59 +20,6 @@
 
 class World;
 struct PictureData;
-
-// Where the logical screen (y up) lands on a target (y down): the target
-// pixel of its top-left corner and the target pixels per logical pixel.
-struct ScreenPlacement {
-    float left = 0;
-    float top = 0;
-    float scale = 1;
-    Vector2 logicalSize{1080, 1920};
-};
-
-Vector2 LogicalToTarget(const ScreenPlacement& placement, Vector2 logical);
-Vector2 TargetToLogical(const ScreenPlacement& placement, Vector2 target);
-
-// One thing to draw, in logical screen pixels. Rectangles are given by
-// their centre and size (negative for a mirrored axis) and turn about the
-// centre, counter-clockwise.
-struct DrawItem {
-    // A picture, the missing-picture checker, a plain rectangle of the
-    // colour, a text label, or an input field's line.
-    enum class Kind { Picture, Placeholder, Plain, Text, Field };
-    Kind kind = Kind::Plain;
-    PictureData* picture = nullptr;
-    Vector2 centre;
-    Vector2 size;
-    float rotation = 0;
-    // The part of the picture shown, as fractions from its bottom-left corner.
-    Vector2 sourceMin{0, 0};
-    Vector2 sourceMax{1, 1};
-    Color color;  // alpha already multiplied by the groups and clips above
-    // A radial fill draws a pie: this share of a full turn, clockwise from the top.
-    bool radial = false;
-    float fill = 1;
-    // Text and fields: the text, the label's own box and sizes, the scale of
-    // the objects above at rest, and a clip's stretch on top. Text is laid
-    // out in the label's own box (TextFit) and drawn at the scaled size.
-    std::string text;
-    Vector2 box;
-    float fontSize = 0;
-    float minFontSize = 0;
-    float textScale = 1;
-    Vector2 stretch{1, 1};
-    bool bold = false;
-    TextAlignment alignment = TextAlignment::Center;
-    bool placeholder = false;  // a field showing its placeholder
-    bool caret = false;        // a focused field with its caret shown now
-
-    friend bool operator==(const DrawItem&, const DrawItem&) = default;
-};
-
-// Lists the world's drawing in order: roots in draw order, each tree depth
-// first in child order, skipping inactive and destroyed objects and
-// subtrees whose groups leave no alpha.
-std::vector<DrawItem> CollectDrawItems(World& world, AnimationClips& clips);
 
 class Renderer {
 public:

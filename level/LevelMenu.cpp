@@ -239,15 +239,7 @@ void LevelMenu::PlayButtonClickSound()
         audioManager->PlayClickSound();
 }
 
-void LevelMenu::ShowVideoError()
-{
-    const char* path = "CanvasMenu/WatchVideoErrorPopUp";
-    SceneObject* popup = Scenes::Find(path);
-    if (PanelGroup* group = popup ? popup->GetComponent<PanelGroup>() : nullptr)
-        OpenPanelGroup(group);
-    else
-        Log::Error(std::string("No video error popup at \"") + path + "\"");
-}
+void LevelMenu::ShowVideoError() { OpenPanelGroup(FindVideoErrorPopup("CanvasMenu/WatchVideoErrorPopUp")); }
 
 void LevelMenu::ShowVideoRewarded(VideoReward reward)
 {
@@ -328,14 +320,5 @@ void LevelMenu::SkipButtonYes()
     ClosePanelGroup(skipQuestionPopUp);
 }
 
-void LevelMenu::PopUpWatchVideoHintButtonYes()
-{
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->IsVideoRewardAvailable("hint");
-}
-
-void LevelMenu::PopUpWatchVideoLifeButtonYes()
-{
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->IsVideoRewardAvailable("life");
-}
+void LevelMenu::PopUpWatchVideoHintButtonYes() { AskForRewardedVideo(VideoReward::Hint); }
+void LevelMenu::PopUpWatchVideoLifeButtonYes() { AskForRewardedVideo(VideoReward::Life); }

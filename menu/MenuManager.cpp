@@ -37,6 +37,13 @@ SceneObject* BoundObject(const char* path)
     return object;
 }
 
+// A language button's flag holds the holder of its marks: the second mark
+// is the one that says "chosen".
+SceneObject* IndicatorHolderOf(SceneObject& languageButton)
+{
+    return languageButton.Child(0) ? languageButton.Child(0)->Child(0) : nullptr;
+}
+
 // A label reached by child indexes below an object; none when the path breaks.
 TextLabel* LabelBelow(SceneObject* object, std::initializer_list<std::size_t> children)
 {
@@ -325,7 +332,7 @@ void MenuManager::SetCurrentCharacterOverlay()
 void MenuManager::SetActiveLanguageButtonIndicator(const std::string& fileSuffix)
 {
     for (SceneObject* button : languageButtons) {
-        SceneObject* holder = button->Child(0) ? button->Child(0)->Child(0) : nullptr;
+        SceneObject* holder = IndicatorHolderOf(*button);
         if (SceneObject* mark = holder ? holder->Child(1) : nullptr)
             mark->SetActive(button->Name() == fileSuffix);
     }
@@ -347,15 +354,7 @@ void MenuManager::GetLifeButton()
         OpenSmallPopUp(lifeMaximumPopUp);
 }
 
-void MenuManager::ShowVideoError()
-{
-    const char* path = "Canvas/WatchVideoErrorPopUp";
-    SceneObject* popup = Scenes::Find(path);
-    if (PanelGroup* group = popup ? popup->GetComponent<PanelGroup>() : nullptr)
-        OpenSmallPopUp(group);
-    else
-        Log::Error(std::string("No video error popup at \"") + path + "\"");
-}
+void MenuManager::ShowVideoError() { OpenSmallPopUp(FindVideoErrorPopup("Canvas/WatchVideoErrorPopUp")); }
 
 void MenuManager::ShowVideoRewarded(VideoReward reward)
 {
@@ -363,17 +362,8 @@ void MenuManager::ShowVideoRewarded(VideoReward reward)
     CloseSmallPopUp(reward == VideoReward::Hint ? watchVideoHintPopUp : watchVideoLifePopUp);
 }
 
-void MenuManager::PopUpWatchVideoHintButtonYes()
-{
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->IsVideoRewardAvailable("hint");
-}
-
-void MenuManager::PopUpWatchVideoLifeButtonYes()
-{
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->IsVideoRewardAvailable("life");
-}
+void MenuManager::PopUpWatchVideoHintButtonYes() { AskForRewardedVideo(VideoReward::Hint); }
+void MenuManager::PopUpWatchVideoLifeButtonYes() { AskForRewardedVideo(VideoReward::Life); }
 
 // --- level select, characters, languages ---------------------------------
 
@@ -408,16 +398,10 @@ void MenuManager::ButtonSetCharacter(const std::string& characterName)
 {
     if (!globalVariables)
         return;
-    GlobalVariables& state = *globalVariables;
-    const std::vector<Picture>* pictures = state.charactersSprites.PicturesOf(characterName);
-    if (pictures && pictures->size() >= 3) {
-        state.currentCharacterHappy = (*pictures)[0];
-        state.currentCharacterNormalCutted = (*pictures)[1];
-        state.currentCharacterNormal = (*pictures)[2];
-    }
     Settings().SetString("Character", characterName);
+    globalVariables->SetCurrentCharacter();
     if (levelSelectCharacter)
-        levelSelectCharacter->picture = state.currentCharacterNormalCutted;
+        levelSelectCharacter->picture = globalVariables->currentCharacterNormalCutted;
 }
 
 void MenuManager::HighlightSelectedCharacter(int index)
@@ -433,7 +417,7 @@ void MenuManager::HighlightSelectedCharacter(int index)
 void MenuManager::SetLanguageIndicatorHolders(bool active)
 {
     for (SceneObject* button : languageButtons)
-        if (SceneObject* holder = button->Child(0) ? button->Child(0)->Child(0) : nullptr)
+        if (SceneObject* holder = IndicatorHolderOf(*button))
             holder->SetActive(active);
 }
 
@@ -460,10 +444,15 @@ void MenuManager::ShowLanguageSelectDialogFromPlay()
 
 void MenuManager::ShowLanguageSelectDialogFromOptions()
 {
+    ShowLanguagesAsOptions();
+    ShowLanguageMenu();
+}
+
+void MenuManager::ShowLanguagesAsOptions()
+{
     if (languagesBackButton)
         languagesBackButton->SetActive(true);
     ShowLanguageButtonIndicators();
-    ShowLanguageMenu();
     if (LocalizationManager* texts = LocalizationManager::instance)
         texts->gameStartedFirstTime = false;
 }
@@ -474,12 +463,10 @@ void MenuManager::ChangeLocalizationLanguage(const std::string& fileSuffix)
     if (!texts)
         return;
     if (texts->gameStartedFirstTime) {
-        if (languagesBackButton)
-            languagesBackButton->SetActive(true);
-        ShowLanguageButtonIndicators();
+        // The first choice closes the menu; from then on it is the options' one.
+        ShowLanguagesAsOptions();
         if (PanelGroup* group = languageMenu ? languageMenu->GetComponent<PanelGroup>() : nullptr)
             group->Hide();
-        texts->gameStartedFirstTime = false;
     }
     texts->LoadLocalizedText(fileSuffix);
     for (LocalizedText* text : Scenes::FindAll<LocalizedText>())

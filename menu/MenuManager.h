@@ -118,6 +118,8 @@ private:
     void ToggleAudioSetting(void (AudioManager::*apply)(bool), bool AudioManager::*flag, const char* iconPath);
     void SetLanguageIndicatorHolders(bool active);
     void ShowLanguageMenu();
+    // The language menu with its back button and marks, as opened from the options.
+    void ShowLanguagesAsOptions();
 };
 
 // The character buttons' paths by stored name ("Zoe" shares Zeke's button).

@@ -1,0 +1,249 @@
+// The scene walk that lists the drawing: what is on the screen, in order,
+// with no drawing library involved.
+#include "app/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ResourceStore.h"
+#include "engine/World.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/PanelGroup.h"
+#include "platform/SceneObject.h"
+
+Vector2 LogicalToTarget(const ScreenPlacement& placement, Vector2 logical)
+{
+    return {
+        placement.left + logical.x * placement.scale, placement.top + (placement.logicalSize.y - logical.y) * placement.scale};
+}
+
+Vector2 TargetToLogical(const ScreenPlacement& placement, Vector2 target)
+{
+    if (placement.scale <= 0)
+        return {};
+    return {
+        (target.x - placement.left) / placement.scale, placement.logicalSize.y - (target.y - placement.top) / placement.scale};
+}
+
+namespace {
+
+Vector2 Times(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// An object's placement on the screen as drawn: the engine's composition
+// of position, scale and rotation (SceneObject::LocalToScreen), with the
+// clips' offsets folded in. restScale leaves the clips out, so that text is
+// rasterised at its resting size and only stretched while it animates.
+struct DrawFrame {
+    Vector2 position;
+    Vector2 scale{1, 1};
+    Vector2 restScale{1, 1};
+    float rotation = 0;
+    float alpha = 1;
+};
+
+constexpr float disabledButtonAlpha = 0.45f;
+constexpr float pressedButtonScale = 0.94f;
+constexpr float pressedButtonTint = 0.78f;
+
+class Collector {
+public:
+    Collector(World& world, AnimationClips& clips, std::vector<DrawItem>& items)
+        : world_(world)
+        , clips_(clips)
+        , items_(items)
+    {
+    }
+
+    void Walk(SceneObject& object, const DrawFrame* parent)
+    {
+        if (!object.ActiveSelf() || object.IsDestroyed())
+            return;
+        DrawOffset offset;
+        if (auto* animator = object.GetComponent<Animator>(); animator && animator->IsEnabled()) {
+            offset = clips_.OffsetOf(*animator);
+            // The parts of an effect show only once the effect is played.
+            if (animator->follows && animator->CurrentState().empty())
+                offset.alpha = 0;
+        }
+
+        // A held button answers the touch as phone UIs do: a little smaller
+        // and darker while the finger stays down. One that cannot be pressed
+        // looks faded, so players do not try it, and never looks pressed.
+        const Button* button = object.GetComponent<Button>();
+        if (button && !button->IsEnabled())
+            button = nullptr;
+        bool pressed = button && button->interactable && button->IsPressed() && button->IsInteractable();
+
+        Vector2 local = object.LocalPosition().XY() + offset.position;
+        Vector2 restLocalScale{object.LocalScale().x, object.LocalScale().y};
+        Vector2 localScale = Times(restLocalScale, offset.scale);
+        if (pressed)
+            localScale = localScale * pressedButtonScale;
+        float localRotation = object.LocalRotation() + offset.rotation;
+        DrawFrame frame;
+        if (parent) {
+            frame.position = parent->position + RotateBy(Times(local, parent->scale), parent->rotation);
+            frame.scale = Times(parent->scale, localScale);
+            frame.restScale = Times(parent->restScale, restLocalScale);
+            frame.rotation = parent->rotation + localRotation;
+            frame.alpha = parent->alpha;
+        } else {
+            frame.position = local;
+            frame.scale = localScale;
+            frame.restScale = restLocalScale;
+            frame.rotation = localRotation;
+        }
+        frame.alpha *= offset.alpha;
+        if (auto* group = object.GetComponent<PanelGroup>(); group && group->IsEnabled())
+            frame.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+        if (button && !button->interactable)
+            frame.alpha *= disabledButtonAlpha;
+        if (frame.alpha <= 0)
+            return;
+
+        const InputField* field = object.GetComponent<InputField>();
+        if (field && !field->IsEnabled())
+            field = nullptr;
+        for (auto& component : object.Components()) {
+            if (component->IsDestroyed() || !component->IsEnabled())
+                continue;
+            if (auto* image = dynamic_cast<const Image*>(component.get()))
+                AddImage(object, *image, frame, pressed ? pressedButtonTint : 1.0f);
+            else if (auto* label = dynamic_cast<const TextLabel*>(component.get()); label && !field)
+                AddLabel(object, *label, frame);
+            else if (component.get() == field)
+                AddField(object, *field, frame);
+        }
+        for (std::size_t i = 0; i < object.ChildCount(); ++i)
+            Walk(*object.Child(i), &frame);
+    }
+
+private:
+    // The centre and size of a part of the object's rectangle, given in its
+    // own unscaled space (origin at the pivot).
+    void Place(DrawItem& item, const DrawFrame& frame, Vector2 low, Vector2 extent)
+    {
+        Vector2 centre = low + extent * 0.5f;
+        item.centre = frame.position + RotateBy(Times(centre, frame.scale), frame.rotation);
+        item.size = Times(extent, frame.scale);
+        item.rotation = frame.rotation;
+    }
+
+    void AddImage(const SceneObject& object, const Image& image, const DrawFrame& frame, float tint)
+    {
+        DrawItem item;
+        item.color = image.color;
+        item.color.r *= tint;
+        item.color.g *= tint;
+        item.color.b *= tint;
+        item.color.a *= frame.alpha;
+        if (item.color.a <= 0)
+            return;
+        Vector2 size = object.Size();
+        Vector2 low{-object.Pivot().x * size.x, -object.Pivot().y * size.y};
+        PictureData* picture = image.picture.IsSet() ? image.picture.Data() : nullptr;
+        if (picture) {
+            ResourceStore::Decode(*picture);
+            item.kind = picture->missing || picture->width <= 0 || picture->height <= 0 ? DrawItem::Kind::Placeholder
+                                                                                        : DrawItem::Kind::Picture;
+            item.picture = picture;
+            if (item.kind == DrawItem::Kind::Placeholder)
+                item.color = {1, 1, 1, item.color.a};
+        }
+        if (picture && image.preserveAspect && picture->width > 0 && picture->height > 0 && size.x > 0 && size.y > 0) {
+            float aspect = static_cast<float>(picture->width) / picture->height;
+            Vector2 fitted = size.x / size.y > aspect ? Vector2{size.y * aspect, size.y} : Vector2{size.x, size.x / aspect};
+            low = low + (size - fitted) * 0.5f;
+            size = fitted;
+        }
+        float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (image.fillMethod != FillMethod::None && fill <= 0)
+            return;
+        switch (image.fillMethod) {
+        case FillMethod::Horizontal:
+            size.x *= fill;
+            item.sourceMax.x = fill;
+            break;
+        case FillMethod::Vertical:
+            size.y *= fill;
+            item.sourceMax.y = fill;
+            break;
+        case FillMethod::Radial:
+            item.radial = fill < 1;
+            item.fill = fill;
+            break;
+        case FillMethod::None:
+            break;
+        }
+        Place(item, frame, low, size);
+        items_.push_back(std::move(item));
+    }
+
+    void AddText(DrawItem& item, const SceneObject& object, const DrawFrame& frame, float fontSize)
+    {
+        Vector2 size = object.Size();
+        Place(item, frame, {-object.Pivot().x * size.x, -object.Pivot().y * size.y}, size);
+        item.box = size;
+        item.fontSize = fontSize;
+        item.textScale = std::abs(frame.restScale.y);
+        item.stretch = {frame.restScale.x != 0 ? frame.scale.x / frame.restScale.x : 1,
+            frame.restScale.y != 0 ? frame.scale.y / frame.restScale.y : 1};
+    }
+
+    void AddLabel(const SceneObject& object, const TextLabel& label, const DrawFrame& frame)
+    {
+        if (label.text.empty() || label.color.a * frame.alpha <= 0)
+            return;
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.text = label.text;
+        item.color = label.color;
+        item.color.a *= frame.alpha;
+        item.bold = label.bold;
+        item.alignment = label.alignment;
+        item.minFontSize = label.minFontSize;
+        AddText(item, object, frame, label.fontSize);
+        items_.push_back(std::move(item));
+    }
+
+    // A field takes its look from a label on the same object, which then
+    // draws nothing itself: the field shows the text being typed.
+    void AddField(const SceneObject& object, const InputField& field, const DrawFrame& frame)
+    {
+        TextLabel defaults;
+        const TextLabel* style = object.GetComponent<TextLabel>();
+        DrawItem item;
+        item.kind = DrawItem::Kind::Field;
+        item.placeholder = field.text.empty();
+        item.text = item.placeholder ? field.placeholder : field.text;
+        item.color = style ? style->color : defaults.color;
+        if (item.placeholder)
+            item.color.a *= 0.5f;
+        item.color.a *= frame.alpha;
+        item.bold = style ? style->bold : false;
+        item.alignment = style ? style->alignment : TextAlignment::Left;
+        // The caret blinks on real time, so a paused game still shows it.
+        item.caret = field.IsFocused() && std::fmod(world_.RealTime(), 1.0) < 0.5;
+        AddText(item, object, frame, style ? style->fontSize : defaults.fontSize);
+        if (item.color.a <= 0 && !item.caret)
+            return;
+        items_.push_back(std::move(item));
+    }
+
+    World& world_;
+    AnimationClips& clips_;
+    std::vector<DrawItem>& items_;
+};
+}
+
+std::vector<DrawItem> CollectDrawItems(World& world, AnimationClips& clips)
+{
+    std::vector<DrawItem> items;
+    Collector collector(world, clips, items);
+    for (SceneObject* root : world.RootsInDrawOrder())
+        collector.Walk(*root, nullptr);
+    return items;
+}

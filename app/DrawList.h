@@ -1,0 +1,68 @@
+// What is on the phone screen, in order, as a list: a walk of the scene with
+// no drawing library involved. Lists compare equal from frame to frame while
+// the screen does not change, so an unchanged screen need not be drawn again;
+// the renderer (app/Renderer.h) executes them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/AnimationClips.h"
+#include "platform/Math.h"
+#include "platform/TextLabel.h"
+
+class World;
+struct PictureData;
+
+// Where the logical screen (y up) lands on a target (y down): the target
+// pixel of its top-left corner and the target pixels per logical pixel.
+struct ScreenPlacement {
+    float left = 0;
+    float top = 0;
+    float scale = 1;
+    Vector2 logicalSize{1080, 1920};
+};
+
+Vector2 LogicalToTarget(const ScreenPlacement& placement, Vector2 logical);
+Vector2 TargetToLogical(const ScreenPlacement& placement, Vector2 target);
+
+// One thing to draw, in logical screen pixels. Rectangles are given by
+// their centre and size (negative for a mirrored axis) and turn about the
+// centre, counter-clockwise.
+struct DrawItem {
+    // A picture, the missing-picture checker, a plain rectangle of the
+    // colour, a text label, or an input field's line.
+    enum class Kind { Picture, Placeholder, Plain, Text, Field };
+    Kind kind = Kind::Plain;
+    PictureData* picture = nullptr;
+    Vector2 centre;
+    Vector2 size;
+    float rotation = 0;
+    // The part of the picture shown, as fractions from its bottom-left corner.
+    Vector2 sourceMin{0, 0};
+    Vector2 sourceMax{1, 1};
+    Color color;  // alpha already multiplied by the groups and clips above
+    // A radial fill draws a pie: this share of a full turn, clockwise from the top.
+    bool radial = false;
+    float fill = 1;
+    // Text and fields: the text, the label's own box and sizes, the scale of
+    // the objects above at rest, and a clip's stretch on top. Text is laid
+    // out in the label's own box (TextFit) and drawn at the scaled size.
+    std::string text;
+    Vector2 box;
+    float fontSize = 0;
+    float minFontSize = 0;
+    float textScale = 1;
+    Vector2 stretch{1, 1};
+    bool bold = false;
+    TextAlignment alignment = TextAlignment::Center;
+    bool placeholder = false;  // a field showing its placeholder
+    bool caret = false;        // a focused field with its caret shown now
+
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
+};
+
+// Lists the world's drawing in order: roots in draw order, each tree depth
+// first in child order, skipping inactive and destroyed objects and
+// subtrees whose groups leave no alpha.
+std::vector<DrawItem> CollectDrawItems(World& world, AnimationClips& clips);
