@@ -43,7 +43,12 @@ void AdsManager::Disabled()
 
 void AdsManager::Destroyed()
 {
-    *self_ = nullptr;
+    // Events that arrive after this (the shared video outlives the manager)
+    // find no listener.
+    videoListener_.Remove();
+    interstitialListener_.Remove();
+    startInterstitialListener_.Remove();
+    bannerListener_.Remove();
     if (instance == this)
         instance = nullptr;
 }
@@ -63,26 +68,13 @@ TimedRoutine AdsManager::InitializeAds()
     LoadBanner();
 }
 
-// An event that arrives after the manager has gone finds nothing to call.
-namespace {
-template<typename F>
-auto Guarded(const std::shared_ptr<AdsManager*>& self, F handler)
-{
-    return [self, handler](const AdEvent& event) {
-        if (*self)
-            handler(event);
-    };
-}
-}
-
 void AdsManager::RequestRewardedVideo()
 {
     if (!rewardedVideo)
         rewardedVideo = &Services::Ads().SharedRewardedVideo();
     // The video object is shared for the whole run: its handlers are added once.
-    if (!videoHandlersRegistered_) {
-        videoHandlersRegistered_ = true;
-        rewardedVideo->events.AddListener(Guarded(self_, [this](const AdEvent& event) {
+    if (!videoListener_.Active()) {
+        videoListener_ = rewardedVideo->events.Subscribe([this](const AdEvent& event) {
             switch (event.kind) {
             case AdEventKind::Loaded:
                 HandleVideoLoaded();
@@ -106,15 +98,15 @@ void AdsManager::RequestRewardedVideo()
                 HandleVideoLeftApplication();
                 break;
             }
-        }));
+        });
     }
     videoRequest = AdRequest{};
     rewardedVideo->Load(videoRequest, videoUnitId);
 }
 
-void AdsManager::RegisterInterstitialHandlers(InterstitialAd& ad, bool isStartInterstitial)
+Subscription AdsManager::RegisterInterstitialHandlers(InterstitialAd& ad, bool isStartInterstitial)
 {
-    ad.events.AddListener(Guarded(self_, [this, isStartInterstitial](const AdEvent& event) {
+    return ad.events.Subscribe([this, isStartInterstitial](const AdEvent& event) {
         switch (event.kind) {
         case AdEventKind::Loaded:
             HandleOnAdLoaded();
@@ -138,13 +130,13 @@ void AdsManager::RegisterInterstitialHandlers(InterstitialAd& ad, bool isStartIn
         case AdEventKind::Rewarded:
             break;
         }
-    }));
+    });
 }
 
 void AdsManager::RequestInterstitial()
 {
     interstitial = Services::Ads().CreateInterstitial(interstitialUnitId);
-    RegisterInterstitialHandlers(*interstitial, false);
+    interstitialListener_ = RegisterInterstitialHandlers(*interstitial, false);
     interstitialRequest = AdRequest{};
     interstitial->Load(interstitialRequest);
 }
@@ -152,7 +144,7 @@ void AdsManager::RequestInterstitial()
 void AdsManager::RequestStartInterstitial()
 {
     startInterstitial = Services::Ads().CreateInterstitial(startInterstitialUnitId);
-    RegisterInterstitialHandlers(*startInterstitial, true);
+    startInterstitialListener_ = RegisterInterstitialHandlers(*startInterstitial, true);
     startInterstitialRequest = AdRequest{};
     startInterstitial->Load(startInterstitialRequest);
 }
@@ -160,7 +152,7 @@ void AdsManager::RequestStartInterstitial()
 void AdsManager::RequestBanner()
 {
     banner = Services::Ads().CreateBanner(bannerUnitId, BannerPosition::Bottom);
-    banner->events.AddListener(Guarded(self_, [this](const AdEvent& event) {
+    bannerListener_ = banner->events.Subscribe([this](const AdEvent& event) {
         switch (event.kind) {
         case AdEventKind::Loaded:
             HandleOnAdLoadedBanner();
@@ -181,7 +173,7 @@ void AdsManager::RequestBanner()
         case AdEventKind::Rewarded:
             break;
         }
-    }));
+    });
     bannerRequest = AdRequest{};
 }
 

@@ -65,7 +65,7 @@ private:
     void VideoRewarded();
     // Every closed advert takes the loading overlay away.
     void HideFakeLoading();
-    void RegisterInterstitialHandlers(InterstitialAd& ad, bool isStartInterstitial);
+    Subscription RegisterInterstitialHandlers(InterstitialAd& ad, bool isStartInterstitial);
 
     void HandleOnAdLoaded();
     void HandleOnAdFailedToLoad(const std::string& message);
@@ -86,8 +86,11 @@ private:
     void HandleVideoClosed();
     void HandleVideoLeftApplication();
 
-    bool videoHandlersRegistered_ = false;
-    // The shared video object outlives a run's manager; its handlers reach
-    // the manager only through this, cleared when the manager goes.
-    std::shared_ptr<AdsManager*> self_ = std::make_shared<AdsManager*>(this);
+    // The manager's listeners on its adverts' events, removed when it goes.
+    // The shared video outlives a run's manager, and a replaced advert its
+    // listener: either side may go first.
+    Subscription videoListener_;
+    Subscription interstitialListener_;
+    Subscription startInterstitialListener_;
+    Subscription bannerListener_;
 };

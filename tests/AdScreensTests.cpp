@@ -424,3 +424,24 @@ TEST(AdvertReloads, FailedAdvertsAreAskedForAgainOnlyAsTheRulesSay)
     EXPECT_EQ(game.At("Canvas").LocalPosition().y, 0) << "no banner, no lift";
 }
 }
+
+// The shared video lives as long as the service; a manager that has gone must
+// hear none of its events, or a late reward would reach freed memory.
+TEST(AdvertListeners, AGoneManagerHearsNothingFromTheSharedVideo)
+{
+    Harness game;
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.Wait(1));
+    RewardedVideoAd& video = game.Session().Services().Ads().SharedRewardedVideo();
+    ASSERT_NE(AdsManager::Instance(), nullptr);
+    AdsManager::Instance()->rewardType = "hint";
+    int hints = GlobalVariables::Instance()->hintAmount;
+    std::size_t listeners = video.events.ListenerCount();
+
+    game.At("AdsManager").Destroy();
+    ASSERT_TRUE(game.Frames(1));
+    EXPECT_EQ(AdsManager::Instance(), nullptr);
+    EXPECT_EQ(video.events.ListenerCount(), listeners - 1);
+    video.events.Invoke(AdEvent{.kind = AdEventKind::Rewarded, .message = "", .rewardType = "hint", .rewardAmount = 1});
+    EXPECT_EQ(GlobalVariables::Instance()->hintAmount, hints);
+}
