@@ -104,9 +104,9 @@ void AdsManager::RequestRewardedVideo()
     rewardedVideo->Load(videoRequest, videoUnitId);
 }
 
-Subscription AdsManager::RegisterInterstitialHandlers(InterstitialAd& ad, bool isStartInterstitial)
+Subscription AdsManager::RegisterInterstitialHandlers(InterstitialAd& ad, InterstitialRole role)
 {
-    return ad.events.Subscribe([this, isStartInterstitial](const AdEvent& event) {
+    return ad.events.Subscribe([this, role](const AdEvent& event) {
         switch (event.kind) {
         case AdEventKind::Loaded:
             HandleOnAdLoaded();
@@ -118,7 +118,7 @@ Subscription AdsManager::RegisterInterstitialHandlers(InterstitialAd& ad, bool i
             HandleOnAdOpened();
             break;
         case AdEventKind::Closed:
-            if (isStartInterstitial)
+            if (role == InterstitialRole::AtStart)
                 HandleOnStartAdClosed();
             else
                 HandleOnAdClosed();
@@ -136,7 +136,7 @@ Subscription AdsManager::RegisterInterstitialHandlers(InterstitialAd& ad, bool i
 void AdsManager::RequestInterstitial()
 {
     interstitial = Services::Ads().CreateInterstitial(interstitialUnitId);
-    interstitialListener_ = RegisterInterstitialHandlers(*interstitial, false);
+    interstitialListener_ = RegisterInterstitialHandlers(*interstitial, InterstitialRole::OnLevelFinished);
     interstitialRequest = AdRequest{};
     interstitial->Load(interstitialRequest);
 }
@@ -144,7 +144,7 @@ void AdsManager::RequestInterstitial()
 void AdsManager::RequestStartInterstitial()
 {
     startInterstitial = Services::Ads().CreateInterstitial(startInterstitialUnitId);
-    startInterstitialListener_ = RegisterInterstitialHandlers(*startInterstitial, true);
+    startInterstitialListener_ = RegisterInterstitialHandlers(*startInterstitial, InterstitialRole::AtStart);
     startInterstitialRequest = AdRequest{};
     startInterstitial->Load(startInterstitialRequest);
 }

@@ -65,7 +65,8 @@ private:
     void VideoRewarded();
     // Every closed advert takes the loading overlay away.
     void HideFakeLoading();
-    Subscription RegisterInterstitialHandlers(InterstitialAd& ad, bool isStartInterstitial);
+    enum class InterstitialRole { OnLevelFinished, AtStart };
+    Subscription RegisterInterstitialHandlers(InterstitialAd& ad, InterstitialRole role);
 
     void HandleOnAdLoaded();
     void HandleOnAdFailedToLoad(const std::string& message);

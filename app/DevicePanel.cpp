@@ -205,13 +205,16 @@ void Fill(SDL_Renderer* target, const SDL_Rect& rect, SDL_Color color)
     SDL_RenderFillRect(target, &rect);
 }
 
+// x is where the text starts, or where it ends for EndsAtX.
+enum class Anchor { StartsAtX, EndsAtX };
+
 void Write(SDL_Renderer* target, TextCache& texts, const std::string& text, int x, int y, int size, SDL_Color color,
-    bool bold = false, bool alignRight = false)
+    FontWeight weight = FontWeight::Regular, Anchor anchor = Anchor::StartsAtX)
 {
-    const TextCache::Entry* entry = texts.Get(text, size, color, bold);
+    const TextCache::Entry* entry = texts.Get(text, size, color, weight == FontWeight::Bold);
     if (!entry)
         return;
-    SDL_Rect where{alignRight ? x - entry->width : x, y - entry->height / 2, entry->width, entry->height};
+    SDL_Rect where{anchor == Anchor::EndsAtX ? x - entry->width : x, y - entry->height / 2, entry->width, entry->height};
     SDL_SetTextureAlphaMod(entry->texture, 255);
     SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
     SDL_RenderCopy(target, entry->texture, nullptr, &where);
@@ -347,7 +350,7 @@ void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& 
     const PanelPalette& colors = PanelColors();
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
     Fill(target, area, colors.background);
-    Write(target, texts, "Device", area.x + margin, area.y + titleHeight / 2 + 2, 17, colors.text, true);
+    Write(target, texts, "Device", area.x + margin, area.y + titleHeight / 2 + 2, 17, colors.text, FontWeight::Bold);
 
     const auto& actions = DevicePanel::Actions();
     auto buttons = LayOutPanel(area);
@@ -357,7 +360,8 @@ void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& 
         int middle = placed.rect.y + placed.rect.h / 2;
         int size = std::min(textSize, std::max(placed.rect.h - 4, 8));
         Write(target, texts, actions[i].label, placed.rect.x + 8, middle, size, colors.text);
-        Write(target, texts, actions[i].keyName, placed.rect.x + placed.rect.w - 8, middle, size, colors.faint, true, true);
+        Write(target, texts, actions[i].keyName, placed.rect.x + placed.rect.w - 8, middle, size, colors.faint, FontWeight::Bold,
+            Anchor::EndsAtX);
     }
 
     int y

@@ -9,9 +9,10 @@ constexpr const char* fontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr int largestPixelSize = 600;
 }
 
-std::filesystem::path FindSystemFont(bool bold)
+std::filesystem::path FindSystemFont(FontWeight weight)
 {
-    std::filesystem::path file = std::filesystem::path(fontFolder) / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    std::filesystem::path file
+        = std::filesystem::path(fontFolder) / (weight == FontWeight::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     std::error_code error;
     return std::filesystem::is_regular_file(file, error) ? file : std::filesystem::path{};
 }
@@ -25,8 +26,8 @@ GameFonts GameFonts::Choose(const std::filesystem::path& font)
         fonts.boldByStyle = true;
         return fonts;
     }
-    fonts.regular = FindSystemFont(false);
-    fonts.bold = FindSystemFont(true);
+    fonts.regular = FindSystemFont(FontWeight::Regular);
+    fonts.bold = FindSystemFont(FontWeight::Bold);
     if (fonts.bold.empty()) {
         fonts.bold = fonts.regular;
         fonts.boldByStyle = true;

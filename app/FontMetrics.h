@@ -9,8 +9,10 @@
 
 #include "app/TextFit.h"
 
-// The system's DejaVu font (the bold one when asked), or empty when missing.
-std::filesystem::path FindSystemFont(bool bold);
+enum class FontWeight { Regular, Bold };
+
+// The system's DejaVu font of that weight, or empty when missing.
+std::filesystem::path FindSystemFont(FontWeight weight);
 
 struct GameFonts {
     std::filesystem::path regular;

@@ -10,15 +10,15 @@ void ObjectIterator::MakeNextObjectActive()
     // last one (not endless) there is nothing further to show.
     if (count < 2 || i < 0 || i >= count - 1)
         return;
-    auto show = [&](int index, bool active) {
+    auto setActive = [&](int index, bool active) {
         if (iterationObjects[index])
             iterationObjects[index]->SetActive(active);
     };
     if (i == 0)
-        show(count - 1, false);
-    show(i, false);
+        setActive(count - 1, false);
+    setActive(i, false);
     i += 1;
-    show(i, true);
+    setActive(i, true);
     if (i == count - 1) {
         if (endlessIteration)
             i = 0;

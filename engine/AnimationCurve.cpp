@@ -35,10 +35,11 @@ void ReadValue(const JsonView& json, AnimationCurve& curve, ReadContext& context
     std::vector<bool> hasIn;
     std::vector<bool> hasOut;
     bool failed = false;
-    auto number = [&](const JsonView& key, const char* name, float& value, bool required) {
+    enum class Member { Required, Optional };
+    auto number = [&](const JsonView& key, const char* name, float& value, Member need) {
         auto member = key.Member(name);
         if (!member) {
-            if (required) {
+            if (need == Member::Required) {
                 context.Fail(key, std::string("a key needs its \"") + name + "\"");
                 failed = true;
             }
@@ -65,10 +66,10 @@ void ReadValue(const JsonView& json, AnimationCurve& curve, ReadContext& context
                 failed = true;
             }
         Keyframe frame;
-        bool timed = number(key, "time", frame.time, true);
-        number(key, "value", frame.value, true);
-        hasIn.push_back(number(key, "inTangent", frame.inTangent, false));
-        hasOut.push_back(number(key, "outTangent", frame.outTangent, false));
+        bool timed = number(key, "time", frame.time, Member::Required);
+        number(key, "value", frame.value, Member::Required);
+        hasIn.push_back(number(key, "inTangent", frame.inTangent, Member::Optional));
+        hasOut.push_back(number(key, "outTangent", frame.outTangent, Member::Optional));
         // Equal times would make a segment of no length.
         if (timed && !keys.empty() && frame.time <= keys.back().time) {
             context.Fail(*key.Member("time"), "key times must increase");

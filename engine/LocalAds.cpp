@@ -113,7 +113,9 @@ private:
     void Deliver();
     void Apply(Record& record, const AdEvent& event);
     void CountdownEnded();
-    void EndShowing(bool early);
+    // Whether the player waited for the countdown: only the log line differs.
+    enum class Ending { AfterTheCountdown, Early };
+    void EndShowing(Ending ending);
     void RefreshBanner(std::uint64_t id, Record& record);
     void ClickBanner(std::uint64_t id);
 
@@ -364,7 +366,7 @@ bool LocalAdsNetwork::Close()
 {
     if (!CanClose())
         return false;
-    EndShowing(false);
+    EndShowing(Ending::AfterTheCountdown);
     return true;
 }
 
@@ -372,17 +374,17 @@ bool LocalAdsNetwork::CloseEarly()
 {
     if (!showing_)
         return false;
-    EndShowing(!showing_->overlay->CountdownOver());
+    EndShowing(showing_->overlay->CountdownOver() ? Ending::AfterTheCountdown : Ending::Early);
     return true;
 }
 
-void LocalAdsNetwork::EndShowing(bool early)
+void LocalAdsNetwork::EndShowing(Ending ending)
 {
     std::uint64_t id = showing_->adId;
     std::string name = FormatName(showing_->format);
     showing_.reset();
     Queue(id, EventOfKind(AdEventKind::Closed));
-    Log::Info("Ads: " + name + (early ? " closed early" : " closed"));
+    Log::Info("Ads: " + name + (ending == Ending::Early ? " closed early" : " closed"));
 }
 
 bool LocalAdsNetwork::ClickAdvert()

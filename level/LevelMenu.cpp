@@ -34,9 +34,9 @@ void Play(Animator* animator, const char* state)
 }
 
 template<typename T>
-T* LevelMenu::FindOnPath(const char* path, bool fromSceneRoot)
+T* LevelMenu::FindOnPath(const char* path, From from)
 {
-    SceneObject* object = fromSceneRoot ? Scenes::Find(path) : Object().Find(path);
+    SceneObject* object = from == From::SceneRoot ? Scenes::Find(path) : Object().Find(path);
     T* found = object ? object->GetComponent<T>() : nullptr;
     // Bad level data is reported, never a crash: the flow skips what is missing.
     if (!found)
@@ -58,7 +58,7 @@ void LevelMenu::Created()
     skipQuestionPopUp = FindOnPath<PanelGroup>("SkipQuestionPopUp");
     rateUsPopUp = FindOnPath<PanelGroup>("RateUsPopUp");
     levelNumberText = FindOnPath<TextLabel>("HeaderMenu/LevemNumberHolder/Number");
-    questionText = FindOnPath<TextLabel>("CanvasLevel/QuestionText", true);
+    questionText = FindOnPath<TextLabel>("CanvasLevel/QuestionText", From::SceneRoot);
     hintText = FindOnPath<TextLabel>("HintPanel/PopUp/Title");
     hintNumberText = FindOnPath<TextLabel>("HintPanel/PopUp/HintNumber/Text");
     punchLineText = FindOnPath<TextLabel>("LevelComplete/PopUp/Title");

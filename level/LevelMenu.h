@@ -93,8 +93,10 @@ private:
     void SetLevelTexts();
     void ShowHint(int number);
     void AdvanceAndSave();
+    // Paths are below the level screen's own object unless the scene root is said.
+    enum class From { Menu, SceneRoot };
     template<typename T>
-    T* FindOnPath(const char* path, bool fromSceneRoot = false);
+    T* FindOnPath(const char* path, From from = From::Menu);
 
     // A completed or skipped sequence has started in this level scene.
     bool finished_ = false;
