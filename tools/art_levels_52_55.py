@@ -132,8 +132,10 @@ def level52() -> None:
 """, vertical("sky", "#8fd0ff", "#dff2ff") + vertical("grass", "#8fd86a", "#5fb84a"))
     write(52, "big_dog", 480, 540, big_dog(False))
     write(52, "big_dog_happy", 480, 540, big_dog(True))
-    # Seen from behind the big dog: only its wagging tail and a hind paw stick out on the right.
-    write(52, "puppy_hiding", 340, 300, f"""
+    # As big as the big dog and right behind him, so that once he is fed every drop on him reaches
+    # the puppy; only its back, a hind paw and its wagging tail stick out on the right.
+    write(52, "puppy_hiding", 540, 540, f"""
+<g transform="translate(200 90)">
 <path d="M250 150 q70 -30 74 -110" fill="none" stroke="{OUT}" stroke-width="26" stroke-linecap="round"/>
 <path d="M250 150 q70 -30 74 -110" fill="none" stroke="{PUP}" stroke-width="14" stroke-linecap="round"/>
 <path d="M300 30 l14 -20 M330 40 l20 -10" stroke="{OUT}" stroke-width="4" stroke-linecap="round"/>
@@ -141,6 +143,7 @@ def level52() -> None:
 <ellipse cx="250" cy="262" rx="46" ry="24" fill="{PUP}" stroke="{OUT}" stroke-width="5"/>
 <path d="M236 262 v10 M252 264 v10 M268 262 v10" stroke="{OUT}" stroke-width="3"/>
 <ellipse cx="200" cy="170" rx="34" ry="22" fill="{PUP_DARK}"/>
+</g>
 """)
     write(52, "puppy_happy", 300, 280, f"""
 <ellipse cx="150" cy="268" rx="110" ry="10" fill="#000000" opacity="0.15"/>
