@@ -128,18 +128,19 @@ TEST_F(AnimatedScriptTest, EveryBlowSetsThePinwheelsSpeedFromTheNextFrameOn)
     script.thirdBlowRotationSpeed = 200;  // scene data may change either speed
     test.Frames(1);
 
+    auto second = [](Level102& wind) { wind.SetPinWheelSecondBlowRotationSpeed(); };
+    auto third = [](Level102& wind) { wind.SetPinWheelThirdBlowRotationSpeed(); };
     struct Step {
-        void (Level102::*blow)();
+        void (*blow)(Level102&);
         float degreesPerFrame;
     };
     const Step steps[] = {
-        {nullptr, 40.0f / 60}, {&Level102::SetPinWheelSecondBlowRotationSpeed, 100.0f / 60},
-        {&Level102::SetPinWheelThirdBlowRotationSpeed, 200.0f / 60},
-        {&Level102::SetPinWheelSecondBlowRotationSpeed, 100.0f / 60},  // the setters set, they do not add
+        {nullptr, 40.0f / 60}, {second, 100.0f / 60}, {third, 200.0f / 60},
+        {second, 100.0f / 60},  // the setters set, they do not add
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         if (steps[i].blow)
-            (script.*steps[i].blow)();
+            steps[i].blow(script);
         float before = pinwheel.LocalRotation();
         test.Frames(1);
         EXPECT_NEAR(pinwheel.LocalRotation() - before, steps[i].degreesPerFrame, 0.01) << "step " << i;
