@@ -137,13 +137,17 @@ var autoResumeAudioContext;
     if (!typing) return;
     if (editing) { typing.value = ''; typing.focus(); } else { typing.blur(); }
   };
-  document.addEventListener('DOMContentLoaded', function () {
+  // The script loads async: the document may be parsed already, and then
+  // DOMContentLoaded has come and gone.
+  function listenToTyping() {
     typing = document.getElementById('typing');
     typing.addEventListener('input', function () {
       if (typing.value) Module.ccall('outwit_type', null, ['string'], [typing.value]);
       typing.value = '';
     });
-  });
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', listenToTyping);
+  else listenToTyping();
   window.addEventListener('keydown', function (event) {
     if (!device.ready) return;
     var key = {Enter: 1, Backspace: 2, Escape: 3}[event.key];

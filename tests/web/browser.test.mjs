@@ -9,6 +9,7 @@
 //   OUTWIT_WEB_DIR   the built page (default: build-web)
 //   OUTWIT_NATIVE    the native executable, for the reference screenshot (default: build/outwit)
 //   CHROMIUM         the browser (default: chromium on PATH)
+//   OUTWIT_WEB_LEVELS the levels to play, e.g. "22 28" (default: one of every kind of input)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -130,10 +131,21 @@ async function waitGameSeconds(page, seconds) {
   }), seconds);
 }
 
-// Every save goes to IndexedDB at once; the test waits for that flush, not for the page's unloading.
-async function waitForProfileStored(page) {
-  await page.waitForFunction(() => Module.outwitDevice.syncs > 0 && !Module.outwitDevice.syncing, null, { timeout: 10000 })
+// Every save goes to IndexedDB at once; the test waits for that flush (one
+// after the given count of finished ones), not for the page's unloading.
+async function waitForProfileStored(page, after = 0) {
+  await page.waitForFunction((n) => Module.outwitDevice.syncs > n && !Module.outwitDevice.syncing, after, { timeout: 10000 })
     .catch(() => assert.fail('the saved profile never reached IndexedDB'));
+}
+
+// The phone sends the page to the background or brings it back: what a
+// browser reports (document.hidden and a visibilitychange event).
+async function setHidden(page, hidden) {
+  await page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
 }
 
 // --- the solution scripts, played as touches -----------------------------
@@ -170,16 +182,30 @@ async function playScript(page, touch, file) {
 // wait and a double tap stays within its window.
 const frameSeconds = 1 / 60;
 const stepSeconds = { tap: 2 * frameSeconds, press: frameSeconds, release: frameSeconds, move: frameSeconds,
-  type: frameSeconds, backspace: frameSeconds, enter: frameSeconds, pause: frameSeconds, resume: frameSeconds, focus: frameSeconds };
+  type: frameSeconds, backspace: frameSeconds, enter: frameSeconds, focus: frameSeconds };
 
 async function playSteps(page, touch, steps, name) {
   const fingers = new Map();   // finger number -> where it touches
   const began = await gameTime(page);
   let timeline = 0;            // where the script is, in game seconds after it began
+  let hidden = false;          // the page in the background: game time stands still
   for (const [index, step] of steps.entries()) {
     const [command, value] = Object.entries(step)[0];
     const where = `${name}: step ${index} (${command})`;
-    if (command === 'tap') {
+    if (command === 'pause' || command === 'resume') {
+      // The page's own background: it runs no frame until it is back.
+      hidden = command === 'pause';
+      await setHidden(page, hidden);
+      if (!hidden) await waitFrames(page, 1);
+      continue;
+    } else if (command === 'focus' && value === !hidden) {
+      // The page's visibility already brought it (the driver follows one with the other).
+      continue;
+    } else if (command === 'wait' && hidden) {
+      // Away from the game, seconds pass on the wall clock only.
+      await page.waitForTimeout(value * 1000);
+      continue;
+    } else if (command === 'tap') {
       const point = await locate(page, value, fingers, 0);
       await sendTouches(touch, 'touchStart', new Map([[0, point]]));
       await waitFrames(page, 1);
@@ -260,11 +286,11 @@ async function playSteps(page, touch, steps, name) {
       await waitFrames(page, 1);
     } else if (command === 'frames') {
       await waitFrames(page, value);
-    } else if (['expect', 'setting', 'orientation', 'microphone', 'walk', 'battery', 'clock', 'pause', 'resume', 'focus'].includes(command)) {
+    } else if (['expect', 'setting', 'orientation', 'microphone', 'walk', 'battery', 'clock', 'focus'].includes(command)) {
       // Expectations, and what headless chromium has no device for (its
-      // orientation, microphone level, step counter, battery, clock) or what
-      // the background test covers through the page: set inside the game, as
-      // the headless runner sets them.
+      // orientation, microphone level, step counter, battery, clock), or a
+      // focus change apart from the page's visibility: set inside the game,
+      // as the headless runner sets them.
       const failure = await check(page, step);
       assert.equal(failure, '', `${where}: ${failure}`);
     } else {
@@ -284,6 +310,29 @@ function levelNumbers() {
     .filter((match) => match && fs.existsSync(path.join(levelsDir, match[0], 'solution.json')))
     .map((match) => Number(match[1]))
     .sort((a, b) => a - b);
+}
+
+// The levels the browser plays: the first one (with its wrong move) and, for
+// every command the solution scripts use, the first level that uses it. The
+// set grows with the kinds of input, not with the campaign, so the test's
+// time stays bounded however many levels there are; the native replay tests
+// play every level.
+function levelsToPlay(levels) {
+  // OUTWIT_WEB_LEVELS="22 28" plays those instead, to look into one.
+  if (process.env.OUTWIT_WEB_LEVELS) return process.env.OUTWIT_WEB_LEVELS.split(/[\s,]+/).filter(Boolean).map(Number);
+  const chosen = new Set([levels[0]]);
+  const commands = new Set();
+  for (const level of levels) {
+    const { steps } = JSON.parse(fs.readFileSync(path.join(levelsDir, `Level${level}`, 'solution.json'), 'utf8'));
+    for (const step of steps) {
+      const command = Object.keys(step)[0];
+      if (!commands.has(command)) {
+        commands.add(command);
+        chosen.add(level);
+      }
+    }
+  }
+  return [...chosen].sort((a, b) => a - b);
 }
 
 // --- screenshots -----------------------------------------------------------
@@ -320,6 +369,13 @@ function compareScreens(actual, expected, block = 8) {
 
 // --- the tests -------------------------------------------------------------
 
+// A wait that never ends (a clock that stands still) fails the test instead of CI.
+const pageTimeout = 120000;
+const levelsTimeout = 900000;
+
+// A new player's menu opens on the day's hints; closed unclaimed, the menu is free.
+const closeDailyHints = { tap: 'Canvas/DailyRewardPopUp/PopUp/CloseButton' };
+
 function downloadSize() {
   let raw = 0;
   let compressed = 0;
@@ -331,7 +387,7 @@ function downloadSize() {
   return `${(compressed / 1048576).toFixed(2)} MiB compressed (gzip), ${(raw / 1048576).toFixed(2)} MiB as served`;
 }
 
-test('the page loads, reaches the menu and looks as the native menu does', async () => {
+test('the page loads, reaches the menu and looks as the native menu does', { timeout: pageTimeout }, async () => {
   console.log(`budget: download ${downloadSize()}`);
   const { context, page, errors, touch } = await openPhone();
   const started = Date.now();
@@ -356,7 +412,7 @@ test('the page loads, reaches the menu and looks as the native menu does', async
   fs.rmSync(profile, { recursive: true, force: true });
 
   // An outside link opens in a new tab, cut off from the game's page.
-  await playSteps(page, touch, [{ tap: 'Canvas/MainMenu/MoreAppsButton' }], 'menu');
+  await playSteps(page, touch, [closeDailyHints, { tap: 'Canvas/MainMenu/MoreAppsButton' }], 'menu');
   assert.deepEqual((await asked(page)).opened, [['https://outwit.example/games', '_blank', 'noopener,noreferrer']]);
   assert.deepEqual(errors, []);
   await context.close();
@@ -368,12 +424,12 @@ for (const { allowed, line } of [
   { allowed: false, line: 'Microphone refused: the game goes on without it' },
   { allowed: true, line: 'Microphone allowed' },
 ]) {
-  test(`the microphone ${allowed ? 'allowed' : 'refused'} leaves the menu playing`, async () => {
+  test(`the microphone ${allowed ? 'allowed' : 'refused'} leaves the menu playing`, { timeout: pageTimeout }, async () => {
     const { context, page, errors, touch } = await openPhone(allowed ? ['microphone'] : []);
     await load(page, '?scene=Main');
     await page.waitForFunction((text) => Module.ccall('outwit_check', 'string', ['string'],
       [JSON.stringify({ expect: { trace: 'log', text } })]) === '', line, { timeout: 15000 });
-    await playSteps(page, touch, [{ tap: 'Canvas/MainMenu/MoreAppsButton' }, { expect: { scene: 'Main' } }], 'menu');
+    await playSteps(page, touch, [closeDailyHints, { tap: 'Canvas/MainMenu/MoreAppsButton' }, { expect: { scene: 'Main' } }], 'menu');
     assert.equal((await asked(page)).opened.length, 1);
     assert.deepEqual(errors, []);
     await context.close();
@@ -382,34 +438,50 @@ for (const { allowed, line } of [
 
 // Going to the background is the page hidden: the game stops (no frame runs
 // while it is away) and comes back where it stopped, not a long frame later.
-test('a page sent to the background pauses the game and resumes it where it stopped', async () => {
+test('a page sent to the background pauses the game and resumes it where it stopped', { timeout: pageTimeout }, async () => {
   const { context, page, errors } = await openPhone();
   await load(page, '?scene=Main');
   await waitGameSeconds(page, 0.5);
-  const setHidden = (hidden) => page.evaluate((value) => {
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-  await setHidden(true);
+  await setHidden(page, true);
   const away = await gameTime(page);
   await page.waitForTimeout(1000);
   assert.ok(await gameTime(page) - away < 0.05, 'the game ran on in the background');
-  await setHidden(false);
+  await setHidden(page, false);
+  // The first frame back counts none of the time away (a frame is at most
+  // 0.1 s of game time, whatever the wall clock says); later ones run on.
+  const firstFrame = await page.evaluate(() => new Promise((resolve) => {
+    const target = Module.outwitDevice.frames + 1;
+    const check = () => (Module.outwitDevice.frames >= target ? resolve(Module.ccall('outwit_game_time', 'number', [], []))
+      : requestAnimationFrame(check));
+    check();
+  }));
+  assert.ok(firstFrame - away < 0.01, `the first frame back moved the game on by ${firstFrame - away} s`);
   await waitFrames(page, 3);
-  const back = await gameTime(page) - away;
-  assert.ok(back > 0 && back < 0.2, `after coming back the game moved on by ${back} s`);
+  assert.ok(await gameTime(page) > firstFrame, 'the game stood still after coming back');
   assert.deepEqual(errors, []);
   await context.close();
 });
 
-test('every level is solved by touches, and progress survives reloading the page', async () => {
+test('levels of every kind of input are solved by touches, and progress survives reloading the page', { timeout: levelsTimeout }, async () => {
   const { context, page, errors, touch } = await openPhone([], exactPhone);
   const frameWork = [];
   const levels = levelNumbers();
-  for (const level of levels) {
-    // Each level is reached by reloading the page: it starts as the
-    // player's last unlocked level only if the previous solution was stored.
+  const played = levelsToPlay(levels);
+  console.log(`playing levels ${played.join(', ')} of ${levels.length}`);
+  let unlocked = 1;   // a fresh profile's
+  let loaded = false;
+  for (const level of played) {
+    // Each level is reached by reloading the page: it advances the player's
+    // last unlocked level only if that reached IndexedDB before the reload.
+    // Levels left out count as solved, as a player who played them would
+    // have it; the store's own script step writes that.
+    if (unlocked !== level) {
+      if (!loaded) await load(page, '?scene=Main');
+      const syncs = await page.evaluate(() => Module.outwitDevice.syncs);
+      const seeded = await check(page, { setting: { key: 'LastLevelUnclocked', value: level } });
+      assert.equal(seeded, '', seeded);
+      await waitForProfileStored(page, syncs);
+    }
     console.log(`playing Level${level}`);
     await load(page, `?scene=Level${level}`);
     assert.equal(await scene(page), `Level${level}`);
@@ -426,15 +498,16 @@ test('every level is solved by touches, and progress survives reloading the page
     await playScript(page, touch, path.join(levelsDir, `Level${level}`, 'solution.json'));
     await waitGameSeconds(page, 3);   // the win sequence
     // The last level unlocks nothing further.
-    const unlocked = level === levels.at(-1) ? level : level + 1;
+    unlocked = level === levels.at(-1) ? level : level + 1;
     const stored = await check(page, { expect: { setting: 'LastLevelUnclocked', equals: unlocked } });
     assert.equal(stored, '', `Level${level}: ${stored}`);
     frameWork.push(...await page.evaluate(() => Module.outwitDevice.frameWork.splice(0)));
     await waitForProfileStored(page);
+    loaded = true;
   }
   // And the menu, after one more reload, starts from there.
   await load(page, '?scene=Main');
-  const stored = await check(page, { expect: { setting: 'LastLevelUnclocked', equals: levels.at(-1) } });
+  const stored = await check(page, { expect: { setting: 'LastLevelUnclocked', equals: unlocked } });
   assert.equal(stored, '', stored);
 
   frameWork.sort((a, b) => a - b);
