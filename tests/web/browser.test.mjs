@@ -502,7 +502,8 @@ test('levels of every kind of input are solved by touches, and progress survives
     const stored = await check(page, { expect: { setting: 'LastLevelUnclocked', equals: unlocked } });
     assert.equal(stored, '', `Level${level}: ${stored}`);
     frameWork.push(...await page.evaluate(() => Module.outwitDevice.frameWork.splice(0)));
-    await waitForProfileStored(page);
+    // Solving the last level again stores nothing new: no flush to wait for.
+    if (unlocked !== level) await waitForProfileStored(page);
     loaded = true;
   }
   // And the menu, after one more reload, starts from there.
