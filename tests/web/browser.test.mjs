@@ -464,7 +464,10 @@ test('a page sent to the background pauses the game and resumes it where it stop
 
 test('levels of every kind of input are solved by touches, and progress survives reloading the page', { timeout: levelsTimeout }, async () => {
   const { context, page, errors, touch } = await openPhone([], exactPhone);
-  const frameWork = [];
+  // Milliseconds of work (step and draw) per frame: in a level's first half
+  // second, which draws its pictures for the first time, and while it is played.
+  const frameWork = { starting: [], playing: [] };
+  const takeFrameWork = () => page.evaluate(() => Module.outwitDevice.frameWork.splice(0));
   const levels = levelNumbers();
   const played = levelsToPlay(levels);
   console.log(`playing levels ${played.join(', ')} of ${levels.length}`);
@@ -488,6 +491,7 @@ test('levels of every kind of input are solved by touches, and progress survives
     // The first frames draw every picture for the first time, slowly; a
     // player looks before touching, and a double tap then fits its window.
     await waitGameSeconds(page, 0.5);
+    frameWork.starting.push(...await takeFrameWork());
     if (level === levels[0]) {
       // A wrong move shakes the phone once and costs nothing; the level still plays.
       await playScript(page, touch, path.join(levelsDir, `Level${level}`, 'wrong.json'));
@@ -501,7 +505,7 @@ test('levels of every kind of input are solved by touches, and progress survives
     unlocked = level === levels.at(-1) ? level : level + 1;
     const stored = await check(page, { expect: { setting: 'LastLevelUnclocked', equals: unlocked } });
     assert.equal(stored, '', `Level${level}: ${stored}`);
-    frameWork.push(...await page.evaluate(() => Module.outwitDevice.frameWork.splice(0)));
+    frameWork.playing.push(...await takeFrameWork());
     // Solving the last level again stores nothing new: no flush to wait for.
     if (unlocked !== level) await waitForProfileStored(page);
     loaded = true;
@@ -511,11 +515,15 @@ test('levels of every kind of input are solved by touches, and progress survives
   const stored = await check(page, { expect: { setting: 'LastLevelUnclocked', equals: unlocked } });
   assert.equal(stored, '', stored);
 
-  frameWork.sort((a, b) => a - b);
-  const mean = frameWork.reduce((sum, ms) => sum + ms, 0) / frameWork.length;
-  const at = (share) => frameWork[Math.min(frameWork.length - 1, Math.floor(frameWork.length * share))].toFixed(2);
-  console.log(`budget: a level's frame works ${at(0.5)} ms (median), ${at(0.99)} ms (99th percentile), ${mean.toFixed(2)} ms on average, ` +
-    `${frameWork.at(-1).toFixed(1)} ms at worst (scene loads), over ${frameWork.length} frames`);
+  const describe = (frames) => {
+    const sorted = [...frames].sort((a, b) => a - b);
+    const at = (share) => sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))].toFixed(2);
+    const mean = sorted.reduce((sum, ms) => sum + ms, 0) / sorted.length;
+    return `${at(0.5)} ms median, ${at(0.99)} ms 99th percentile, ${mean.toFixed(2)} ms mean, ` +
+      `${sorted.at(-1).toFixed(1)} ms worst over ${sorted.length} frames`;
+  };
+  console.log(`budget: a level's frame works ${describe(frameWork.playing)} while played`);
+  console.log(`budget: a level's first half second: ${describe(frameWork.starting)} (its pictures drawn for the first time)`);
   assert.deepEqual(errors, []);
   await context.close();
 });
