@@ -19,7 +19,9 @@ target_link_options(outwit PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString"
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sENVIRONMENT=web")
-set_property(TARGET outwit APPEND PROPERTY LINK_DEPENDS "${web_folder}/device.js")
+# The packed data is made by the link: a changed or new asset links again.
+file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/assets/*")
+set_property(TARGET outwit APPEND PROPERTY LINK_DEPENDS "${web_folder}/device.js" ${web_assets})
 # The page is plain HTML; emscripten's own page maker is not used (Debian's
 # emscripten 3.1.6 fails in its HTML minifier).
 add_custom_command(TARGET outwit POST_BUILD

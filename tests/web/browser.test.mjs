@@ -446,10 +446,13 @@ test('a page sent to the background pauses the game and resumes it where it stop
   const away = await gameTime(page);
   await page.waitForTimeout(1000);
   assert.ok(await gameTime(page) - away < 0.05, 'the game ran on in the background');
-  await setHidden(page, false);
   // The first frame back counts none of the time away (a frame is at most
   // 0.1 s of game time, whatever the wall clock says); later ones run on.
+  // Shown and watched in one go: a round trip between would let frames by.
   const firstFrame = await page.evaluate(() => new Promise((resolve) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'visible' });
+    document.dispatchEvent(new Event('visibilitychange'));
     const target = Module.outwitDevice.frames + 1;
     const check = () => (Module.outwitDevice.frames >= target ? resolve(Module.ccall('outwit_game_time', 'number', [], []))
       : requestAnimationFrame(check));
