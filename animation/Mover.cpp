@@ -32,18 +32,8 @@ void Mover::StartMovingObject()
     // Two slides at once would both write the position every frame, and a
     // shorter later one would hand the object back to the earlier one.
     StopAllRoutines();
-    StartRoutine(MoveObject(start, end));
-}
-
-TimedRoutine Mover::MoveObject(Vector2 startPosition, Vector2 endPosition)
-{
-    TransitionProgress progress(transitionTime);
-    do {
-        Vector2 at = Lerp(startPosition, endPosition, progress.Advance());
-        // The depth is not kept: slides are for the flat level screen.
-        Object().SetPosition({at.x, at.y, 0});
-        co_await NextFrame();
-    } while (!progress.Done());
+    // The depth is not kept: slides are for the flat level screen.
+    StartRoutine(Transition(start, end, transitionTime, [this](Vector2 at) { Object().SetPosition({at.x, at.y, 0}); }));
 }
 
 }

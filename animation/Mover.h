@@ -18,9 +18,6 @@ public:
 
     void StartMovingObject();
     void ReverseDirection() { distanceToMove = -distanceToMove; }
-
-private:
-    TimedRoutine MoveObject(Vector2 startPosition, Vector2 endPosition);
 };
 
 }

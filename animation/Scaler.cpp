@@ -3,8 +3,7 @@
 #include "animation/Transition.h"
 #include "platform/SceneObject.h"
 
-using Animation::Lerp;
-using Animation::TransitionProgress;
+using Animation::Transition;
 
 void Scaler::StartScalingObject()
 {
@@ -12,16 +11,10 @@ void Scaler::StartScalingObject()
     Vector2 end = start + start * (scalePercent / 100);
     // One change at a time: two would both write the scale and both raise scaleEnded.
     StopAllRoutines();
-    StartRoutine(ScaleObject(start, end));
-}
-
-TimedRoutine Scaler::ScaleObject(Vector2 startScale, Vector2 endScale)
-{
-    TransitionProgress progress(transitionTime);
-    do {
-        Vector2 scale = Lerp(startScale, endScale, progress.Advance());
-        Object().SetLocalScale({scale.x, scale.y, 0});
-        co_await NextFrame();
-    } while (!progress.Done());
-    scaleEnded.Invoke();
+    StartRoutine(Transition(
+        start, end, transitionTime,
+        [this](Vector2 scale) {
+            Object().SetLocalScale({scale.x, scale.y, 0});
+        },
+        [this] { scaleEnded.Invoke(); }));
 }

@@ -14,7 +14,4 @@ public:
     SceneEvent scaleEnded;
 
     void StartScalingObject();
-
-private:
-    TimedRoutine ScaleObject(Vector2 startScale, Vector2 endScale);
 };

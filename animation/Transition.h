@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/Time.h"
+#include "platform/TimedRoutine.h"
 
 namespace Animation {
 
@@ -54,5 +56,20 @@ private:
     double t_ = 0;
     double rate_;
 };
+
+// The routine of a slide or a scale change: every frame, write gets the eased
+// value between start and end; the frame that reaches the end writes the end
+// itself, and then finished (when given) runs.
+template<typename T, typename Write>
+TimedRoutine Transition(T start, T end, float duration, Write write, std::function<void()> finished = {})
+{
+    TransitionProgress progress(duration);
+    do {
+        write(Lerp(start, end, progress.Advance()));
+        co_await NextFrame();
+    } while (!progress.Done());
+    if (finished)
+        finished();
+}
 
 }

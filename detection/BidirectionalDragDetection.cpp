@@ -7,9 +7,8 @@
 
 void BidirectionalDragDetection::HoldObject()
 {
-    siblingIndex = Object().SiblingIndex();
+    Remember(Object());
     Object().SetAsLastSibling();
-    originalPosition = DragMoves::PositionOf(Object());
 }
 
 void BidirectionalDragDetection::DragObject(const PointerEvent& data) { DragMoves::MoveTo(Object(), data.position); }
@@ -18,8 +17,7 @@ void BidirectionalDragDetection::ReleaseObject()
 {
     // Cancelled by the system: no drop, and nothing left out of place.
     if (Input::PointerCancelled()) {
-        DragMoves::MoveTo(Object(), originalPosition);
-        Object().SetSiblingIndex(siblingIndex);
+        PutBack(Object());
         return;
     }
     SceneObject* target = GetObjectUnderMouse(1);
@@ -34,6 +32,5 @@ void BidirectionalDragDetection::ReleaseObject()
         return;
     }
     itemDroppedOutsideOfDropArea.Invoke();
-    DragMoves::MoveTo(Object(), originalPosition);
-    Object().SetSiblingIndex(siblingIndex);
+    PutBack(Object());
 }

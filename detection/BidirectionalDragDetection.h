@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "detection/BaseActions.h"
+#include "detection/DragMoves.h"
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
 
-class BidirectionalDragDetection : public BaseActions {
+class BidirectionalDragDetection
+    : public BaseActions
+    , public HeldPlace {
 public:
     std::vector<SceneObject*> dropAreas;
     bool isAnswer = false;
     SceneEvent itemDroppedOnDropArea;
     CompleteWithDataEvent itemDroppedOverDropArea;
     SceneEvent itemDroppedOutsideOfDropArea;
-    Vector2 originalPosition;
-    int siblingIndex = 0;
 
     void HoldObject();
     void DragObject(const PointerEvent& data);

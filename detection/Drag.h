@@ -3,27 +3,18 @@
 // was let go. Raises nothing.
 #pragma once
 
+#include "detection/DragHandlers.h"
+#include "detection/DragMoves.h"
 #include "platform/Component.h"
-#include "platform/PointerEvent.h"
 
 class Drag
     : public Component
-    , public PointerPressHandler
-    , public DragBeginHandler
-    , public DragHandler
-    , public DragEndHandler {
+    , public DragHandlers<Drag>
+    , public HeldPlace {
 public:
-    int siblingIndex = 0;
-
     void HoldObject();
     void DragObject(const PointerEvent& data);
     void ReleaseObject();
 
-    void PointerPressed(const PointerEvent&) override { HoldObject(); }
-    void DragBegan(const PointerEvent&) override;
-    void Dragged(const PointerEvent& event) override { DragObject(event); }
     void DragEnded(const PointerEvent& event) override;
-
-private:
-    Vector2 pressPosition_;
 };

@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-#include "detection/DragMoves.h"
-
-void DragAndDrop::HoldObject()
-{
-    siblingIndex = Object().SiblingIndex();
-    originalPosition = DragMoves::PositionOf(Object());
-}
+void DragAndDrop::HoldObject() { Remember(Object()); }
 
 void DragAndDrop::DragObject(const PointerEvent& data) { DragMoves::MoveTo(Object(), data.position); }
 
@@ -20,22 +14,14 @@ void DragAndDrop::ReleaseObject()
         return;
     }
     itemDroppedOutsideOfDropArea.Invoke();
-    GoBack();
+    PutBack(Object());
 }
 
 void DragAndDrop::DragEnded(const PointerEvent& event)
 {
     // Cancelled by the system: no drop at all, so nothing to report.
     if (event.cancelled)
-        GoBack();
+        PutBack(Object());
     else
         ReleaseObject();
 }
-
-void DragAndDrop::GoBack()
-{
-    DragMoves::MoveTo(Object(), originalPosition);
-    Object().SetSiblingIndex(siblingIndex);
-}
-
-void DragAndDrop::DragBegan(const PointerEvent&) { Object().SetAsLastSibling(); }

@@ -6,31 +6,22 @@
 #include <vector>
 
 #include "detection/BaseActions.h"
-#include "platform/PointerEvent.h"
+#include "detection/DragHandlers.h"
+#include "detection/DragMoves.h"
 #include "platform/SceneEvent.h"
 
 class DragAndDrop
     : public BaseActions
-    , public PointerPressHandler
-    , public DragBeginHandler
-    , public DragHandler
-    , public DragEndHandler {
+    , public DragHandlers<DragAndDrop>
+    , public HeldPlace {
 public:
     std::vector<SceneObject*> dropAreas;
     CompleteWithDataEvent itemDroppedOverDropArea;
     SceneEvent itemDroppedOutsideOfDropArea;
-    Vector2 originalPosition;
-    int siblingIndex = 0;
 
     void HoldObject();
     void DragObject(const PointerEvent& data);
     void ReleaseObject();
 
-    void PointerPressed(const PointerEvent&) override { HoldObject(); }
-    void DragBegan(const PointerEvent&) override;
-    void Dragged(const PointerEvent& event) override { DragObject(event); }
     void DragEnded(const PointerEvent& event) override;
-
-protected:
-    void GoBack();
 };

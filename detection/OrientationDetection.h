@@ -6,16 +6,8 @@
 #include "platform/Input.h"
 #include "platform/SceneEvent.h"
 
-// The values are the device's own orientation codes.
-enum class SelectOrientation {
-    Unknown = 0,
-    Portrait = 1,
-    PortraitUpsideDown = 2,
-    LandscapeLeft = 3,
-    LandscapeRight = 4,
-    FaceUp = 5,
-    FaceDown = 6,
-};
+// Scene data names the orientation to hold with the device's own names.
+using SelectOrientation = DeviceOrientation;
 
 class OrientationDetection : public Component {
 public:
@@ -34,7 +26,7 @@ public:
     // completes as soon as the orientation becomes the answer.
     void CheckDeviceOrientation()
     {
-        if (static_cast<int>(Input::Orientation()) != static_cast<int>(selectOrientation)) {
+        if (Input::Orientation() != selectOrientation) {
             isChecked = false;
             OnMistake.Invoke();
             return;
