@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "TestWorld.h"
 #include "animation/Animate.h"
 #include "animation/AnimationTypes.h"
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Tweens, AnimateValues,
         TweenCase{"CurveZOvershoots", AnimationType::Z, Tweens::Curve, 1, -10, true, [](float u) { return 1.2f * u; }},
         TweenCase{"NegativeDistanceMovesRight", AnimationType::X, Tweens::Linear, 0.8f, -30, false,
             [](float u) { return std::clamp(u, 0.0f, 1.0f); }}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 struct AnimateTest : ::testing::Test {
     Clock clock{60};
@@ -163,31 +164,43 @@ struct AnimateTest : ::testing::Test {
     }
 };
 
-TEST_F(AnimateTest, ASingleLegFinishesOnceAndHoldsItsEnd)
+TEST(AnimateSingleLeg, FinishesOnceAtItsEndAndHoldsIt)
 {
-    animate.time = 1;
-    animate.distance = 40;
-    animate.endlessAnimation = false;
-    clock.Frame();
-    clock.RunUntil(0.95);
-    EXPECT_EQ(finished, 0);
-    clock.RunUntil(1.0);
-    EXPECT_EQ(finished, 1) << "raised on the first step whose progress is 1";
-    EXPECT_FLOAT_EQ(object.Position().x, 60);
-    clock.RunUntil(5);
-    EXPECT_EQ(finished, 1);
-    EXPECT_FLOAT_EQ(object.Position().x, 60);
-}
-
-TEST_F(AnimateTest, ZeroTimeEndsAtTheFirstStep)
-{
-    animate.time = 0;
-    animate.distance = 10;
-    animate.endlessAnimation = false;
-    clock.Frame();
-    clock.RunUntil(fixedStep);
-    EXPECT_EQ(finished, 1);
-    EXPECT_FLOAT_EQ(object.Position().x, 90);
+    struct Case {
+        const char* name;
+        float time;
+        float distance;
+        double before;  // a moment before the end, when there is one
+        double end;     // the first step whose progress is 1
+        float endX;
+    };
+    const Case cases[] = {
+        {"OneSecond", 1, 40, 0.95, 1.0, 60},
+        {"ZeroTimeEndsAtTheFirstStep", 0, 10, 0, fixedStep, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clock clock{60};
+        SceneObject& object = clock.test.world.CreateObject("Thing");
+        object.SetPosition({100, 200, 0});
+        Animate& animate = object.AddComponent<Animate>();
+        int finished = 0;
+        animate.animationFinished.AddListener([&] { ++finished; });
+        animate.time = c.time;
+        animate.distance = c.distance;
+        animate.endlessAnimation = false;
+        clock.Frame();
+        if (c.before > 0) {
+            clock.RunUntil(c.before);
+            EXPECT_EQ(finished, 0);
+        }
+        clock.RunUntil(c.end);
+        EXPECT_EQ(finished, 1) << "raised on the first step whose progress is 1";
+        EXPECT_FLOAT_EQ(object.Position().x, c.endX);
+        clock.RunUntil(5);
+        EXPECT_EQ(finished, 1);
+        EXPECT_FLOAT_EQ(object.Position().x, c.endX);
+    }
 }
 
 TEST_F(AnimateTest, ZeroTimeEndlessFlipsBetweenTheEndsEveryStep)
@@ -270,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Colors, AnimateColor,
         ColorCase{"DistanceTwoHolds", 2, 4, false, 3.0, 1}, ColorCase{"DistanceTwoQuarter", 2, 4, false, 1.0, 0.5f},
         ColorCase{"ShortDistanceStopsPartWay", 0.5f, 1, false, 3.0, 0.5f}, ColorCase{"EndlessComesBack", 1, 2, true, 3.0, 0.5f},
         ColorCase{"EndlessBackAtTheStart", 1, 2, true, 4.0, 0}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST_F(AnimateTest, AColourAnimationWithoutAnImageNeverFinishes)
 {
@@ -415,28 +428,6 @@ TEST(MoverTest, EveryDirectionAndItsReverse)
     }
 }
 
-TEST(MoverTest, ASecondStartTakesOverFromWhereTheObjectIs)
-{
-    Clock clock(60);
-    auto& object = clock.test.world.CreateObject("Car");
-    auto& mover = object.AddComponent<Mover>();
-    mover.distanceToMove = 100;
-    mover.transitionTime = 2;
-    clock.Frame();
-    mover.StartMovingObject();
-    clock.Frames(60);
-    float reached = object.Position().x;
-    ASSERT_GT(reached, 0);
-    // A shorter second slide: the first one must not take the object back afterwards.
-    mover.transitionTime = 0.5f;
-    mover.StartMovingObject();
-    EXPECT_EQ(clock.test.world.Routines().RunningCount(mover), 1u);
-    clock.Frames(40);
-    EXPECT_FLOAT_EQ(object.Position().x, reached + 100);
-    clock.Frames(120);
-    EXPECT_FLOAT_EQ(object.Position().x, reached + 100);
-}
-
 TEST(ScalerTest, GrowsByItsPercentAndRaisesScaleEndedOneFrameLater)
 {
     struct Case {
@@ -492,24 +483,68 @@ TEST(ScalerTest, ANegativeTimeHoldsTheStartAndNeverEnds)
     EXPECT_EQ(ended, 0);
 }
 
-TEST(ScalerTest, TwoStartsMakeOneChangeAndOneEvent)
+// A second start while the first runs: one routine, from the value reached,
+// to its own end; a shorter second one is not handed back to the first.
+struct TakeOverCase {
+    const char* name;
+    float firstTime;
+    int framesOfFirst;
+    float secondTime;
+    // Adds the component, returns its start and what it has changed.
+    std::function<std::function<void(float time)>(SceneObject&, int& ended)> add;
+    std::function<float(const SceneObject&)> value;
+    std::function<float(float reached)> end;
+    int ends;  // scaleEnded raised, for the scaler
+};
+
+class ASecondStart : public ::testing::TestWithParam<TakeOverCase> { };
+
+TEST_P(ASecondStart, TakesOverFromWhereTheFirstGot)
 {
+    const TakeOverCase& c = GetParam();
     Clock clock(60);
-    auto& object = clock.test.world.CreateObject("Fire");
-    auto& scaler = object.AddComponent<Scaler>();
-    scaler.scalePercent = 100;
-    scaler.transitionTime = 1;
+    auto& object = clock.test.world.CreateObject("Thing");
     int ended = 0;
-    scaler.scaleEnded.AddListener([&] { ++ended; });
+    auto start = c.add(object, ended);
+    float initial = c.value(object);
     clock.Frame();
-    scaler.StartScalingObject();
-    clock.Frames(30);
-    float reached = object.LocalScale().x;
-    scaler.StartScalingObject();
+    start(c.firstTime);
+    clock.Frames(c.framesOfFirst);
+    float reached = c.value(object);
+    ASSERT_GT(reached, initial) << "the first start is under way";
+    start(c.secondTime);
+    EXPECT_EQ(clock.test.world.Routines().RunningCount(), 1u);
+    clock.Frames(static_cast<int>(c.secondTime * 60) + 10);
+    EXPECT_FLOAT_EQ(c.value(object), c.end(reached));
     clock.Frames(120);
-    EXPECT_FLOAT_EQ(object.LocalScale().x, reached * 2) << "from the scale reached by the second start";
-    EXPECT_EQ(ended, 1);
+    EXPECT_FLOAT_EQ(c.value(object), c.end(reached)) << "the first one never takes it back";
+    EXPECT_EQ(ended, c.ends);
 }
+
+INSTANTIATE_TEST_SUITE_P(MoverAndScaler, ASecondStart,
+    ::testing::Values(
+        TakeOverCase{"MoverShorterSecondSlide", 2, 60, 0.5f,
+            [](SceneObject& object, int&) -> std::function<void(float)> {
+                auto& mover = object.AddComponent<Mover>();
+                mover.distanceToMove = 100;
+                return [&mover](float time) {
+                    mover.transitionTime = time;
+                    mover.StartMovingObject();
+                };
+            },
+            [](const SceneObject& object) { return object.Position().x; }, [](float reached) { return reached + 100; }, 0},
+        TakeOverCase{"ScalerOneChangeAndOneEvent", 1, 30, 1,
+            [](SceneObject& object, int& ended) -> std::function<void(float)> {
+                auto& scaler = object.AddComponent<Scaler>();
+                scaler.scalePercent = 100;
+                scaler.scaleEnded.AddListener([&ended] { ++ended; });
+                return [&scaler](float time) {
+                    scaler.transitionTime = time;
+                    scaler.StartScalingObject();
+                };
+            },
+            [](const SceneObject& object) { return object.LocalScale().x; }, [](float reached) { return reached * 2; }, 1}),
+    CaseName());
 
 // A slide or scale cut short leaves nothing running and raises nothing later.
 struct Interruption {
@@ -564,7 +599,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, StoppedHalfWay,
                 });
                 ASSERT_TRUE(clock.test.world.LoadSceneNow("Empty"));
             }}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 // --- Fade ---------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "TestWorld.h"
 #include "detection/BidirectionalDragDetection.h"
 #include "detection/Drag.h"
@@ -63,6 +64,14 @@ struct DragFixture : ::testing::Test {
             break;
         }
         return nothing;
+    }
+    // The events raised so far, in order, one word each.
+    std::string Logged() const
+    {
+        std::string events;
+        for (auto& e : log)
+            events += (events.empty() ? "" : " ") + e;
+        return events;
     }
     void Frame() { test.world.Step(1.0 / 60); }
     // Press, a few moves on the way, then the release (or the app pausing).
@@ -126,87 +135,63 @@ TEST_F(DragFixture, DragFollowsTheFingerAndGoesBackIntoTheDrawOrder)
     EXPECT_EQ(At(item), (Vector2{300, 100})) << "a cancelled drag is undone";
 }
 
+// DragAndDrop follows the finger by itself; BidirectionalDragDetection is
+// driven by the pointer entries scene data binds, and only its answer stays
+// on the area.
+enum class Dropped { ByDragAndDrop, ByTheAnswer, ByAWrongItem };
+
 struct DropCase {
     const char* name;
+    Dropped by;
     Drop drop;
     const char* events;
     bool staysWhereDropped;
     bool staysOnTop;
 };
 
-class DragAndDropTest
+class DropTest
     : public DragFixture
     , public ::testing::WithParamInterface<DropCase> { };
 
-TEST_P(DragAndDropTest, DropOutcome)
+TEST_P(DropTest, DropOutcome)
 {
     const DropCase& c = GetParam();
     SceneObject& item = Item("Item");
     Item("Last", {300, 300});
-    auto& detector = item.AddComponent<DragAndDrop>();
-    detector.dropAreas = {area};
-    detector.itemDroppedOverDropArea.AddListener([&](SceneObject* target) { log.push_back("over:" + target->Name()); });
-    detector.itemDroppedOutsideOfDropArea.AddListener(Note("outside"));
+    auto listen = [&](auto& detector) {
+        detector.dropAreas = {area};
+        detector.itemDroppedOverDropArea.AddListener([&](SceneObject* target) { log.push_back("over:" + target->Name()); });
+        detector.itemDroppedOutsideOfDropArea.AddListener(Note("outside"));
+    };
+    if (c.by == Dropped::ByDragAndDrop) {
+        listen(item.AddComponent<DragAndDrop>());
+    } else {
+        auto& detector = item.AddComponent<BidirectionalDragDetection>();
+        listen(detector);
+        detector.isAnswer = c.by == Dropped::ByTheAnswer;
+        detector.itemDroppedOnDropArea.AddListener(Note("on"));
+        BindEntries(item, detector, &BidirectionalDragDetection::HoldObject, &BidirectionalDragDetection::DragObject,
+            &BidirectionalDragDetection::ReleaseObject);
+    }
     Frame();
     DragTo(itemHome, Where(c.drop), c.drop);
-    std::string events;
-    for (auto& e : log)
-        events += (events.empty() ? "" : " ") + e;
-    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(Logged(), c.events);
     EXPECT_EQ(At(item), c.staysWhereDropped ? Where(c.drop) : itemHome);
     EXPECT_EQ(item.SiblingIndex(), c.staysOnTop ? 3 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, DragAndDropTest,
-    ::testing::Values(DropCase{"OnTheArea", Drop::OnArea, "over:Area", true, true},
-        DropCase{"OnAnotherObject", Drop::OnOther, "outside", false, false},
-        DropCase{"OnNothing", Drop::OnNothing, "outside", false, false},
-        DropCase{"OffTheScreen", Drop::OffTheScreen, "outside", false, false},
-        DropCase{"CancelledBySystem", Drop::Cancelled, "", false, false}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
-
-// --- BidirectionalDragDetection --------------------------------------------------
-
-struct BidirectionalCase {
-    const char* name;
-    bool isAnswer;
-    DropCase drop;
-};
-
-class BidirectionalTest
-    : public DragFixture
-    , public ::testing::WithParamInterface<BidirectionalCase> { };
-
-TEST_P(BidirectionalTest, DropOutcome)
-{
-    const BidirectionalCase& c = GetParam();
-    SceneObject& item = Item("Item");
-    Item("Last", {300, 300});
-    auto& detector = item.AddComponent<BidirectionalDragDetection>();
-    detector.dropAreas = {area};
-    detector.isAnswer = c.isAnswer;
-    detector.itemDroppedOnDropArea.AddListener(Note("on"));
-    detector.itemDroppedOverDropArea.AddListener([&](SceneObject* target) { log.push_back("over:" + target->Name()); });
-    detector.itemDroppedOutsideOfDropArea.AddListener(Note("outside"));
-    BindEntries(item, detector, &BidirectionalDragDetection::HoldObject, &BidirectionalDragDetection::DragObject,
-        &BidirectionalDragDetection::ReleaseObject);
-    Frame();
-    DragTo(itemHome, Where(c.drop.drop), c.drop.drop);
-    std::string events;
-    for (auto& e : log)
-        events += (events.empty() ? "" : " ") + e;
-    EXPECT_EQ(events, c.drop.events);
-    EXPECT_EQ(At(item), c.drop.staysWhereDropped ? Where(c.drop.drop) : itemHome);
-    EXPECT_EQ(item.SiblingIndex(), c.drop.staysOnTop ? 3 : 2);
-}
-
-INSTANTIATE_TEST_SUITE_P(Drops, BidirectionalTest,
-    ::testing::Values(BidirectionalCase{"AnswerOnTheArea", true, {"", Drop::OnArea, "on over:Area", true, true}},
-        BidirectionalCase{"NotTheAnswerOnTheAreaGoesBackButStaysInFront", false, {"", Drop::OnArea, "outside", false, true}},
-        BidirectionalCase{"AnswerOnAnotherObject", true, {"", Drop::OnOther, "outside", false, false}},
-        BidirectionalCase{"NotTheAnswerOnNothing", false, {"", Drop::OnNothing, "outside", false, false}},
-        BidirectionalCase{"CancelledBySystem", true, {"", Drop::Cancelled, "", false, false}}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drops, DropTest,
+    ::testing::Values(DropCase{"OnTheArea", Dropped::ByDragAndDrop, Drop::OnArea, "over:Area", true, true},
+        DropCase{"OnAnotherObject", Dropped::ByDragAndDrop, Drop::OnOther, "outside", false, false},
+        DropCase{"OnNothing", Dropped::ByDragAndDrop, Drop::OnNothing, "outside", false, false},
+        DropCase{"OffTheScreen", Dropped::ByDragAndDrop, Drop::OffTheScreen, "outside", false, false},
+        DropCase{"CancelledBySystem", Dropped::ByDragAndDrop, Drop::Cancelled, "", false, false},
+        DropCase{"AnswerOnTheArea", Dropped::ByTheAnswer, Drop::OnArea, "on over:Area", true, true},
+        DropCase{"NotTheAnswerOnTheAreaGoesBackButStaysInFront", Dropped::ByAWrongItem, Drop::OnArea, "outside", false, true},
+        DropCase{"AnswerOnAnotherObject", Dropped::ByTheAnswer, Drop::OnOther, "outside", false, false},
+        DropCase{"NotTheAnswerOnNothing", Dropped::ByAWrongItem, Drop::OnNothing, "outside", false, false},
+        DropCase{"AnswerCancelledBySystem", Dropped::ByTheAnswer, Drop::Cancelled, "", false, false}),
+    CaseName());
 
 // --- DropAreaItemDetection with DropAreaDetection --------------------------------
 
@@ -262,10 +247,7 @@ TEST_P(DropAreaTest, AcceptsAndRefuses)
         // any more, so the press finds nothing to pick up.
         DragTo(At(*items[index]), onNothing ? nothing : onArea);
     }
-    std::string events;
-    for (auto& e : log)
-        events += (events.empty() ? "" : " ") + e;
-    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(Logged(), c.events);
     EXPECT_EQ(detector.numberOfItemsAlreadyDropped, c.count);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(items[i]->Name());
@@ -289,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Drops, DropAreaTest,
         DropAreaCase{"UnorderedAnyOrderHides", false, true, "BA", "B:accepted one A:accepted complete", 2, "hhvv"},
         DropAreaCase{"UnorderedRefusesAnItemNotListed", false, true, "C", "C:outside error", 0, "vvvv"},
         DropAreaCase{"ADropOnNothingNeverReachesTheArea", true, true, "a", "A:outside", 0, "vvvv"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST_F(DragFixture, ARefusedItemGoesBackAfterTellingSoAndAnItemWithoutAreaAlwaysGoesBack)
 {
@@ -344,10 +326,7 @@ TEST_P(DragDetectionTest, DropOutcome)
     detector.OnMistake.AddListener(Note("mistake"));
     Frame();
     DragTo(itemHome, Where(c.drop), c.drop);
-    std::string events;
-    for (auto& e : log)
-        events += (events.empty() ? "" : " ") + e;
-    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(Logged(), c.events);
     Vector2 expected = c.swapped ? areaCentre : (c.staysWhereDropped ? Where(c.drop) : itemHome);
     EXPECT_EQ(At(item), expected);
     EXPECT_EQ(At(*area), c.swapped ? itemHome : areaCentre);
@@ -370,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Drops, DragDetectionTest,
         MoveCase{"MoveOnlyAnywhereElseCompletes", MoveType::MoveOnly, true, false, Drop::OnNothing, "complete", true, false},
         MoveCase{"MoveOnlyNotTheAnswerGoesBack", MoveType::MoveOnly, false, false, Drop::OnNothing, "mistake", false, false},
         MoveCase{"CancelledBySystemGoesBackSilently", MoveType::MoveOnly, true, false, Drop::Cancelled, "", false, false}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST_F(DragFixture, DragDetectionPicksUpEitherObjectAndNothingElse)
 {
