@@ -9,7 +9,9 @@
 
 #include "bench/HeapCounter.h"
 #include "animation/Animate.h"
+#include "animation/Mover.h"
 #include "animation/RotateAnimation.h"
+#include "animation/Scaler.h"
 #include "engine/MemorySettings.h"
 #include "engine/ResourceStore.h"
 #include "engine/World.h"
@@ -116,3 +118,32 @@ void AnimationStepsOnly(benchmark::State& state)
 }
 BENCHMARK(AnimationStepsOnly);
 }
+
+// Two hundred slides and scale changes under way (each outlasts the run):
+// their routines' frames, which allocate nothing once started.
+void TransitionsFrame(benchmark::State& state)
+{
+    AnimatedScene scene(Motion::Still);
+    SceneObject& canvas = *scene.world.FindByPath("Canvas");
+    for (std::size_t i = 0; i < canvas.ChildCount(); ++i) {
+        SceneObject& object = *canvas.Child(i);
+        if (i % 2 == 0) {
+            auto& mover = object.AddComponent<Animation::Mover>();
+            mover.distanceToMove = 500;
+            mover.transitionTime = 1e6f;
+            mover.StartMovingObject();
+        } else {
+            auto& scaler = object.AddComponent<Scaler>();
+            scaler.scalePercent = 50;
+            scaler.transitionTime = 1e6f;
+            scaler.StartScalingObject();
+        }
+    }
+    scene.world.Step(frameSeconds);
+    state.counters["running"] = static_cast<double>(scene.world.Routines().RunningCount());
+    MemoryProbe probe;
+    for (auto _ : state)
+        scene.world.Step(frameSeconds);
+    ReportMemory(state, probe);
+}
+BENCHMARK(TransitionsFrame);
