@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/GameDataCheck.h"
 #include "app/GameTypes.h"
+#include "app/RequiredReferenceCheck.h"
 #include "app/TextFitCheck.h"
 #include "core/LocalizationRecords.h"
 #include "engine/MemorySettings.h"
@@ -148,6 +149,8 @@ DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, Text
         // A missing picture or sound only costs a placeholder in the game; shipped data must have them all.
         errors.insert(errors.end(), loaded.warnings.begin(), loaded.warnings.end());
         if (loaded.errors.empty()) {
+            auto unreferenced = CheckRequiredReferences(file.path.string(), loaded.roots, types);
+            errors.insert(errors.end(), unreferenced.begin(), unreferenced.end());
             std::string sceneName = file.resourceName.substr(file.resourceName.find('/') + 1);
             auto unfit = texts.Check(file.assets, file.path.string(), sceneName, loaded.roots);
             errors.insert(errors.end(), unfit.begin(), unfit.end());

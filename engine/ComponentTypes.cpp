@@ -51,6 +51,12 @@ const ComponentType* ComponentTypes::Find(std::string_view name) const
     return found == byName_.end() ? nullptr : found->second.get();
 }
 
+const ComponentType* ComponentTypes::Find(std::type_index type) const
+{
+    auto found = byType_.find(type);
+    return found == byType_.end() ? nullptr : found->second;
+}
+
 std::string ComponentTypes::NameOf(std::type_index type) const
 {
     auto found = byType_.find(type);

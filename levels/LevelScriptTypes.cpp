@@ -1,5 +1,6 @@
 #include "levels/LevelScriptTypes.h"
 
+#include "detection/BidirectionalDragDetection.h"
 #include "levels/CountingScripts.h"
 #include "levels/Level102.h"
 #include "levels/Level13.h"
@@ -20,6 +21,8 @@
 #include "levels/TriggerScripts.h"
 #include "levels/TwoConditionScripts.h"
 #include "platform/ComponentTypes.h"
+#include "platform/Image.h"
+#include "platform/TextLabel.h"
 
 using namespace AnswerDetection::CustomLevels;
 
@@ -101,11 +104,13 @@ void RegisterWatchingScripts(ComponentTypes& types)
         .Operation("WaitForMonkeyFullGrowth", &Level150::WaitForMonkeyFullGrowth);
     types.Add<Level161>("Level161")
         .Setting("robot", &Level161::robot)
+        .Requires("robot")
         .Event("robotGrewToMidSize", &Level161::robotGrewToMidSize)
         .Event("robotGrewToFullSize", &Level161::robotGrewToFullSize);
     types.Add<Level162>("Level162").Event("raceComplete", &Level162::raceComplete);
     types.Add<Level165>("Level165")
         .Setting("ballToCheck", &Level165::ballToCheck)
+        .Requires("ballToCheck")
         .Event("ballReachedDestination", &Level165::ballReachedDestination);
 }
 
@@ -142,6 +147,12 @@ void RegisterSceneScripts(ComponentTypes& types)
         .Setting("leftSnowBall", &Level59::leftSnowBall)
         .Setting("middleSnowBall", &Level59::middleSnowBall)
         .Setting("rightSnowBall", &Level59::rightSnowBall)
+        .Requires("leftBigSnowBall")
+        .Requires("middleBigSnowBall")
+        .Requires("rightBigSnowBall")
+        .Requires("leftSnowBall")
+        .Requires("middleSnowBall")
+        .Requires("rightSnowBall")
         .Event("biggestSnowBallMade", &Level59::biggestSnowBallMade)
         .Operation("SnowBallCombined", &Level59::SnowBallCombined);
     types.Add<Level81>("Level81")
@@ -149,6 +160,8 @@ void RegisterSceneScripts(ComponentTypes& types)
         .Setting("rightCookiePartGivenToDog", &Level81::rightCookiePartGivenToDog)
         .Setting("leftDog", &Level81::leftDog)
         .Setting("rightDog", &Level81::rightDog)
+        .Requires<Image>("leftDog")
+        .Requires<Image>("rightDog")
         .Event("allCookiePartsGivenToDogs", &Level81::allCookiePartsGivenToDogs)
         .Operation("SetLeftCookiePartGivenToDog", &Level81::SetLeftCookiePartGivenToDog)
         .Operation("SetRightCookiePartGivenToDog", &Level81::SetRightCookiePartGivenToDog);
@@ -165,6 +178,8 @@ void RegisterSceneScripts(ComponentTypes& types)
         .Setting("buttonToPress", &Level160::buttonToPress)
         .Setting("buttonImages", &Level160::buttonImages)
         .Setting("counterText", &Level160::counterText)
+        .Requires<Image>("buttonToPress")
+        .Requires<TextLabel>("counterText")
         .Event("userClickedButtonTenTimes", &Level160::userClickedButtonTenTimes)
         .Event("userNotClickedButtonTenTimes", &Level160::userNotClickedButtonTenTimes)
         .Operation("UserPressedButton", &Level160::UserPressedButton)
@@ -174,6 +189,7 @@ void RegisterSceneScripts(ComponentTypes& types)
         .Operation("PlayButtonClicksSound", &Level160::PlayButtonClicksSound);
     types.Add<Level179>("Level179")
         .Setting("valvesToDrop", &Level179::valvesToDrop)
+        .Requires<BidirectionalDragDetection>("valvesToDrop")
         .Event("allValvesPlaced", &Level179::allValvesPlaced)
         .Operation("NewValveDropped", &Level179::NewValveDropped);
     RegisterAnimatedSceneScripts(types);

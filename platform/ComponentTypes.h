@@ -8,6 +8,8 @@
 //       .Operation("SetIsAnswer", &TapDetection::SetIsAnswer);
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,6 +119,20 @@ struct ParameterTraits<T*> {
 struct SettingInfo {
     std::string name;
     std::function<void(Component&, const JsonView&, ReadContext&)> read;
+    // For a setting that refers to objects or their components: the objects
+    // it holds now, none when scene data left it out. Empty for other settings.
+    std::function<std::vector<const SceneObject*>(const Component&)> references;
+};
+
+// A reference the component cannot do without. `outwit check` reports a
+// scene that leaves it out, or points it at an object that lacks `kind`,
+// before the game ever starts the component.
+struct RequiredReference {
+    std::string setting;
+    std::type_index kind = typeid(SceneObject);  // SceneObject: any object will do
+    std::function<std::vector<const SceneObject*>(const Component&)> references;
+    // Whether an object carries `kind`; empty when any object will do.
+    std::function<bool(const SceneObject&)> carriesKind;
 };
 
 struct EventInfo {
@@ -138,6 +154,7 @@ struct ComponentType {
     std::vector<SettingInfo> settings;
     std::vector<EventInfo> events;
     std::vector<OperationInfo> operations;
+    std::vector<RequiredReference> requiredReferences;
 
     const SettingInfo* FindSetting(std::string_view setting) const;
     const EventInfo* FindEvent(std::string_view event) const;
@@ -155,6 +172,35 @@ constexpr CallArgument::Kind EventArgumentKind(const EventOf<A...>*)
         return CallArgument::Kind::None;
     else
         return ParameterTraits<A...>::kind;
+}
+
+// The objects a reference setting holds: an object, a component (its
+// object) or a list of either; nullptr entries are what scene data left out.
+inline const SceneObject* ReferencedObject(const SceneObject* object) { return object; }
+inline const SceneObject* ReferencedObject(const Component* component) { return component ? &component->Object() : nullptr; }
+
+template<typename M>
+constexpr bool isReference = std::is_convertible_v<M, const SceneObject*> || std::is_convertible_v<M, const Component*>;
+
+template<typename M>
+struct ReferenceList : std::false_type {
+};
+template<typename E>
+struct ReferenceList<std::vector<E>> : std::bool_constant<isReference<E>> {
+};
+
+template<typename M>
+std::vector<const SceneObject*> ReferencedObjects(const M& value)
+{
+    std::vector<const SceneObject*> objects;
+    if constexpr (ReferenceList<M>::value) {
+        for (auto& element : value)
+            if (auto* object = ReferencedObject(element))
+                objects.push_back(object);
+    } else if (auto* object = ReferencedObject(value)) {
+        objects.push_back(object);
+    }
+    return objects;
 }
 
 inline CallArgument ToArgument() { return {}; }
@@ -185,9 +231,35 @@ public:
     template<typename M>
     ComponentTypeBuilder& Setting(std::string name, M C::*member)
     {
-        type_.settings.push_back({std::move(name), [member](Component& component, const JsonView& json, ReadContext& context) {
-                                      ReadValue(json, static_cast<C&>(component).*member, context);
-                                  }});
+        SettingInfo info;
+        info.name = std::move(name);
+        info.read = [member](Component& component, const JsonView& json, ReadContext& context) {
+            ReadValue(json, static_cast<C&>(component).*member, context);
+        };
+        if constexpr (detail::isReference<M> || detail::ReferenceList<M>::value)
+            info.references = [member](const Component& component) {
+                return detail::ReferencedObjects(static_cast<const C&>(component).*member);
+            };
+        type_.settings.push_back(std::move(info));
+        return *this;
+    }
+
+    // Marks a reference setting, registered above, as one the component
+    // cannot do without: set, and each object it names carrying a `Kind`
+    // (SceneObject: any object). One line per reference, beside its setting.
+    template<typename Kind = SceneObject>
+    ComponentTypeBuilder& Requires(std::string setting)
+    {
+        auto found = std::find_if(
+            type_.settings.begin(), type_.settings.end(), [&](const SettingInfo& info) { return info.name == setting; });
+        assert(found != type_.settings.end() && found->references && "Requires names a reference setting registered before it");
+        RequiredReference required;
+        required.setting = std::move(setting);
+        required.kind = typeid(Kind);
+        required.references = found->references;
+        if constexpr (!std::is_same_v<Kind, SceneObject>)
+            required.carriesKind = [](const SceneObject& object) { return object.GetComponent<Kind>() != nullptr; };
+        type_.requiredReferences.push_back(std::move(required));
         return *this;
     }
 
@@ -265,6 +337,8 @@ public:
     }
 
     const ComponentType* Find(std::string_view name) const;
+    // The registered type of a component, nullptr when it was never registered.
+    const ComponentType* Find(std::type_index type) const;
     // The registered name of a type, for messages; "a component" when unknown.
     std::string NameOf(std::type_index type) const;
     std::vector<std::string> Names() const;
