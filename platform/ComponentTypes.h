@@ -252,7 +252,10 @@ public:
     {
         auto found = std::find_if(
             type_.settings.begin(), type_.settings.end(), [&](const SettingInfo& info) { return info.name == setting; });
-        assert(found != type_.settings.end() && found->references && "Requires names a reference setting registered before it");
+        bool known = found != type_.settings.end() && found->references;
+        assert(known && "Requires names a reference setting registered before it");
+        if (!known)
+            return *this;
         RequiredReference required;
         required.setting = std::move(setting);
         required.kind = typeid(Kind);

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 struct ReferenceCase {
     const char* name;
-    std::string objects;  // the scene's "objects" array
+    std::string objects;              // the scene's "objects" array
     std::vector<std::string> errors;  // each after "<file> at "
 };
 
@@ -28,8 +28,7 @@ std::string Counter(const std::string& settings)
         + R"({"type": "Level160")" + settings + "}]}]}]";
 }
 
-class RequiredReferences : public ::testing::TestWithParam<ReferenceCase> {
-};
+class RequiredReferences : public ::testing::TestWithParam<ReferenceCase> { };
 }
 
 TEST_P(RequiredReferences, AreReportedWithTheSceneTheObjectAndTheSetting)
