@@ -1,5 +1,8 @@
 #include "levels/LevelScriptTypes.h"
 
+#include "animation/Delayer.h"
+#include "animation/Mover.h"
+#include "animation/RotateAnimation.h"
 #include "detection/BidirectionalDragDetection.h"
 #include "levels/CountingScripts.h"
 #include "levels/Level102.h"
@@ -49,6 +52,7 @@ void RegisterCountingScripts(ComponentTypes& types)
         .Operation("MonkeyEatBanana", &Level276::MonkeyEatBanana);
     types.Add<Level193>("Level193")
         .Setting("lightBulb", &Level193::lightBulb)
+        .Requires<Animation::Mover>("lightBulb")
         .Event("userSwappedFourTimes", &Level193::userSwappedFourTimes)
         .Operation("UserMadeNewSwap", &Level193::UserMadeNewSwap);
 }
@@ -120,9 +124,13 @@ void RegisterAnimatedSceneScripts(ComponentTypes& types)
     types.Add<Level97>("Level97")
         .Setting("leftCar", &Level97::leftCar)
         .Setting("middleCar", &Level97::middleCar)
-        .Setting("rightCar", &Level97::rightCar);
+        .Setting("rightCar", &Level97::rightCar)
+        .Requires<Animation::Mover>("leftCar")
+        .Requires<Animation::Mover>("middleCar")
+        .Requires<Animation::Mover>("rightCar");
     types.Add<Level102>("Level102")
         .Setting("PinWheel", &Level102::PinWheel)
+        .Requires<Animation::RotateAnimation>("PinWheel")
         .Setting("secondBlowRotationSpeed", &Level102::secondBlowRotationSpeed)
         .Setting("thirdBlowRotationSpeed", &Level102::thirdBlowRotationSpeed)
         .Operation("SetPinWheelSecondBlowRotationSpeed", &Level102::SetPinWheelSecondBlowRotationSpeed)
@@ -135,7 +143,15 @@ void RegisterAnimatedSceneScripts(ComponentTypes& types)
         .Setting("topYellowRectangle", &Level180::topYellowRectangle)
         .Setting("topYellowButtonsActivated", &Level180::topYellowButtonsActivated)
         .Setting("leftArrow", &Level180::leftArrow)
-        .Setting("firstYellowSquareLeft", &Level180::firstYellowSquareLeft);
+        .Setting("firstYellowSquareLeft", &Level180::firstYellowSquareLeft)
+        .Requires<Animation::Delayer>("firstYellowBottomButton")
+        .Requires<Animation::Delayer>("firstGreenBottomButton")
+        .Requires<Animation::Delayer>("firstRedBottomButton")
+        .Requires<Animation::Delayer>("firstYellowButton")
+        .Requires<Animation::Delayer>("topYellowRectangle")
+        .Requires<Animation::Delayer>("topYellowButtonsActivated")
+        .Requires<Animation::Delayer>("leftArrow")
+        .Requires<Animation::Delayer>("firstYellowSquareLeft");
 }
 
 void RegisterSceneScripts(ComponentTypes& types)
