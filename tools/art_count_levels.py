@@ -15,6 +15,8 @@ import math
 
 from pathlib import Path
 
+from art_drag_levels import cloud, eye, svg, vertical
+
 ROOT = Path(__file__).resolve().parent.parent
 LEVELS = ROOT / "assets" / "Pictures" / "Levels"
 
@@ -23,38 +25,12 @@ WRITTEN: list[Path] = []
 OUT = "#3a2e4a"
 
 
-def svg(width: int, height: int, body: str, defs: str = "") -> str:
-    head = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n')
-    if defs:
-        head += f"<defs>{defs}</defs>\n"
-    return head + body.strip() + "\n</svg>\n"
-
-
 def write(level: int, name: str, width: int, height: int, body: str, defs: str = "") -> None:
     folder = LEVELS / f"Level{level}"
     folder.mkdir(parents=True, exist_ok=True)
     path = folder / f"{name}.svg"
     path.write_text(svg(width, height, body, defs), encoding="utf-8")
     WRITTEN.append(path)
-
-
-def vertical(gid: str, top: str, bottom: str) -> str:
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
-
-
-def eye(x: float, y: float, r: float, look: float = 0.0) -> str:
-    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff"/>'
-            f'<circle cx="{x + look}" cy="{y}" r="{r * 0.5:.1f}" fill="#2e2438"/>'
-            f'<circle cx="{x + look + r * 0.2:.1f}" cy="{y - r * 0.2:.1f}" r="{r * 0.15:.1f}" fill="#ffffff"/>')
-
-
-def cloud(x: float, y: float, scale: float, opacity: float = 0.95) -> str:
-    return (f'<g transform="translate({x} {y}) scale({scale})" fill="#ffffff" opacity="{opacity}">'
-            '<circle cx="-60" cy="10" r="40"/><circle cx="0" cy="-15" r="55"/><circle cx="60" cy="10" r="40"/>'
-            '<rect x="-100" y="10" width="200" height="40" rx="20"/></g>')
 
 
 # --------------------------------------------------------------------------

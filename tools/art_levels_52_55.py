@@ -14,6 +14,8 @@ from __future__ import annotations
 
 from pathlib import Path
 
+from art_drag_levels import cloud, svg, vertical
+
 ROOT = Path(__file__).resolve().parent.parent
 LEVELS = ROOT / "assets" / "Pictures" / "Levels"
 
@@ -21,15 +23,6 @@ WRITTEN: list[Path] = []
 
 OUT = "#3a2e4a"
 DARK = "#2e2438"
-
-
-def svg(width: int, height: int, body: str, defs: str = "") -> str:
-    head = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n')
-    if defs:
-        head += f"<defs>{defs}</defs>\n"
-    return head + body.strip() + "\n</svg>\n"
 
 
 def write(level: int, name: str, width: int, height: int, body: str, defs: str = "") -> None:
@@ -40,21 +33,10 @@ def write(level: int, name: str, width: int, height: int, body: str, defs: str =
     WRITTEN.append(path)
 
 
-def vertical(gid: str, top: str, bottom: str) -> str:
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
-
-
 def radial(gid: str, inner: str, outer: str, outer_opacity: float = 1.0) -> str:
     return (f'<radialGradient id="{gid}" cx="0.5" cy="0.5" r="0.5">'
             f'<stop offset="0" stop-color="{inner}"/>'
             f'<stop offset="1" stop-color="{outer}" stop-opacity="{outer_opacity}"/></radialGradient>')
-
-
-def cloud(x: float, y: float, scale: float, opacity: float = 0.95) -> str:
-    return (f'<g transform="translate({x} {y}) scale({scale})" fill="#ffffff" opacity="{opacity}">'
-            '<circle cx="-60" cy="10" r="40"/><circle cx="0" cy="-15" r="55"/><circle cx="60" cy="10" r="40"/>'
-            '<rect x="-100" y="10" width="200" height="40" rx="20"/></g>')
 
 
 def eye(x: float, y: float, r: float, look: float = 0.0) -> str:
