@@ -30,12 +30,20 @@ def svg(width: int, height: int, body: str, defs: str = "") -> str:
     return head + body.strip() + "\n</svg>\n"
 
 
-def write(level: int, name: str, width: int, height: int, body: str, defs: str = "") -> None:
-    folder = LEVELS / f"Level{level}"
-    folder.mkdir(parents=True, exist_ok=True)
-    path = folder / f"{name}.svg"
-    path.write_text(svg(width, height, body, defs), encoding="utf-8")
-    WRITTEN.append(path)
+def picture_writer(written: list[Path]):
+    """The write() of one generator: each keeps its own list of what it wrote."""
+
+    def write(level: int, name: str, width: int, height: int, body: str, defs: str = "") -> None:
+        folder = LEVELS / f"Level{level}"
+        folder.mkdir(parents=True, exist_ok=True)
+        path = folder / f"{name}.svg"
+        path.write_text(svg(width, height, body, defs), encoding="utf-8")
+        written.append(path)
+
+    return write
+
+
+write = picture_writer(WRITTEN)
 
 
 def vertical(gid: str, top: str, bottom: str) -> str:

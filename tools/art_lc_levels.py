@@ -13,22 +13,16 @@ from __future__ import annotations
 
 from pathlib import Path
 
-from art_drag_levels import svg, vertical
+from art_drag_levels import picture_writer, svg, vertical
 
 ROOT = Path(__file__).resolve().parent.parent
-LEVELS = ROOT / "assets" / "Pictures" / "Levels"
 
 WRITTEN: list[Path] = []
 
 OUT = "#3a2e4a"
 
 
-def write(level: int, name: str, width: int, height: int, body: str, defs: str = "") -> None:
-    folder = LEVELS / f"Level{level}"
-    folder.mkdir(parents=True, exist_ok=True)
-    path = folder / f"{name}.svg"
-    path.write_text(svg(width, height, body, defs), encoding="utf-8")
-    WRITTEN.append(path)
+write = picture_writer(WRITTEN)
 
 
 def radial(gid: str, inner: str, outer: str, inner_opacity: float = 1.0, outer_opacity: float = 1.0) -> str:
