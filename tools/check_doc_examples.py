@@ -12,7 +12,7 @@ own message.
 Prints every problem as file:line: message and exits 1 if there was any.
 
 Usage: tools/check_doc_examples.py --outwit PATH [DOC_OR_FOLDER ...]
-       (default: every .md file in docs/ and README.md)
+       (default: every .md file under docs/ and README.md)
 """
 import argparse
 import json
@@ -121,7 +121,7 @@ def main():
     options = parser.parse_args()
     docs = []
     for given in options.docs or [ROOT / "docs", ROOT / "README.md"]:
-        docs += sorted(given.glob("*.md")) if given.is_dir() else [given]
+        docs += sorted(given.rglob("*.md")) if given.is_dir() else [given]
     examples = 0
     problems = []
     for doc in docs:

@@ -6,7 +6,10 @@
   the members question, hint_1, hint_2, punch_line all non-empty strings.
 - assets/Pictures/Levels/LevelN/*.svg: well-formed XML with an <svg> root carrying width,
   height and viewBox; only plain shapes (no text, filters, CSS, scripts or images).
-- docs/levels.md names exactly the pictures that exist, level by level.
+- docs/levels.md, the index, has one row per level in order: its number, question, script
+  (registered in levels/LevelScriptTypes.cpp) or —, trick family (one of the index's family
+  table) and a link to its chapter in docs/levels/; that chapter holds the level's section
+  under the same question and names exactly the pictures that exist.
 
 Prints every problem and exits 1 if there was any.
 """
@@ -94,28 +97,97 @@ def check_pictures(errors):
     return found
 
 
-def check_document(found, errors):
-    path = ROOT / "docs" / "levels.md"
+INDEX = "docs/levels.md"
+INDEX_ROW = re.compile(r"^\| (\d+) \| (.*?) \| (.*?) \| (.*?) \| \[[^\]]*\]\((levels/[\w.-]+\.md)\) \|$")
+FAMILY_ROW = re.compile(r"^\| ([a-z][a-z ]*) \| (?!-)")
+
+
+def read_index(errors):
+    """Returns {level: (question, script, family, chapter)} from the index's rows."""
     try:
-        text = path.read_text(encoding="utf-8")
+        text = (ROOT / INDEX).read_text(encoding="utf-8")
     except OSError as error:
-        errors.append(f"docs/levels.md: cannot read: {error}")
-        return
-    # Each level's picture list follows "Pictures (`assets/Pictures/Levels/LevelN/`):".
-    sections = re.split(r"Pictures \(`assets/Pictures/Levels/Level(\d+)/`\):", text)
-    listed = {}
-    for number, body in zip(sections[1::2], sections[2::2]):
-        block = body.split("\n## ")[0].split("\n---")[0]
-        listed[int(number)] = set(re.findall(r"^- ([A-Za-z0-9_]+)\.svg:", block, re.MULTILINE))
-    for level in range(1, LEVELS + 1):
-        names = listed.get(level)
-        if names is None:
-            errors.append(f"docs/levels.md: no picture list for level {level}")
+        errors.append(f"{INDEX}: cannot read: {error}")
+        return {}
+    families_section = text.split("## Trick families", 1)
+    families = set()
+    if len(families_section) == 2:
+        for line in families_section[1].split("\n## ")[0].splitlines():
+            match = FAMILY_ROW.match(line)
+            if match and match.group(1) != "family":
+                families.add(match.group(1))
+    if not families:
+        errors.append(f"{INDEX}: no trick family table")
+    registered = set(re.findall(r'types\.Add<\w+>\("(\w+)"\)',
+                                (ROOT / "levels" / "LevelScriptTypes.cpp").read_text(encoding="utf-8")))
+    rows = {}
+    previous = 0
+    for number, line in enumerate(text.splitlines(), 1):
+        if not re.match(r"^\| \d+ \|", line):
             continue
-        for name in sorted(names - found.get(level, set())):
-            errors.append(f"docs/levels.md: Level{level}/{name}.svg is listed but does not exist")
-        for name in sorted(found.get(level, set()) - names):
-            errors.append(f"docs/levels.md: Level{level}/{name}.svg exists but is not listed")
+        match = INDEX_ROW.match(line)
+        where = f"{INDEX}:{number}"
+        if not match:
+            errors.append(f"{where}: a level row is | N | question | script or — | family | [chapter](levels/….md) |")
+            continue
+        level, question, script, family, chapter = match.groups()
+        level = int(level)
+        if level in rows:
+            errors.append(f"{where}: a second row for level {level}")
+        elif level != previous + 1:
+            errors.append(f"{where}: level {level} follows level {previous}; the rows go in level order")
+        previous = level
+        if family not in families:
+            errors.append(f"{where}: trick family {family!r} is not in the family table")
+        script = script.strip("`")
+        if script != "—" and script not in registered:
+            errors.append(f"{where}: script {script!r} is not registered in levels/LevelScriptTypes.cpp")
+        rows[level] = (question, script, family, chapter)
+    return rows
+
+
+def check_document(found, errors):
+    rows = read_index(errors)
+    chapters = {}
+    for level in range(1, LEVELS + 1):
+        if level not in rows:
+            errors.append(f"{INDEX}: no row for level {level}")
+            continue
+        question, _, _, chapter = rows[level]
+        name = "docs/" + chapter
+        if chapter not in chapters:
+            try:
+                chapters[chapter] = (ROOT / "docs" / chapter).read_text(encoding="utf-8")
+            except OSError as error:
+                errors.append(f"{INDEX}: level {level} links {name}, which cannot be read: {error}")
+                chapters[chapter] = None
+        text = chapters[chapter]
+        if text is None:
+            continue
+        # A level's section runs from its heading to the next level's heading.
+        sections = re.split(r"^## Level (\d+): (.*)$", text, flags=re.MULTILINE)
+        section = None
+        for number, heading, body in zip(sections[1::3], sections[2::3], sections[3::3]):
+            if int(number) == level:
+                section = body
+                if heading != f'"{question}"':
+                    errors.append(f"{name}: level {level} is headed {heading}, the index says \"{question}\"")
+        if section is None:
+            errors.append(f"{name}: no section '## Level {level}: …' (the index links it here)")
+            continue
+        # The picture list follows "Pictures (`assets/Pictures/Levels/LevelN/`):".
+        lists = re.split(r"Pictures \(`assets/Pictures/Levels/Level(\d+)/`\):", section)
+        if len(lists) != 3 or int(lists[1]) != level:
+            errors.append(f"{name}: no picture list for level {level}")
+            continue
+        block = lists[2].split("\n## ")[0].split("\n---")[0]
+        names = set(re.findall(r"^- ([A-Za-z0-9_]+)\.svg:", block, re.MULTILINE))
+        for picture in sorted(names - found.get(level, set())):
+            errors.append(f"{name}: Level{level}/{picture}.svg is listed but does not exist")
+        for picture in sorted(found.get(level, set()) - names):
+            errors.append(f"{name}: Level{level}/{picture}.svg exists but is not listed")
+    for level in sorted(set(rows) - set(range(1, LEVELS + 1))):
+        errors.append(f"{INDEX}: a row for level {level}, but numerOfLevels is {LEVELS}")
 
 
 def main():
@@ -130,7 +202,7 @@ def main():
         return 1
     pictures = sum(len(names) for names in found.values())
     print(f"check_levels: {len(LANGUAGES)} question files with {LEVELS} records each, "
-          f"{pictures} pictures, all listed in docs/levels.md")
+          f"{pictures} pictures, all listed in the chapters of docs/levels.md")
     return 0
 
 
