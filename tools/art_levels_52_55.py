@@ -1,42 +1,20 @@
 """Pictures of levels 52 to 55 (the dogs and the cookie, the cars that come
 round again, the pinwheel lamp and the rocket countdown).
 
-Called from make_assets.py (make_levels_52_55); runs on its own too:
+A generator for make_assets.py (make() -> list[Path]); runs on its own too:
 
     python3 tools/art_levels_52_55.py
 
-Each picture is drawn at the size the level scene shows it, in the subset of
-SVG that the game's rasteriser understands (see make_assets.py). Deterministic:
-running it again rewrites the same files.
+Each picture is drawn at the size the level scene shows it, with the toolkit of
+art_svg.py. Deterministic: running it again rewrites the same files.
 """
 
 from __future__ import annotations
 
 from pathlib import Path
 
-from art_drag_levels import cloud, picture_writer, svg, vertical
-
-ROOT = Path(__file__).resolve().parent.parent
-
-WRITTEN: list[Path] = []
-
-OUT = "#3a2e4a"
-DARK = "#2e2438"
-
-
-write = picture_writer(WRITTEN)
-
-
-def radial(gid: str, inner: str, outer: str, outer_opacity: float = 1.0) -> str:
-    return (f'<radialGradient id="{gid}" cx="0.5" cy="0.5" r="0.5">'
-            f'<stop offset="0" stop-color="{inner}"/>'
-            f'<stop offset="1" stop-color="{outer}" stop-opacity="{outer_opacity}"/></radialGradient>')
-
-
-def eye(x: float, y: float, r: float, look: float = 0.0) -> str:
-    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>'
-            f'<circle cx="{x + look}" cy="{y}" r="{r * 0.55:.1f}" fill="{DARK}"/>'
-            f'<circle cx="{x + look + r * 0.2:.1f}" cy="{y - r * 0.25:.1f}" r="{r * 0.18:.1f}" fill="#ffffff"/>')
+import art_svg
+from art_svg import DARK, OUT, cloud, eye, radial, vertical, write_level
 
 
 def happy_eye(x: float, y: float, r: float) -> str:
@@ -54,7 +32,10 @@ PUP_DARK = "#c27a3a"
 
 
 def big_dog(happy: bool) -> str:
-    face = (happy_eye(196, 150, 18) + happy_eye(284, 150, 18) if happy else eye(196, 150, 20, 3) + eye(284, 150, 20, 3))
+    if happy:
+        face = happy_eye(196, 150, 18) + happy_eye(284, 150, 18)
+    else:
+        face = "".join(eye(x, 150, 20, 3, outline=True, pupil=0.55, glint=0.18, glint_up=0.25) for x in (196, 284))
     mouth = ('<path d="M208 232 Q240 262 272 232" fill="none" stroke="#2e2438" stroke-width="6" stroke-linecap="round"/>'
              '<path d="M226 246 q14 44 28 0 z" fill="#ff7a9a" stroke="#3a2e4a" stroke-width="4"/>')
     extra = ""
@@ -87,7 +68,7 @@ def big_dog(happy: bool) -> str:
 
 
 def level52() -> None:
-    write(52, "background", 1080, 1260, f"""
+    write_level(52, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#sky)"/>
 <circle cx="990" cy="100" r="64" fill="#ffd23f"/>
 {cloud(700, 120, 0.9)}{cloud(460, 200, 0.6)}
@@ -106,11 +87,11 @@ def level52() -> None:
 <g fill="#ff8fab"><circle cx="120" cy="1150" r="14"/><circle cx="150" cy="1170" r="14"/><circle cx="130" cy="1185" r="14"/></g>
 <circle cx="135" cy="1168" r="8" fill="#ffd23f"/>
 """, vertical("sky", "#8fd0ff", "#dff2ff") + vertical("grass", "#8fd86a", "#5fb84a"))
-    write(52, "big_dog", 480, 540, big_dog(False))
-    write(52, "big_dog_happy", 480, 540, big_dog(True))
+    write_level(52, "big_dog", 480, 540, big_dog(False))
+    write_level(52, "big_dog_happy", 480, 540, big_dog(True))
     # As big as the big dog and right behind him, so that once he is fed every drop on him reaches
     # the puppy; only its back, a hind paw and its wagging tail stick out on the right.
-    write(52, "puppy_hiding", 540, 540, f"""
+    write_level(52, "puppy_hiding", 540, 540, f"""
 <g transform="translate(200 90)">
 <path d="M250 150 q70 -30 74 -110" fill="none" stroke="{OUT}" stroke-width="26" stroke-linecap="round"/>
 <path d="M250 150 q70 -30 74 -110" fill="none" stroke="{PUP}" stroke-width="14" stroke-linecap="round"/>
@@ -121,7 +102,7 @@ def level52() -> None:
 <ellipse cx="200" cy="170" rx="34" ry="22" fill="{PUP_DARK}"/>
 </g>
 """)
-    write(52, "puppy_happy", 300, 280, f"""
+    write_level(52, "puppy_happy", 300, 280, f"""
 <ellipse cx="150" cy="268" rx="110" ry="10" fill="#000000" opacity="0.15"/>
 <path d="M230 220 q60 -20 56 -90" fill="none" stroke="{OUT}" stroke-width="24" stroke-linecap="round"/>
 <path d="M230 220 q60 -20 56 -90" fill="none" stroke="{PUP}" stroke-width="12" stroke-linecap="round"/>
@@ -147,13 +128,13 @@ def level52() -> None:
 <path d="M100 20 A70 70 0 0 0 70 150" fill="none" stroke="#f6cf86" stroke-width="8" stroke-linecap="round" opacity="0.8"/>
 <g fill="#5a3d2b">{chips}</g>
 </g>"""
-    write(52, "cookie_left", 180, 180, half(False))
-    write(52, "cookie_right", 180, 180, half(True))
-    write(52, "plate", 440, 120, f"""
+    write_level(52, "cookie_left", 180, 180, half(False))
+    write_level(52, "cookie_right", 180, 180, half(True))
+    write_level(52, "plate", 440, 120, f"""
 <ellipse cx="220" cy="64" rx="210" ry="48" fill="#ffffff" stroke="{OUT}" stroke-width="6"/>
 <ellipse cx="220" cy="60" rx="150" ry="28" fill="#eef6ff" stroke="#bcd6ef" stroke-width="4"/>
 """)
-    write(52, "cat", 220, 200, f"""
+    write_level(52, "cat", 220, 200, f"""
 <path d="M170 170 q50 -10 40 -80" fill="none" stroke="{OUT}" stroke-width="22" stroke-linecap="round"/>
 <path d="M170 170 q50 -10 40 -80" fill="none" stroke="#9e9e9e" stroke-width="12" stroke-linecap="round"/>
 <ellipse cx="110" cy="150" rx="70" ry="46" fill="#9e9e9e" stroke="{OUT}" stroke-width="6"/>
@@ -165,7 +146,7 @@ def level52() -> None:
 <path d="M60 100 h30 M60 112 h30 M130 100 h30 M130 112 h30" stroke="{OUT}" stroke-width="3"/>
 <rect x="20" y="188" width="180" height="12" rx="6" fill="#7a5a3a"/>
 """)
-    write(52, "bowl", 220, 110, f"""
+    write_level(52, "bowl", 220, 110, f"""
 <path d="M10 30 H210 L186 100 H34 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <ellipse cx="110" cy="30" rx="100" ry="18" fill="#b8304f" stroke="{OUT}" stroke-width="6"/>
 <path d="M60 66 q8 -8 16 0 q8 8 16 0" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>
@@ -213,7 +194,7 @@ def level53() -> None:
                     f'<circle cx="0" cy="0" r="{r}" fill="#4caf50" stroke="{OUT}" stroke-width="5"/>'
                     f'<circle cx="-{r // 3}" cy="-{r // 3}" r="{r // 3}" fill="#8fd86a"/></g>'
                     for x, y, r in ((110, 300, 60), (960, 420, 54), (130, 760, 50), (980, 860, 62)))
-    write(53, "background", 1080, 1260, f"""
+    write_level(53, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#field)"/>
 <g fill="#8fd86a" opacity="0.7"><circle cx="60" cy="1020" r="40"/><circle cx="1010" cy="640" r="46"/><circle cx="920" cy="1120" r="30"/></g>
 <rect x="230" y="40" width="620" height="945" fill="#6b6b7a" stroke="{OUT}" stroke-width="6"/>
@@ -223,22 +204,22 @@ def level53() -> None:
 <g fill="#ffffff"><circle cx="70" cy="560" r="8"/><circle cx="1000" cy="300" r="8"/><circle cx="180" cy="1120" r="8"/></g>
 <g fill="#ffd23f"><circle cx="70" cy="560" r="4"/><circle cx="1000" cy="300" r="4"/><circle cx="180" cy="1120" r="4"/></g>
 """, vertical("field", "#9ee07a", "#6fbf4f"))
-    write(53, "tunnel_top", 1080, 240, tunnel(False))
-    write(53, "tunnel_bottom", 1080, 240, tunnel(True))
-    write(53, "car_red", 110, 170, car("#ef476f", "#b8304f"))
-    write(53, "car_yellow", 110, 170, car("#ffd23f", "#e0a800"))
-    write(53, "car_blue", 110, 170, car("#4d96ff", "#2f6fd0"))
-    write(53, "count_sign", 280, 140, f"""
+    write_level(53, "tunnel_top", 1080, 240, tunnel(False))
+    write_level(53, "tunnel_bottom", 1080, 240, tunnel(True))
+    write_level(53, "car_red", 110, 170, car("#ef476f", "#b8304f"))
+    write_level(53, "car_yellow", 110, 170, car("#ffd23f", "#e0a800"))
+    write_level(53, "car_blue", 110, 170, car("#4d96ff", "#2f6fd0"))
+    write_level(53, "count_sign", 280, 140, f"""
 <rect x="6" y="6" width="268" height="128" rx="24" fill="#2f8f4e" stroke="{OUT}" stroke-width="6"/>
 <rect x="20" y="20" width="240" height="100" rx="16" fill="none" stroke="#ffffff" stroke-width="5"/>
 """)
     for name, flip in (("arrow_up", False), ("arrow_down", True)):
         transform = ' transform="rotate(180 75 75)"' if flip else ""
-        write(53, name, 150, 150, f"""
+        write_level(53, name, 150, 150, f"""
 <circle cx="75" cy="75" r="68" fill="#4d96ff" stroke="{OUT}" stroke-width="6"/>
 <path{transform} d="M75 32 l40 50 l-24 0 l0 36 l-32 0 l0 -36 l-24 0 z" fill="#ffffff" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
 """)
-    write(53, "traffic_light", 120, 300, f"""
+    write_level(53, "traffic_light", 120, 300, f"""
 <rect x="52" y="180" width="16" height="116" fill="#6b6b7a" stroke="{OUT}" stroke-width="4"/>
 <rect x="14" y="6" width="92" height="190" rx="20" fill="#3a2e4a" stroke="{OUT}" stroke-width="6"/>
 <circle cx="60" cy="46" r="24" fill="#ef476f"/><circle cx="60" cy="102" r="24" fill="#6b5a3a"/><circle cx="60" cy="158" r="24" fill="#2f5f3a"/>
@@ -272,7 +253,7 @@ def desk_lamp(lit: bool) -> str:
 def level54() -> None:
     stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff3c4"/>'
                     for x, y, r in ((200, 130, 4), (300, 220, 3), (420, 110, 5), (250, 330, 3), (380, 300, 4)))
-    write(54, "background", 1080, 1260, f"""
+    write_level(54, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#wall)"/>
 <g stroke="#34376b" stroke-width="22" opacity="0.6">""" + "".join(f'<path d="M{x} 0 V900"/>' for x in range(40, 1080, 90)) + f"""</g>
 <rect x="140" y="60" width="360" height="340" rx="12" fill="#141a3c" stroke="{OUT}" stroke-width="10"/>
@@ -290,27 +271,27 @@ def level54() -> None:
 <path d="M348 872 Q420 900 540 874 T744 874" fill="none" stroke="{OUT}" stroke-width="14" stroke-linecap="round"/>
 <path d="M348 872 Q420 900 540 874 T744 874" fill="none" stroke="#ef8a3d" stroke-width="6" stroke-linecap="round"/>
 """, vertical("wall", "#262a5c", "#3a3f7a"))
-    write(54, "lamp_off", 320, 440, desk_lamp(False))
-    write(54, "lamp_on", 320, 440, desk_lamp(True))
-    write(54, "glow", 520, 520, '<circle cx="260" cy="260" r="260" fill="url(#glow)"/>',
+    write_level(54, "lamp_off", 320, 440, desk_lamp(False))
+    write_level(54, "lamp_on", 320, 440, desk_lamp(True))
+    write_level(54, "glow", 520, 520, '<circle cx="260" cy="260" r="260" fill="url(#glow)"/>',
           radial("glow", "#fff3a0", "#ffd23f", 0.0))
     petals = "".join(
         f'<g transform="rotate({angle} 150 150)"><path d="M150 150 L150 20 Q250 30 250 130 Z" fill="{colour}" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>'
         f'<path d="M150 150 L250 130 Q230 150 190 150 Z" fill="#ffffff" opacity="0.35"/></g>'
         for angle, colour in ((0, "#ef476f"), (90, "#ffd23f"), (180, "#4d96ff"), (270, "#4cd964")))
-    write(54, "pinwheel", 300, 300, petals + f'<circle cx="150" cy="150" r="18" fill="#ffffff" stroke="{OUT}" stroke-width="5"/>')
-    write(54, "pinwheel_stand", 140, 420, f"""
+    write_level(54, "pinwheel", 300, 300, petals + f'<circle cx="150" cy="150" r="18" fill="#ffffff" stroke="{OUT}" stroke-width="5"/>')
+    write_level(54, "pinwheel_stand", 140, 420, f"""
 <rect x="60" y="0" width="20" height="330" rx="8" fill="#e0b080" stroke="{OUT}" stroke-width="5"/>
 <rect x="14" y="320" width="112" height="86" rx="16" fill="#9b5de5" stroke="{OUT}" stroke-width="6"/>
 <circle cx="50" cy="362" r="14" fill="#ffd23f" stroke="{OUT}" stroke-width="4"/>
 <path d="M98 334 L80 366 H92 L84 392 L110 356 H98 L106 334 Z" fill="#ffd23f" stroke="{OUT}" stroke-width="3" stroke-linejoin="round"/>
 """)
-    write(54, "switch", 110, 160, f"""
+    write_level(54, "switch", 110, 160, f"""
 <rect x="6" y="6" width="98" height="148" rx="14" fill="#f2f2f7" stroke="{OUT}" stroke-width="6"/>
 <rect x="34" y="36" width="42" height="88" rx="10" fill="#c9c9d6" stroke="{OUT}" stroke-width="5"/>
 <rect x="40" y="42" width="30" height="38" rx="6" fill="#ffffff"/>
 """)
-    write(54, "flashlight", 220, 100, f"""
+    write_level(54, "flashlight", 220, 100, f"""
 <rect x="10" y="30" width="140" height="44" rx="14" fill="#6b6b7a" stroke="{OUT}" stroke-width="6"/>
 <path d="M150 24 L200 8 V92 L150 78 Z" fill="#8a8a9a" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <rect x="196" y="10" width="14" height="80" rx="6" fill="#c9c9d6" stroke="{OUT}" stroke-width="4"/>
@@ -343,7 +324,7 @@ def level55() -> None:
                     for x, y, r in ((90, 80, 4), (250, 160, 3), (420, 60, 4), (640, 140, 3), (820, 70, 5),
                                     (980, 180, 3), (160, 300, 3), (900, 320, 4), (700, 260, 3)))
     gantry = "".join(f'<path d="M760 {y} L860 {y + 70} M860 {y} L760 {y + 70}"/>' for y in range(340, 900, 70))
-    write(55, "background", 1080, 1260, f"""
+    write_level(55, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#dusk)"/>
 {stars}
 <circle cx="180" cy="190" r="50" fill="#fff3c4" opacity="0.9"/>
@@ -357,7 +338,7 @@ def level55() -> None:
 <rect x="300" y="900" width="480" height="60" rx="10" fill="#8a8a9a" stroke="{OUT}" stroke-width="6"/>
 <g fill="#6b6b7a"><rect x="330" y="960" width="40" height="60"/><rect x="710" y="960" width="40" height="60"/></g>
 """, vertical("dusk", "#1b1846", "#9b5de5"))
-    write(55, "rocket", 260, 540, f"""
+    write_level(55, "rocket", 260, 540, f"""
 <path d="M70 380 L10 480 L10 520 L80 470 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <path d="M190 380 L250 480 L250 520 L180 470 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <path d="M90 470 L80 530 H180 L170 470 Z" fill="#6b6b7a" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
@@ -369,30 +350,30 @@ def level55() -> None:
 <path d="M96 140 Q84 260 92 440" fill="none" stroke="#ffffff" stroke-width="10" stroke-linecap="round" opacity="0.8"/>
 <path d="M130 470 V530" stroke="{OUT}" stroke-width="6"/>
 """)
-    write(55, "flame", 200, 240, f"""
+    write_level(55, "flame", 200, 240, f"""
 <path d="M100 236 Q10 150 40 60 Q60 100 70 40 Q90 80 100 4 Q110 80 130 40 Q140 100 160 60 Q190 150 100 236 Z" fill="#ff9f1c" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
 <path d="M100 200 Q50 140 70 80 Q90 120 100 60 Q110 120 130 80 Q150 140 100 200 Z" fill="#ffd23f"/>
 <path d="M100 160 Q80 130 90 100 Q100 120 110 100 Q120 130 100 160 Z" fill="#ffffff" opacity="0.8"/>
 """)
-    write(55, "panel", 1000, 320, f"""
+    write_level(55, "panel", 1000, 320, f"""
 <path d="M20 300 L60 30 H940 L980 300 Z" fill="#3d348b" stroke="{OUT}" stroke-width="8" stroke-linejoin="round"/>
 <rect x="60" y="50" width="880" height="120" rx="20" fill="#241f52" stroke="{OUT}" stroke-width="5"/>
 <g fill="#7a70c9"><circle cx="120" cy="240" r="14"/><circle cx="170" cy="240" r="14"/><circle cx="830" cy="240" r="14"/><circle cx="880" cy="240" r="14"/></g>
 <rect x="720" y="200" width="60" height="70" rx="10" fill="#241f52" stroke="{OUT}" stroke-width="4"/>
 <rect x="220" y="200" width="60" height="70" rx="10" fill="#241f52" stroke="{OUT}" stroke-width="4"/>
 """)
-    write(55, "light_off", 90, 90, f"""
+    write_level(55, "light_off", 90, 90, f"""
 <circle cx="45" cy="45" r="38" fill="#5a5a6e" stroke="{OUT}" stroke-width="6"/>
 <circle cx="45" cy="45" r="24" fill="#3a3a4a"/>
 """)
-    write(55, "light_on", 90, 90, f"""
+    write_level(55, "light_on", 90, 90, f"""
 <circle cx="45" cy="45" r="38" fill="#ffd23f" stroke="{OUT}" stroke-width="6"/>
 <circle cx="45" cy="45" r="24" fill="#fff3a0"/>
 <circle cx="36" cy="34" r="8" fill="#ffffff" opacity="0.8"/>
 """)
-    write(55, "launch_button", 260, 160, launch_button(False))
-    write(55, "launch_button_ready", 260, 160, launch_button(True))
-    write(55, "fuel_can", 140, 170, f"""
+    write_level(55, "launch_button", 260, 160, launch_button(False))
+    write_level(55, "launch_button_ready", 260, 160, launch_button(True))
+    write_level(55, "fuel_can", 140, 170, f"""
 <path d="M30 30 H90 L120 60 V160 H20 V40 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <rect x="90" y="6" width="30" height="30" rx="6" fill="#ffd23f" stroke="{OUT}" stroke-width="5"/>
 <path d="M40 10 H80 V30 H40 Z" fill="none" stroke="{OUT}" stroke-width="6"/>
@@ -400,13 +381,9 @@ def level55() -> None:
 """)
 
 
-def make_levels_52_55() -> list[Path]:
-    WRITTEN.clear()
-    for level in (level52, level53, level54, level55):
-        level()
-    return list(WRITTEN)
+def make() -> list[Path]:
+    return art_svg.collect(level52, level53, level54, level55)
 
 
 if __name__ == "__main__":
-    for path in make_levels_52_55():
-        print(path.relative_to(ROOT))
+    art_svg.run(make)

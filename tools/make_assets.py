@@ -14,283 +14,51 @@
   assets/Sounds/music_loop.wav, click.wav, win.wav, lose.wav
         (16-bit PCM, mono, 44100 Hz)
 
+Then it runs every generator named in GENERATORS (the level pictures,
+tools/art_levels_A_B.py; the win and lose pictures, tools/art_feedback.py). Each is a
+module with make() -> list[Path] drawing with tools/art_svg.py, the one toolkit.
+
 Usage (from the repository root):
 
-    python3 tools/make_assets.py
+    python3 tools/make_assets.py           # rewrite every file
+    python3 tools/make_assets.py --check   # write nothing, exit 1 if a file would change
 
 Python 3.11 standard library only. The output is deterministic (all
 randomness is seeded) and every file is simply overwritten, so running the
-script again reproduces the committed files byte for byte.
-
-The SVGs stick to the subset that SDL2_image's built-in rasteriser
-(nanosvg) understands: rect, circle, ellipse, path, polygon, line, g with
-transform, fill/stroke/opacity and linear/radial gradients. No text,
-filters, masks, CSS or external references. Every root element has
-width, height and viewBox. Resource names are the paths under assets/
-without the extension.
+script again reproduces the committed files byte for byte; --check proves it.
+Resource names are the paths under assets/ without the extension; art_svg.py
+says which SVG subset the pictures keep to.
 """
 
 from __future__ import annotations
 
+import argparse
+import importlib
+import io
 import math
 import random
 import struct
+import sys
 import wave
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
-ASSETS = ROOT / "assets"
-PICTURES = ASSETS / "Pictures"
-SOUNDS = ASSETS / "Sounds"
+import art_svg
+from art_svg import (
+    blob, BLUE, BLUSH, circle, DARK, Doc, ellipse, flatten, fmt, GREEN, GREY, group, limb, limbs,
+    LIME, line, MINT, MOUTH, NAVY, ORANGE, OUT, OW, P, path, PINK, polygon, PURPLE, quad_split,
+    rect, RED, ROOT, save, shade, SOUNDS, sparkle_path, star_points, stroke_path, TEAL, TONGUE, union,
+    WHITE, write_file, YELLOW)
 
-# --------------------------------------------------------------------------
-# Palette (shared by everything so the art hangs together)
-# --------------------------------------------------------------------------
-OUT = "#3A2E4A"      # the one soft outline colour (deep plum)
-DARK = "#2E2438"     # pupils
-MOUTH = "#7A1F3D"    # inside of open mouths
-TONGUE = "#FF7A9A"
-BLUSH = "#FF8FAB"
-WHITE = "#FFFFFF"
-OW = 6               # outline width
-
-RED = "#EF476F"
-ORANGE = "#FF9F1C"
-YELLOW = "#FFD23F"
-GREEN = "#4CD964"
-MINT = "#06D6A0"
-LIME = "#7BC950"
-BLUE = "#4D96FF"
-NAVY = "#3D348B"
-PURPLE = "#9B5DE5"
-PINK = "#F15BB5"
-TEAL = "#00BBF9"
-CREAM = "#FFF8EC"
-GREY = "#B8C4D6"
-
-
-# --------------------------------------------------------------------------
-# Tiny SVG toolkit
-# --------------------------------------------------------------------------
-def fmt(v) -> str:
-    if isinstance(v, bool):
-        return "true" if v else "false"
-    if isinstance(v, int):
-        return str(v)
-    if isinstance(v, float):
-        s = f"{v:.2f}".rstrip("0").rstrip(".")
-        return "0" if s in ("-0", "", "-") else s
-    return str(v)
-
-
-def P(*tokens) -> str:
-    """Path data builder: numbers are formatted, (x, y) tuples become 'x,y'."""
-    out = []
-    for t in tokens:
-        if isinstance(t, tuple):
-            out.append(f"{fmt(t[0])},{fmt(t[1])}")
-        elif isinstance(t, (int, float)):
-            out.append(fmt(t))
-        else:
-            out.append(t)
-    return " ".join(out)
-
-
-def el(tag: str, **attrs) -> str:
-    parts = []
-    for k, v in attrs.items():
-        if v is None:
-            continue
-        name = k.rstrip("_").replace("_", "-")
-        parts.append(f' {name}="{fmt(v)}"')
-    return f"<{tag}{''.join(parts)}/>"
-
-
-def _style(fill, stroke, sw, extra):
-    a = {"fill": fill}
-    if stroke:
-        a.update(stroke=stroke, stroke_width=sw, stroke_linejoin="round",
-                 stroke_linecap="round")
-    a.update(extra)
-    return a
-
-
-def circle(cx, cy, r, fill, stroke=OUT, sw=OW, **kw):
-    return el("circle", cx=cx, cy=cy, r=r, **_style(fill, stroke, sw, kw))
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=OUT, sw=OW, **kw):
-    return el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, **_style(fill, stroke, sw, kw))
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=OUT, sw=OW, **kw):
-    return el("rect", x=x, y=y, width=w, height=h, rx=rx if rx else None,
-              **_style(fill, stroke, sw, kw))
-
-
-def path(d, fill, stroke=OUT, sw=OW, **kw):
-    return el("path", d=d, **_style(fill, stroke, sw, kw))
-
-
-def polygon(pts, fill, stroke=OUT, sw=OW, **kw):
-    s = " ".join(f"{fmt(x)},{fmt(y)}" for x, y in pts)
-    return el("polygon", points=s, **_style(fill, stroke, sw, kw))
-
-
-def line(x1, y1, x2, y2, stroke=OUT, sw=OW, cap="round", **kw):
-    return el("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=sw,
-              stroke_linecap=cap, **kw)
-
-
-def stroke_path(d, colour, w, cap="round", **kw):
-    return el("path", d=d, fill="none", stroke=colour, stroke_width=w,
-              stroke_linecap=cap, stroke_linejoin="round", **kw)
-
-
-def group(items, transform=None, opacity=None):
-    body = "".join(flatten(items))
-    return f'<g{f" transform={chr(34)}{transform}{chr(34)}" if transform else ""}' \
-           f'{f" opacity={chr(34)}{fmt(opacity)}{chr(34)}" if opacity is not None else ""}>{body}</g>'
-
-
-def flatten(items):
-    out = []
-    for it in items:
-        if isinstance(it, (list, tuple)):
-            out.extend(flatten(it))
-        elif it:
-            out.append(it)
-    return out
-
-
-def limb(d, colour, w, outline=OUT, ow=OW):
-    """A thick round-capped stroke with a soft outline (arms, legs, tails)."""
-    return [stroke_path(d, outline, w + 2 * ow), stroke_path(d, colour, w)]
-
-
-def limbs(ds, colour, w, outline=OUT, ow=OW):
-    """Several strokes sharing one outline (outlines first, then colours)."""
-    return [stroke_path(d, outline, w + 2 * ow) for d in ds] + \
-           [stroke_path(d, colour, w) for d in ds]
-
-
-def union(makers, fill, outline=OUT, sw=OW):
-    """Draw shapes so that only the outline of their union shows.
-
-    Each maker is f(fill, stroke, sw) -> element string."""
-    return [m(outline, outline, sw * 2) for m in makers] + [m(fill, None, 0) for m in makers]
-
-
-def blob(shapes, fill, outline=OUT, sw=OW, **kw):
-    """Union of circles (x, y, r) / ellipses (x, y, rx, ry) with a shared outline."""
-    makers = []
-    for s in shapes:
-        if len(s) == 3:
-            makers.append(lambda f, st, w, s=s: circle(s[0], s[1], s[2], f, stroke=st, sw=w, **kw))
-        else:
-            makers.append(lambda f, st, w, s=s: ellipse(s[0], s[1], s[2], s[3], f, stroke=st, sw=w, **kw))
-    return union(makers, fill, outline, sw)
-
-
-def star_points(cx, cy, R, r, n=5, rot=-90.0):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + i * 180.0 / n)
-        rr = R if i % 2 == 0 else r
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts
-
-
-def sparkle_path(cx, cy, R, r=None):
-    """Four-pointed twinkle."""
-    r = r if r is not None else R * 0.28
-    return P("M", (cx, cy - R), "Q", (cx + r, cy - r), (cx + R, cy), "Q", (cx + r, cy + r),
-             (cx, cy + R), "Q", (cx - r, cy + r), (cx - R, cy), "Q", (cx - r, cy - r), (cx, cy - R), "Z")
-
-
-def quad_split(p0, p1, p2, t):
-    """First part [0, t] of a quadratic bezier."""
-    a = (p0[0] + (p1[0] - p0[0]) * t, p0[1] + (p1[1] - p0[1]) * t)
-    b = (p1[0] + (p2[0] - p1[0]) * t, p1[1] + (p2[1] - p1[1]) * t)
-    c = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
-    return p0, a, c
-
-
-def shade(hex_colour: str, f: float) -> str:
-    """f < 0 darkens, f > 0 lightens."""
-    h = hex_colour.lstrip("#")
-    rgb = [int(h[i:i + 2], 16) for i in (0, 2, 4)]
-    if f < 0:
-        rgb = [round(c * (1 + f)) for c in rgb]
-    else:
-        rgb = [round(c + (255 - c) * f) for c in rgb]
-    return "#" + "".join(f"{max(0, min(255, c)):02X}" for c in rgb)
-
-
-class Doc:
-    def __init__(self, w, h, viewbox=None):
-        self.w, self.h = w, h
-        self.vb = viewbox or (0, 0, w, h)
-        self.defs: list[str] = []
-        self.items: list[str] = []
-
-    def add(self, *items):
-        self.items.extend(flatten(items))
-        return self
-
-    @staticmethod
-    def _stops(stops):
-        out = []
-        for s in stops:
-            off, col = s[0], s[1]
-            op = s[2] if len(s) > 2 else None
-            out.append(el("stop", offset=off, stop_color=col, stop_opacity=op))
-        return "".join(out)
-
-    @staticmethod
-    def _coord(v, user):
-        # nanosvg reads unitless gradient coordinates as pixels even with
-        # objectBoundingBox units, so bounding-box fractions are written as
-        # percentages (which both nanosvg and browsers understand).
-        return fmt(v) if user else fmt(v * 100.0) + "%"
-
-    def linear(self, gid, stops, x1=0, y1=0, x2=0, y2=1, user=False):
-        units = "userSpaceOnUse" if user else None
-        c = lambda v: self._coord(v, user)
-        self.defs.append(
-            f'<linearGradient id="{gid}" x1="{c(x1)}" y1="{c(y1)}" x2="{c(x2)}" y2="{c(y2)}"'
-            f'{f" gradientUnits={chr(34)}{units}{chr(34)}" if units else ""}>'
-            f"{self._stops(stops)}</linearGradient>")
-        return f"url(#{gid})"
-
-    def radial(self, gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
-        fx = cx if fx is None else fx
-        fy = cy if fy is None else fy
-        units = "userSpaceOnUse" if user else None
-        c = lambda v: self._coord(v, user)
-        self.defs.append(
-            f'<radialGradient id="{gid}" cx="{c(cx)}" cy="{c(cy)}" r="{c(r)}" fx="{c(fx)}" fy="{c(fy)}"'
-            f'{f" gradientUnits={chr(34)}{units}{chr(34)}" if units else ""}>'
-            f"{self._stops(stops)}</radialGradient>")
-        return f"url(#{gid})"
-
-    def svg(self) -> str:
-        vb = " ".join(fmt(v) for v in self.vb)
-        head = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
-                f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-                f'viewBox="{vb}">\n')
-        defs = f"<defs>{''.join(self.defs)}</defs>\n" if self.defs else ""
-        return head + defs + "\n".join(self.items) + "\n</svg>\n"
-
-
-WRITTEN: list[Path] = []
-
-
-def save(rel: str, doc: Doc):
-    p = PICTURES / (rel + ".svg")
-    p.parent.mkdir(parents=True, exist_ok=True)
-    p.write_text(doc.svg(), encoding="utf-8", newline="\n")
-    WRITTEN.append(p)
+# The generators of tools/, each a module with make() -> list[Path]; a new one is one line here.
+GENERATORS = [
+    "art_feedback",  # the win burst and the wrong-move flash
+    "art_levels_11_18",
+    "art_levels_29_32",
+    "art_levels_33_37",
+    "art_levels_38_41",
+    "art_levels_47_51",
+    "art_levels_52_55",
+]
 
 
 # --------------------------------------------------------------------------
@@ -1203,11 +971,6 @@ def make_ui():
 
     make_backgrounds()
 
-    # The win burst and the wrong-move flash, drawn with these helpers.
-    import sys
-    import art_feedback
-    art_feedback.make(sys.modules[__name__])
-
     d = Doc(400, 400)
     d.add(limbs([P("M", (90, 90), "L", (310, 310)), P("M", (310, 90), "L", (90, 310))], RED, 80, ow=10))
     d.add(stroke_path(P("M", (84, 108), "L", (104, 88)), WHITE, 12, opacity=0.5))
@@ -1373,14 +1136,13 @@ def write_wav(name, samples, peak=0.89):
     m = max(1e-9, max(abs(s) for s in samples))
     g = peak / m
     ints = [max(-32767, min(32767, int(round(s * g * 32767)))) for s in samples]
-    p = SOUNDS / name
-    p.parent.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(p), "wb") as w:
+    data = io.BytesIO()
+    with wave.open(data, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(SR)
         w.writeframes(struct.pack(f"<{len(ints)}h", *ints))
-    WRITTEN.append(p)
+    write_file(SOUNDS / name, data.getvalue())
 
 
 def make_music():
@@ -1531,26 +1293,30 @@ def make_sounds():
 
 
 # --------------------------------------------------------------------------
-def main():
-    make_characters()
-    make_splash()
-    make_ui()
-    make_flags()
-    make_sounds()
-    import art_drag_levels  # levels 11 to 18
-    WRITTEN.extend(art_drag_levels.make_drag_levels())
-    import art_counting_levels  # levels 29 to 32
-    WRITTEN.extend(art_counting_levels.make_counting_levels())
-    import art_levels47_51  # levels 47 to 51
-    WRITTEN.extend(art_levels47_51.make_levels47_51())
-    WRITTEN.extend(__import__("art_count_levels").make_count_levels())  # levels 33 to 37
-    WRITTEN.extend(__import__("art_lc_levels").make_lc_levels())  # levels 38 to 41
-    import art_levels_52_55  # levels 52 to 55
-    WRITTEN.extend(art_levels_52_55.make_levels_52_55())
-    for p in WRITTEN:
-        print(p.relative_to(ROOT))
-    print(f"{len(WRITTEN)} files written")
+def make() -> list[Path]:
+    """The pictures and sounds drawn in this file."""
+    return art_svg.collect(make_characters, make_splash, make_ui, make_flags, make_sounds)
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description="Regenerates the game's pictures and sounds under assets/.")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; list every file that regenerating would change and exit 1 if any")
+    options = parser.parse_args()
+    art_svg.check_only = options.check
+    written = make()
+    for name in GENERATORS:
+        written += importlib.import_module(name).make()
+    if options.check:
+        for path in art_svg.mismatches:
+            print(f"would change: {path.relative_to(ROOT)}")
+        print(f"{len(written)} files regenerated, {len(art_svg.mismatches)} differ from the committed ones")
+        return 1 if art_svg.mismatches else 0
+    for path in written:
+        print(path.relative_to(ROOT))
+    print(f"{len(written)} files written")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

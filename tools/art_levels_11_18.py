@@ -1,66 +1,19 @@
 """Pictures of levels 11 to 18 (the drag, drop, swipe and rub levels).
 
-Called from make_assets.py (make_drag_levels); runs on its own too:
+A generator for make_assets.py (make() -> list[Path]); runs on its own too:
 
-    python3 tools/art_drag_levels.py
+    python3 tools/art_levels_11_18.py
 
-Each picture is drawn at the size the level scene shows it, in the subset of
-SVG that the game's rasteriser understands (see make_assets.py). Deterministic:
-running it again rewrites the same files.
+Each picture is drawn at the size the level scene shows it, with the toolkit of
+art_svg.py. Deterministic: running it again rewrites the same files.
 """
 
 from __future__ import annotations
 
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
-LEVELS = ROOT / "assets" / "Pictures" / "Levels"
-
-WRITTEN: list[Path] = []
-
-OUT = "#3a2e4a"
-
-
-def svg(width: int, height: int, body: str, defs: str = "") -> str:
-    head = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n')
-    if defs:
-        head += f"<defs>{defs}</defs>\n"
-    return head + body.strip() + "\n</svg>\n"
-
-
-def picture_writer(written: list[Path]):
-    """The write() of one generator: each keeps its own list of what it wrote."""
-
-    def write(level: int, name: str, width: int, height: int, body: str, defs: str = "") -> None:
-        folder = LEVELS / f"Level{level}"
-        folder.mkdir(parents=True, exist_ok=True)
-        path = folder / f"{name}.svg"
-        path.write_text(svg(width, height, body, defs), encoding="utf-8")
-        written.append(path)
-
-    return write
-
-
-write = picture_writer(WRITTEN)
-
-
-def vertical(gid: str, top: str, bottom: str) -> str:
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
-
-
-def cloud(x: float, y: float, scale: float, opacity: float = 0.95) -> str:
-    return (f'<g transform="translate({x} {y}) scale({scale})" fill="#ffffff" opacity="{opacity}">'
-            '<circle cx="-60" cy="10" r="40"/><circle cx="0" cy="-15" r="55"/><circle cx="60" cy="10" r="40"/>'
-            '<rect x="-100" y="10" width="200" height="40" rx="20"/></g>')
-
-
-def eye(x: float, y: float, r: float, look: float = 0.0) -> str:
-    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff"/>'
-            f'<circle cx="{x + look}" cy="{y}" r="{r * 0.5:.1f}" fill="#2e2438"/>'
-            f'<circle cx="{x + look + r * 0.2:.1f}" cy="{y - r * 0.2:.1f}" r="{r * 0.15:.1f}" fill="#ffffff"/>')
+import art_svg
+from art_svg import cloud, eye, vertical, write_level
 
 
 # --------------------------------------------------------------------------
@@ -75,7 +28,7 @@ def level11() -> None:
     flakes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" opacity="0.8"/>'
                      for x, y, r in ((90, 120, 7), (300, 220, 5), (520, 90, 6), (700, 260, 8), (950, 140, 6),
                                      (820, 340, 5), (160, 320, 6), (420, 300, 4), (620, 180, 5), (1020, 300, 7)))
-    write(11, "background", 1080, 1260, f"""
+    write_level(11, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#sky)"/>
 {cloud(240, 150, 0.9)}{cloud(820, 230, 0.7)}
 {trees}
@@ -86,7 +39,7 @@ def level11() -> None:
 {flakes}
 """, vertical("sky", "#9ccfff", "#e6f3ff"))
 
-    write(11, "snowman", 420, 640, f"""
+    write_level(11, "snowman", 420, 640, f"""
 <ellipse cx="210" cy="620" rx="170" ry="18" fill="#cfe0f0"/>
 <circle cx="210" cy="480" r="150" fill="#ffffff" stroke="#c8d8ea" stroke-width="6"/>
 <circle cx="210" cy="280" r="110" fill="#ffffff" stroke="#c8d8ea" stroke-width="6"/>
@@ -103,7 +56,7 @@ def level11() -> None:
 """)
 
     stripes = "".join(f'<rect x="{x}" y="30" width="22" height="60" fill="#ffd23f"/>' for x in (50, 110, 170))
-    write(11, "scarf", 260, 160, f"""
+    write_level(11, "scarf", 260, 160, f"""
 <path d="M20 40 Q130 0 240 40 L240 100 Q130 70 20 100 Z" fill="#ef476f"/>
 {stripes}
 <path d="M20 40 Q130 0 240 40 L240 100 Q130 70 20 100 Z" fill="none" stroke="#b8304f" stroke-width="6"/>
@@ -111,7 +64,7 @@ def level11() -> None:
 <path d="M178 150 v10 M192 150 v10 M206 150 v10" stroke="#ffd23f" stroke-width="6" stroke-linecap="round"/>
 """)
 
-    write(11, "scarf_worn", 300, 220, """
+    write_level(11, "scarf_worn", 300, 220, """
 <path d="M30 40 Q150 90 270 40 L276 92 Q150 140 24 92 Z" fill="#ef476f" stroke="#b8304f" stroke-width="6"/>
 <rect x="70" y="58" width="22" height="56" fill="#ffd23f" transform="rotate(-12 81 86)"/>
 <rect x="140" y="72" width="22" height="52" fill="#ffd23f"/>
@@ -120,7 +73,7 @@ def level11() -> None:
 <path d="M222 198 v14 M238 196 v14 M254 192 v14" stroke="#ffd23f" stroke-width="6" stroke-linecap="round"/>
 """)
 
-    write(11, "hair_dryer", 260, 220, """
+    write_level(11, "hair_dryer", 260, 220, """
 <rect x="40" y="40" width="170" height="96" rx="48" fill="#f15bb5" stroke="#a8347c" stroke-width="6"/>
 <rect x="196" y="56" width="50" height="64" rx="10" fill="#3a2e4a"/>
 <g stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.8"><path d="M206 70 v36 M222 70 v36 M238 70 v36"/></g>
@@ -130,13 +83,13 @@ def level11() -> None:
 <path d="M30 200 Q10 170 24 150" stroke="#3a2e4a" stroke-width="5" fill="none" stroke-linecap="round"/>
 """)
 
-    write(11, "smile", 110, 50, """
+    write_level(11, "smile", 110, 50, """
 <ellipse cx="55" cy="22" rx="50" ry="20" fill="#ffffff"/>
 <path d="M18 14 Q55 46 92 14" stroke="#2e2438" stroke-width="6" fill="none" stroke-linecap="round"/>
 <circle cx="14" cy="30" r="9" fill="#ff8fab" opacity="0.6"/><circle cx="96" cy="30" r="9" fill="#ff8fab" opacity="0.6"/>
 """)
 
-    write(11, "drips", 420, 160, """
+    write_level(11, "drips", 420, 160, """
 <ellipse cx="210" cy="130" rx="190" ry="26" fill="#9ccfff" opacity="0.85"/>
 <ellipse cx="170" cy="124" rx="70" ry="8" fill="#ffffff" opacity="0.6"/>
 <g fill="#6fb6ff"><path d="M120 20 q-14 30 0 40 q14 -10 0 -40z"/><path d="M300 0 q-14 30 0 40 q14 -10 0 -40z"/>
@@ -156,7 +109,7 @@ def level12() -> None:
         for x, y, o in ((60, 420, 0.9), (110, 420, 0.5), (60, 490, 0.7), (300, 360, 0.9), (350, 430, 0.6),
                         (300, 500, 0.8), (760, 390, 0.8), (810, 390, 0.4), (760, 460, 0.9), (950, 440, 0.7),
                         (1000, 510, 0.8), (950, 580, 0.5)))
-    write(12, "background", 1080, 1260, f"""
+    write_level(12, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#dusk)"/>
 <circle cx="840" cy="200" r="70" fill="#fff3c4"/>
 <g fill="#ffffff" opacity="0.8"><circle cx="120" cy="120" r="4"/><circle cx="400" cy="80" r="3"/><circle cx="620" cy="160" r="4"/>
@@ -171,7 +124,7 @@ def level12() -> None:
 """, vertical("dusk", "#2b2d6e", "#9b5de5"))
 
     skin = "#f2c19b"
-    write(12, "hero", HERO_W, HERO_H, f"""
+    write_level(12, "hero", HERO_W, HERO_H, f"""
 <ellipse cx="180" cy="606" rx="130" ry="14" fill="#000000" opacity="0.2"/>
 <rect x="126" y="400" width="44" height="190" rx="20" fill="{skin}"/>
 <rect x="190" y="400" width="44" height="190" rx="20" fill="{skin}"/>
@@ -188,30 +141,30 @@ def level12() -> None:
 <path d="M160 124 Q180 138 200 124" stroke="#7a1f3d" stroke-width="5" fill="none" stroke-linecap="round"/>
 """)
 
-    write(12, "trousers", 200, 220, """
+    write_level(12, "trousers", 200, 220, """
 <path d="M30 20 H170 L180 200 H112 L100 80 L88 200 H20 Z" fill="#4d96ff" stroke="#2f6fd0" stroke-width="6" stroke-linejoin="round"/>
 <rect x="30" y="20" width="140" height="24" fill="#2f6fd0"/>
 <path d="M60 70 q10 10 24 0" stroke="#2f6fd0" stroke-width="4" fill="none"/>
 """)
-    write(12, "trousers_worn", HERO_W, HERO_H, """
+    write_level(12, "trousers_worn", HERO_W, HERO_H, """
 <path d="M100 400 H260 L246 592 H192 L180 470 L168 592 H114 Z" fill="#4d96ff" stroke="#2f6fd0" stroke-width="6" stroke-linejoin="round"/>
 <rect x="100" y="396" width="160" height="24" fill="#2f6fd0"/>
 """)
-    write(12, "underpants", 200, 140, """
+    write_level(12, "underpants", 200, 140, """
 <path d="M20 20 H180 L170 70 Q140 70 118 120 H82 Q60 70 30 70 Z" fill="#ef476f" stroke="#b8304f" stroke-width="6" stroke-linejoin="round"/>
 <rect x="20" y="16" width="160" height="20" fill="#ffd23f"/>
 """)
-    write(12, "underpants_worn", HERO_W, HERO_H, """
+    write_level(12, "underpants_worn", HERO_W, HERO_H, """
 <path d="M98 396 H262 L256 452 Q222 452 200 500 H160 Q138 452 104 452 Z" fill="#ef476f" stroke="#b8304f" stroke-width="6" stroke-linejoin="round"/>
 <rect x="98" y="392" width="164" height="20" fill="#ffd23f"/>
 <polygon points="180,200 196,234 234,238 206,262 214,300 180,280 146,300 154,262 126,238 164,234" fill="#ffd23f" stroke="#e0a800" stroke-width="4"/>
 """)
-    write(12, "cape", 200, 240, """
+    write_level(12, "cape", 200, 240, """
 <path d="M60 20 H140 L190 220 Q100 240 10 220 Z" fill="#ffd23f" stroke="#e0a800" stroke-width="6" stroke-linejoin="round"/>
 <rect x="54" y="12" width="92" height="22" rx="10" fill="#ef476f"/>
 <path d="M60 200 Q100 214 140 200" stroke="#e0a800" stroke-width="4" fill="none"/>
 """)
-    write(12, "cape_worn", HERO_W, HERO_H, """
+    write_level(12, "cape_worn", HERO_W, HERO_H, """
 <path d="M90 160 H270 L350 560 Q180 600 10 560 Z" fill="#ffd23f" stroke="#e0a800" stroke-width="6" stroke-linejoin="round"/>
 <path d="M60 520 Q180 550 300 520" stroke="#e0a800" stroke-width="4" fill="none"/>
 """)
@@ -221,7 +174,7 @@ def level12() -> None:
 # Level 13: all the fruit in the basket (the tomato too)
 # --------------------------------------------------------------------------
 def level13() -> None:
-    write(13, "background", 1080, 1260, """
+    write_level(13, "background", 1080, 1260, """
 <rect width="1080" height="1260" fill="#ffe8c2"/>
 <g fill="#ffd9a0"><rect x="0" y="0" width="1080" height="40"/><rect x="0" y="120" width="1080" height="40"/>
 <rect x="0" y="240" width="1080" height="40"/><rect x="0" y="360" width="1080" height="40"/></g>
@@ -236,32 +189,32 @@ def level13() -> None:
 """)
     weave = "".join(f'<path d="M{x} 120 q20 40 0 80 q-20 40 0 80" stroke="#b07445" stroke-width="8" fill="none"/>'
                     for x in range(70, 431, 60))
-    write(13, "basket", 500, 360, f"""
+    write_level(13, "basket", 500, 360, f"""
 <path d="M60 110 Q250 -60 440 110" stroke="#b07445" stroke-width="22" fill="none" stroke-linecap="round"/>
 <path d="M20 110 H480 L430 340 H70 Z" fill="#e0a070" stroke="#b07445" stroke-width="8" stroke-linejoin="round"/>
 {weave}
 <path d="M40 190 H460 M55 260 H445" stroke="#b07445" stroke-width="8"/>
 <rect x="10" y="96" width="480" height="34" rx="16" fill="#c98a5b" stroke="#b07445" stroke-width="6"/>
 """)
-    write(13, "apple", 160, 170, """
+    write_level(13, "apple", 160, 170, """
 <path d="M80 40 Q130 10 148 70 Q160 140 100 160 Q80 150 60 160 Q0 140 12 70 Q30 10 80 40 Z" fill="#ef476f" stroke="#b8304f" stroke-width="5"/>
 <path d="M80 42 Q84 20 96 6" stroke="#7a5236" stroke-width="8" fill="none" stroke-linecap="round"/>
 <path d="M90 26 Q120 4 140 22 Q116 40 90 26 Z" fill="#7bc950"/>
 <ellipse cx="50" cy="80" rx="14" ry="24" fill="#ffffff" opacity="0.35"/>
 """)
-    write(13, "banana", 220, 160, """
+    write_level(13, "banana", 220, 160, """
 <path d="M20 40 Q60 140 200 110 Q210 96 196 92 Q80 110 40 24 Z" fill="#ffd23f" stroke="#d9a400" stroke-width="5" stroke-linejoin="round"/>
 <path d="M36 54 Q80 110 180 100" stroke="#e8bd00" stroke-width="5" fill="none"/>
 <path d="M20 40 L14 20 L34 16 L40 24" fill="#7a5236"/>
 <circle cx="200" cy="100" r="7" fill="#5a3d22"/>
 """)
-    write(13, "tomato", 160, 150, """
+    write_level(13, "tomato", 160, 150, """
 <ellipse cx="80" cy="84" rx="72" ry="60" fill="#ff4b3e" stroke="#c0302a" stroke-width="5"/>
 <path d="M80 30 L60 14 L70 34 L44 30 L66 44 L80 40 L94 44 L116 30 L90 34 L100 14 Z" fill="#4caf50"/>
 <path d="M80 30 V10" stroke="#3a8a3e" stroke-width="6" stroke-linecap="round"/>
 <ellipse cx="50" cy="70" rx="12" ry="20" fill="#ffffff" opacity="0.35"/>
 """)
-    write(13, "carrot", 120, 240, """
+    write_level(13, "carrot", 120, 240, """
 <path d="M30 60 Q60 50 90 60 L66 230 Q60 238 54 230 Z" fill="#ff9f1c" stroke="#d57a00" stroke-width="5" stroke-linejoin="round"/>
 <path d="M40 100 h20 M54 140 h18 M46 180 h16" stroke="#d57a00" stroke-width="5" stroke-linecap="round"/>
 <g fill="#4caf50"><path d="M60 60 Q40 20 30 4 Q56 20 60 60"/><path d="M60 60 Q60 14 66 0 Q74 26 60 60"/>
@@ -269,7 +222,7 @@ def level13() -> None:
 """)
     florets = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#4caf50" stroke="#2e7d32" stroke-width="4"/>'
                       for x, y, r in ((50, 70, 36), (110, 50, 40), (160, 80, 34), (90, 96, 34), (140, 110, 28)))
-    write(13, "broccoli", 200, 220, f"""
+    write_level(13, "broccoli", 200, 220, f"""
 <path d="M80 110 L70 210 H130 L120 110 Z" fill="#9ccc65" stroke="#689f38" stroke-width="5" stroke-linejoin="round"/>
 {florets}
 """)
@@ -279,7 +232,7 @@ def level13() -> None:
 # Level 14: the traffic light with red at the bottom (swap red and green)
 # --------------------------------------------------------------------------
 def level14() -> None:
-    write(14, "background", 1080, 1260, """
+    write_level(14, "background", 1080, 1260, """
 <rect width="1080" height="1260" fill="#bfe6ff"/>
 <g fill="#d6dde8"><rect x="40" y="200" width="200" height="420"/><rect x="820" y="160" width="220" height="460"/></g>
 <g fill="#a9b6c9"><rect x="70" y="240" width="50" height="60"/><rect x="150" y="240" width="50" height="60"/>
@@ -292,7 +245,7 @@ def level14() -> None:
 <rect x="560" y="970" width="140" height="22" rx="6"/><rect x="820" y="970" width="140" height="22" rx="6"/></g>
 <rect y="716" width="1080" height="14" fill="#e8e2d6"/>
 """)
-    write(14, "housing", 240, 700, """
+    write_level(14, "housing", 240, 700, """
 <rect x="104" y="420" width="32" height="280" fill="#4a4f5c"/>
 <rect x="70" y="680" width="100" height="20" rx="6" fill="#3a3e48"/>
 <rect x="20" y="10" width="200" height="430" rx="36" fill="#2e3440" stroke="#1c2028" stroke-width="8"/>
@@ -301,18 +254,18 @@ def level14() -> None:
 """)
 
     def lamp(name: str, lit: str, rim: str) -> None:
-        write(14, name, 110, 110, f"""
+        write_level(14, name, 110, 110, f"""
 <circle cx="55" cy="55" r="52" fill="{lit}" opacity="0.35"/>
 <circle cx="55" cy="55" r="46" fill="{lit}" stroke="{rim}" stroke-width="5"/>
 <ellipse cx="40" cy="36" rx="16" ry="10" fill="#ffffff" opacity="0.5"/>
 """)
     lamp("lamp_red", "#ff3b30", "#b81f17")
     lamp("lamp_green", "#34c759", "#1f8a3b")
-    write(14, "lamp_yellow", 110, 110, """
+    write_level(14, "lamp_yellow", 110, 110, """
 <circle cx="55" cy="55" r="46" fill="#8a6d1a" stroke="#5c4810" stroke-width="5"/>
 <ellipse cx="40" cy="36" rx="16" ry="10" fill="#ffffff" opacity="0.15"/>
 """)
-    write(14, "car", 320, 180, f"""
+    write_level(14, "car", 320, 180, f"""
 <path d="M20 120 Q20 80 60 76 L100 30 Q110 20 130 20 H210 Q230 20 240 32 L276 76 Q306 80 306 120 V140 H20 Z" fill="#ff9f1c" stroke="#c47500" stroke-width="6" stroke-linejoin="round"/>
 <path d="M110 40 H160 V76 H84 Z M176 40 H220 L250 76 H176 Z" fill="#bfe6ff"/>
 <circle cx="86" cy="146" r="30" fill="#2e2438"/><circle cx="86" cy="146" r="12" fill="#b8c4d6"/>
@@ -325,7 +278,7 @@ def level14() -> None:
 # Level 15: the mouse hides behind the cat
 # --------------------------------------------------------------------------
 def level15() -> None:
-    write(15, "background", 1080, 1260, """
+    write_level(15, "background", 1080, 1260, """
 <rect width="1080" height="1260" fill="#f7d9b7"/>
 <g fill="#f0c99c"><rect x="0" y="0" width="60" height="900"/><rect x="180" y="0" width="60" height="900"/>
 <rect x="360" y="0" width="60" height="900"/><rect x="540" y="0" width="60" height="900"/>
@@ -337,11 +290,11 @@ def level15() -> None:
 <g stroke="#b07445" stroke-width="6"><path d="M0 1000 H1080 M0 1090 H1080 M0 1180 H1080"/></g>
 <ellipse cx="260" cy="1120" rx="200" ry="60" fill="#4d96ff" opacity="0.5"/>
 """)
-    write(15, "mouse_hole", 200, 180, """
+    write_level(15, "mouse_hole", 200, 180, """
 <path d="M10 180 V90 Q10 10 100 10 Q190 10 190 90 V180 Z" fill="#3a2418"/>
 <path d="M30 180 V96 Q30 30 100 30 Q170 30 170 96 V180 Z" fill="#1e120c"/>
 """)
-    write(15, "mouse", 140, 120, """
+    write_level(15, "mouse", 140, 120, """
 <circle cx="38" cy="34" r="24" fill="#b8c4d6" stroke="#8a96a8" stroke-width="4"/>
 <circle cx="102" cy="34" r="24" fill="#b8c4d6" stroke="#8a96a8" stroke-width="4"/>
 <circle cx="38" cy="34" r="12" fill="#ff8fab"/><circle cx="102" cy="34" r="12" fill="#ff8fab"/>
@@ -351,7 +304,7 @@ def level15() -> None:
 <circle cx="70" cy="92" r="8" fill="#ff8fab"/>
 <path d="M40 94 H10 M40 100 H14 M100 94 H130 M100 100 H126" stroke="#5a5878" stroke-width="3"/>
 """)
-    write(15, "cat", 380, 440, f"""
+    write_level(15, "cat", 380, 440, f"""
 <path d="M300 380 Q380 340 350 250 Q340 220 320 240 Q340 300 290 340" fill="#ff9f1c" stroke="#c47500" stroke-width="6"/>
 <ellipse cx="190" cy="330" rx="140" ry="110" fill="#ff9f1c" stroke="#c47500" stroke-width="6"/>
 <ellipse cx="190" cy="350" rx="80" ry="70" fill="#ffe0b3"/>
@@ -367,12 +320,12 @@ def level15() -> None:
 <path d="M190 190 Q170 214 150 200 M190 190 Q210 214 230 200" stroke="#2e2438" stroke-width="5" fill="none" stroke-linecap="round"/>
 <path d="M120 180 H60 M120 192 H66 M260 180 H320 M260 192 H314" stroke="#7a5236" stroke-width="4"/>
 """)
-    write(15, "cheese", 200, 150, """
+    write_level(15, "cheese", 200, 150, """
 <path d="M10 130 L190 130 L190 60 L40 20 Z" fill="#ffd23f" stroke="#d9a400" stroke-width="6" stroke-linejoin="round"/>
 <path d="M10 130 L40 20 L190 60" fill="#ffe680" stroke="#d9a400" stroke-width="6" stroke-linejoin="round"/>
 <g fill="#e8bd00"><circle cx="80" cy="100" r="14"/><circle cx="140" cy="90" r="10"/><circle cx="160" cy="116" r="7"/></g>
 """)
-    write(15, "yarn", 180, 180, """
+    write_level(15, "yarn", 180, 180, """
 <circle cx="90" cy="90" r="76" fill="#9b5de5" stroke="#6b3aa8" stroke-width="6"/>
 <g stroke="#c9a2f0" stroke-width="6" fill="none"><path d="M30 60 Q90 100 150 50"/><path d="M20 100 Q90 130 160 90"/>
 <path d="M40 140 Q100 150 140 130"/><path d="M70 20 Q50 90 80 160"/></g>
@@ -384,7 +337,7 @@ def level15() -> None:
 # Level 16: the locked phone and its photos
 # --------------------------------------------------------------------------
 def level16() -> None:
-    write(16, "background", 1080, 1260, """
+    write_level(16, "background", 1080, 1260, """
 <rect width="1080" height="1260" fill="#d7c4a3"/>
 <g stroke="#c4ad88" stroke-width="6"><path d="M0 200 H1080 M0 480 H1080 M0 760 H1080 M0 1040 H1080"/></g>
 <g stroke="#c4ad88" stroke-width="4" opacity="0.7"><path d="M120 0 V200 M700 200 V480 M300 480 V760 M900 760 V1040 M500 1040 V1260"/></g>
@@ -393,7 +346,7 @@ def level16() -> None:
 <path d="M220 1080 Q260 1080 260 1110 Q260 1140 220 1140" stroke="#ffffff" stroke-width="14" fill="none"/>
 <rect x="860" y="140" width="160" height="200" rx="8" fill="#ffd23f" transform="rotate(8 940 240)"/>
 """)
-    write(16, "phone", 560, 1040, """
+    write_level(16, "phone", 560, 1040, """
 <rect x="10" y="10" width="540" height="1020" rx="70" fill="#2e2438" stroke="#1a1420" stroke-width="8"/>
 <rect x="40" y="70" width="480" height="900" rx="24" fill="#101018"/>
 <rect x="220" y="30" width="120" height="18" rx="9" fill="#1a1420"/>
@@ -411,7 +364,7 @@ def level16() -> None:
         for s in seg[ch]:
             sx, sy, w, h = segments[s]
             digits += f'<rect x="{x0 + sx}" y="{150 + sy}" width="{w}" height="{h}" rx="4" fill="#ffffff"/>'
-    write(16, "lock_screen", 480, 900, f"""
+    write_level(16, "lock_screen", 480, 900, f"""
 <rect width="480" height="900" rx="24" fill="url(#wall)"/>
 <circle cx="380" cy="720" r="160" fill="#ffffff" opacity="0.08"/><circle cx="80" cy="520" r="120" fill="#ffffff" opacity="0.08"/>
 {digits}
@@ -420,19 +373,19 @@ def level16() -> None:
 <rect x="170" y="852" width="140" height="12" rx="6" fill="#ffffff"/>
 <path d="M210 820 L240 796 L270 820" stroke="#ffffff" stroke-width="8" fill="none" stroke-linecap="round" stroke-linejoin="round" opacity="0.8"/>
 """, vertical("wall", "#3d348b", "#f15bb5"))
-    write(16, "padlock", 120, 140, """
+    write_level(16, "padlock", 120, 140, """
 <path d="M30 64 V44 Q30 10 60 10 Q90 10 90 44 V64" stroke="#ffffff" stroke-width="12" fill="none"/>
 <rect x="14" y="60" width="92" height="72" rx="14" fill="#ffffff"/>
 <circle cx="60" cy="92" r="10" fill="#3d348b"/><rect x="55" y="96" width="10" height="22" rx="4" fill="#3d348b"/>
 """)
-    write(16, "photo_mountain", 480, 900, """
+    write_level(16, "photo_mountain", 480, 900, """
 <rect width="480" height="900" rx="24" fill="#8fd0ff"/>
 <circle cx="360" cy="180" r="60" fill="#ffd23f"/>
 <path d="M0 640 L160 320 L260 480 L340 360 L480 600 V900 H0 Z" fill="#6b7a99"/>
 <path d="M160 320 L200 400 L170 390 L140 420 Z M340 360 L370 410 L340 400 L320 420 Z" fill="#ffffff"/>
 <rect y="640" width="480" height="260" fill="#7cc46a"/>
 """)
-    write(16, "photo_beach", 480, 900, """
+    write_level(16, "photo_beach", 480, 900, """
 <rect width="480" height="900" rx="24" fill="#8fd0ff"/>
 <circle cx="120" cy="200" r="70" fill="#ffd23f"/>
 <rect y="440" width="480" height="200" fill="#4d96ff"/>
@@ -442,7 +395,7 @@ def level16() -> None:
 <g fill="#4caf50"><path d="M380 500 Q320 470 280 500 Q330 490 380 500Z"/><path d="M380 500 Q440 460 470 490 Q420 490 380 500Z"/>
 <path d="M380 500 Q370 440 330 430 Q370 460 380 500Z"/></g>
 """)
-    write(16, "photo_cat", 480, 900, f"""
+    write_level(16, "photo_cat", 480, 900, f"""
 <rect width="480" height="900" rx="24" fill="#ffe8f2"/>
 <rect y="640" width="480" height="260" fill="#c9a2f0"/>
 <ellipse cx="240" cy="600" rx="150" ry="130" fill="#5a5878"/>
@@ -462,7 +415,7 @@ def level16() -> None:
 # Level 17: the sea fish goes home to the sea, not to the bowl
 # --------------------------------------------------------------------------
 def level17() -> None:
-    write(17, "background", 1080, 1260, f"""
+    write_level(17, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#sky)"/>
 <circle cx="880" cy="130" r="70" fill="#ffd23f"/>
 {cloud(240, 120, 0.8)}
@@ -482,22 +435,22 @@ def level17() -> None:
 <path d="M90 52 Q80 110 90 168 M140 50 Q128 110 140 170" stroke="#ffffff" stroke-width="14" fill="none"/>
 <path d="M100 44 Q130 20 160 56" fill="#ff9f1c" stroke="#c47500" stroke-width="5"/>
 """
-    write(17, "fish", 220, 220, fish_body + f"""
+    write_level(17, "fish", 220, 220, fish_body + f"""
 {eye(172, 92, 14, 2)}
 <path d="M172 140 Q186 128 200 140" stroke="#2e2438" stroke-width="5" fill="none" stroke-linecap="round"/>
 <path d="M196 60 q-6 14 0 20 q6 -6 0 -20z" fill="#6fb6ff"/>
 """)
-    write(17, "fish_happy", 220, 220, f"""
+    write_level(17, "fish_happy", 220, 220, f"""
 <circle cx="172" cy="92" r="20" fill="#ff9f1c"/>
 {eye(172, 92, 16, 3)}
 <path d="M166 132 Q186 152 204 132" stroke="#2e2438" stroke-width="5" fill="#ff8fab" stroke-linecap="round"/>
 """)
-    write(17, "fish_swimming", 260, 220, fish_body.replace('cx="120"', 'cx="120"') + f"""
+    write_level(17, "fish_swimming", 260, 220, fish_body.replace('cx="120"', 'cx="120"') + f"""
 {eye(172, 92, 14, 3)}
 <path d="M166 132 Q186 152 204 132" stroke="#2e2438" stroke-width="5" fill="#ff8fab" stroke-linecap="round"/>
 <g fill="none" stroke="#ffffff" stroke-width="4"><circle cx="226" cy="60" r="12"/><circle cx="244" cy="26" r="8"/><circle cx="216" cy="16" r="5"/></g>
 """)
-    write(17, "bowl", 280, 260, """
+    write_level(17, "bowl", 280, 260, """
 <path d="M60 40 H220 Q280 120 240 220 H40 Q0 120 60 40 Z" fill="#bfe6ff" opacity="0.8" stroke="#8fb8d8" stroke-width="8"/>
 <path d="M30 120 Q140 100 250 120 Q260 180 240 220 H40 Q20 180 30 120 Z" fill="#4d96ff" opacity="0.6"/>
 <rect x="50" y="28" width="180" height="24" rx="12" fill="#dff2ff" stroke="#8fb8d8" stroke-width="6"/>
@@ -505,7 +458,7 @@ def level17() -> None:
 <rect x="20" y="220" width="240" height="30" rx="10" fill="#9b5de5"/>
 <ellipse cx="90" cy="90" rx="14" ry="30" fill="#ffffff" opacity="0.5"/>
 """)
-    write(17, "crab", 220, 160, """
+    write_level(17, "crab", 220, 160, """
 <path d="M40 60 L10 20 M180 60 L210 20" stroke="#ef476f" stroke-width="10" stroke-linecap="round"/>
 <path d="M0 10 Q10 -4 24 6 L14 30 Z M220 10 Q210 -4 196 6 L206 30 Z" fill="#ef476f"/>
 <path d="M50 120 L20 150 M70 130 L50 158 M170 120 L200 150 M150 130 L170 158" stroke="#ef476f" stroke-width="8" stroke-linecap="round"/>
@@ -524,7 +477,7 @@ def level18() -> None:
     stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff3c4" opacity="0.9"/>'
                     for x, y, r in ((80, 100, 4), (220, 60, 3), (380, 140, 5), (520, 40, 3), (700, 120, 4),
                                     (860, 70, 5), (1000, 160, 3), (140, 260, 3), (940, 300, 4), (620, 250, 3)))
-    write(18, "background", 1080, 1260, f"""
+    write_level(18, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#night)"/>
 {stars}
 <path d="M820 120 A70 70 0 1 0 900 230 A56 56 0 1 1 820 120 Z" fill="#fff3c4"/>
@@ -534,7 +487,7 @@ def level18() -> None:
 <rect x="880" y="460" width="140" height="160"/><path d="M880 460 Q950 360 1020 460 Z"/></g>
 <rect x="300" y="980" width="480" height="40" rx="20" fill="#c98a5b" opacity="0.6"/>
 """, vertical("night", "#1b1846", "#6a3d9a"))
-    write(18, "lamp", 440, 280, """
+    write_level(18, "lamp", 440, 280, """
 <ellipse cx="220" cy="262" rx="150" ry="14" fill="#000000" opacity="0.25"/>
 <path d="M150 250 H290 L270 210 H170 Z" fill="#e0a800" stroke="#a87a00" stroke-width="6" stroke-linejoin="round"/>
 <path d="M60 150 Q60 90 140 90 H300 Q380 90 380 150 Q380 210 220 214 Q60 210 60 150 Z" fill="#ffd23f" stroke="#a87a00" stroke-width="6"/>
@@ -544,17 +497,17 @@ def level18() -> None:
 <ellipse cx="140" cy="140" rx="40" ry="14" fill="#ffffff" opacity="0.5"/>
 <g fill="#ef476f"><circle cx="220" cy="160" r="14"/><circle cx="160" cy="170" r="8"/><circle cx="280" cy="170" r="8"/></g>
 """)
-    write(18, "lid", 120, 110, """
+    write_level(18, "lid", 120, 110, """
 <path d="M10 100 Q60 40 110 100 Z" fill="#ffd23f" stroke="#a87a00" stroke-width="6" stroke-linejoin="round"/>
 <circle cx="60" cy="36" r="22" fill="#ffd23f" stroke="#a87a00" stroke-width="6"/>
 <circle cx="52" cy="30" r="6" fill="#ffffff" opacity="0.6"/>
 """)
-    write(18, "smoke", 400, 500, """
+    write_level(18, "smoke", 400, 500, """
 <g fill="#c9a2f0" opacity="0.7"><circle cx="200" cy="420" r="60"/><circle cx="150" cy="330" r="70"/><circle cx="250" cy="250" r="80"/>
 <circle cx="180" cy="150" r="90"/><circle cx="290" cy="90" r="60"/></g>
 <g fill="#ffffff" opacity="0.5"><circle cx="170" cy="320" r="30"/><circle cx="240" cy="230" r="36"/></g>
 """)
-    write(18, "genie", 420, 560, f"""
+    write_level(18, "genie", 420, 560, f"""
 <path d="M210 560 Q120 500 200 440 Q280 380 180 330" stroke="#4d96ff" stroke-width="70" fill="none" stroke-linecap="round"/>
 <path d="M110 200 Q210 160 310 200 L290 340 Q210 370 130 340 Z" fill="#4d96ff" stroke="#2f6fd0" stroke-width="6"/>
 <path d="M120 220 Q40 180 60 110 M300 220 Q380 180 360 110" stroke="#4d96ff" stroke-width="44" fill="none" stroke-linecap="round"/>
@@ -569,13 +522,9 @@ def level18() -> None:
 """)
 
 
-def make_drag_levels() -> list[Path]:
-    WRITTEN.clear()
-    for level in (level11, level12, level13, level14, level15, level16, level17, level18):
-        level()
-    return list(WRITTEN)
+def make() -> list[Path]:
+    return art_svg.collect(level11, level12, level13, level14, level15, level16, level17, level18)
 
 
 if __name__ == "__main__":
-    for path in make_drag_levels():
-        print(path.relative_to(ROOT))
+    art_svg.run(make)

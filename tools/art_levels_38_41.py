@@ -1,40 +1,19 @@
 """Pictures of levels 38 to 41 (the monsters, the balloon robot, the monkey, the campfire).
 
-Called from make_assets.py (one line); runs on its own too:
+A generator for make_assets.py (make() -> list[Path]); runs on its own too:
 
-    python3 tools/art_lc_levels.py
+    python3 tools/art_levels_38_41.py
 
-Each picture is drawn at the size the level scene shows it, in the subset of
-SVG that the game's rasteriser understands (see make_assets.py). Deterministic:
-running it again rewrites the same files.
+Each picture is drawn at the size the level scene shows it, with the toolkit of
+art_svg.py. Deterministic: running it again rewrites the same files.
 """
 
 from __future__ import annotations
 
 from pathlib import Path
 
-from art_drag_levels import picture_writer, svg, vertical
-
-ROOT = Path(__file__).resolve().parent.parent
-
-WRITTEN: list[Path] = []
-
-OUT = "#3a2e4a"
-
-
-write = picture_writer(WRITTEN)
-
-
-def radial(gid: str, inner: str, outer: str, inner_opacity: float = 1.0, outer_opacity: float = 1.0) -> str:
-    return (f'<radialGradient id="{gid}" cx="0.5" cy="0.5" r="0.5">'
-            f'<stop offset="0" stop-color="{inner}" stop-opacity="{inner_opacity}"/>'
-            f'<stop offset="1" stop-color="{outer}" stop-opacity="{outer_opacity}"/></radialGradient>')
-
-
-def eye(x: float, y: float, r: float, look: float = 0.0, up: float = 0.0) -> str:
-    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>'
-            f'<circle cx="{x + look}" cy="{y + up}" r="{r * 0.5:.1f}" fill="#2e2438"/>'
-            f'<circle cx="{x + look + r * 0.2:.1f}" cy="{y + up - r * 0.2:.1f}" r="{r * 0.15:.1f}" fill="#ffffff"/>')
+import art_svg
+from art_svg import OUT, eye, vertical, write_level
 
 
 def star(x: float, y: float, r: float, colour: str = "#fff3c4") -> str:
@@ -50,7 +29,7 @@ def monster(width: int, height: int, body: str, belly: str, eyes: list[tuple[flo
     """A round furry monster filling its picture, peeking with big eyes."""
     cx, w, h = width / 2, width * 0.84, height * 0.86
     top, bottom = height - h - 4, height - 4
-    eyes_svg = "".join(eye(cx + dx, top + dy, r, 2, 2) for dx, dy, r in eyes)
+    eyes_svg = "".join(eye(cx + dx, top + dy, r, 2, 2, outline=True) for dx, dy, r in eyes)
     tufts = "".join(f'<path d="M{cx - w / 2 + i * w / 6:.0f} {bottom - 4} l{w / 12:.0f} 16 l{w / 12:.0f} -16" '
                     f'fill="{body}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>' for i in range(6))
     return f"""
@@ -71,7 +50,7 @@ def monster(width: int, height: int, body: str, belly: str, eyes: list[tuple[flo
 def level38() -> None:
     stars = "".join(star(x, y, r) for x, y, r in ((660, 140, 10), (720, 300, 7), (900, 200, 8), (820, 120, 6)))
     boards = "".join(f'<path d="M0 {y} H1080" stroke="#3a2d4a" stroke-width="4"/>' for y in (1060, 1130, 1200))
-    write(38, "background", 1080, 1260, f"""
+    write_level(38, "background", 1080, 1260, f"""
 <rect width="1080" height="1000" fill="url(#wall)"/>
 <g opacity="0.25" fill="#8a8fd0">{''.join(f'<circle cx="{x}" cy="{y}" r="5"/>' for x in range(40, 1080, 120) for y in (60, 300, 540, 780))}</g>
 <rect y="990" width="1080" height="270" fill="#4a3a5a"/>
@@ -102,10 +81,10 @@ def level38() -> None:
 <g fill="#ffd23f" opacity="0.9">{''.join(f'<circle cx="{x}" cy="{y}" r="10"/>' for x, y in ((620, 930), (700, 960), (780, 925), (860, 965), (940, 930)))}</g>
 """, vertical("wall", "#252a58", "#35306a"))
 
-    write(38, "kid_scared", 220, 200, f"""
+    write_level(38, "kid_scared", 220, 200, f"""
 <circle cx="110" cy="90" r="70" fill="#f2c19b" stroke="{OUT}" stroke-width="6"/>
 <path d="M40 80 Q50 10 110 14 Q178 12 182 84 Q160 44 120 50 Q80 40 40 80 Z" fill="#8a4b2a" stroke="{OUT}" stroke-width="5"/>
-{eye(84, 96, 18, -4, 4)}{eye(136, 96, 18, -4, 4)}
+{eye(84, 96, 18, -4, 4, outline=True)}{eye(136, 96, 18, -4, 4, outline=True)}
 <path d="M68 72 l24 -12 M152 72 l-24 -12" stroke="{OUT}" stroke-width="5" stroke-linecap="round"/>
 <ellipse cx="110" cy="136" rx="12" ry="9" fill="#7a1f3d"/>
 <path d="M0 150 Q110 120 220 150 V200 H0 Z" fill="#4d96ff" stroke="{OUT}" stroke-width="6"/>
@@ -113,7 +92,7 @@ def level38() -> None:
 <circle cx="150" cy="150" r="16" fill="#f2c19b" stroke="{OUT}" stroke-width="4"/>
 <path d="M190 40 q8 14 0 22 q-8 -8 0 -22z" fill="#9ccfff" stroke="{OUT}" stroke-width="2"/>
 """)
-    write(38, "kid_happy", 220, 200, f"""
+    write_level(38, "kid_happy", 220, 200, f"""
 <circle cx="110" cy="90" r="70" fill="#f2c19b" stroke="{OUT}" stroke-width="6"/>
 <path d="M40 80 Q50 10 110 14 Q178 12 182 84 Q160 44 120 50 Q80 40 40 80 Z" fill="#8a4b2a" stroke="{OUT}" stroke-width="5"/>
 <path d="M68 96 Q84 82 100 96 M120 96 Q136 82 152 96" stroke="{OUT}" stroke-width="6" fill="none" stroke-linecap="round"/>
@@ -124,38 +103,38 @@ def level38() -> None:
 <circle cx="150" cy="150" r="16" fill="#f2c19b" stroke="{OUT}" stroke-width="4"/>
 """)
 
-    write(38, "monster_closet", 180, 170, monster(180, 170, "#3fbf6f", "#a8f0c0", [(0, 45, 26)],
+    write_level(38, "monster_closet", 180, 170, monster(180, 170, "#3fbf6f", "#a8f0c0", [(0, 45, 26)],
           horns='<path d="M50 40 L40 0 L70 30 M130 40 L140 0 L110 30" fill="#f7e08a" stroke="#3a2e4a" stroke-width="4"/>'))
-    write(38, "monster_top", 200, 150, monster(200, 150, "#9b5de5", "#dcc4ff", [(-30, 40, 18), (30, 40, 18)],
+    write_level(38, "monster_top", 200, 150, monster(200, 150, "#9b5de5", "#dcc4ff", [(-30, 40, 18), (30, 40, 18)],
           horns='<path d="M40 44 Q20 10 44 4 Q44 30 66 34 Z M160 44 Q180 10 156 4 Q156 30 134 34 Z" '
                 'fill="#ffd23f" stroke="#3a2e4a" stroke-width="4"/>'))
-    write(38, "monster_curtain", 180, 200, monster(180, 200, "#ff8c42", "#ffd2a8", [(-36, 54, 15), (0, 42, 17), (36, 54, 15)],
+    write_level(38, "monster_curtain", 180, 200, monster(180, 200, "#ff8c42", "#ffd2a8", [(-36, 54, 15), (0, 42, 17), (36, 54, 15)],
           extra='<path d="M14 120 q-12 -20 4 -34 M166 120 q12 -20 -4 -34" stroke="#3a2e4a" stroke-width="5" fill="none"/>'))
-    write(38, "monster_bed", 200, 120, monster(200, 120, "#4dc9e6", "#c4f2ff", [(-28, 34, 16), (28, 34, 16)],
+    write_level(38, "monster_bed", 200, 120, monster(200, 120, "#4dc9e6", "#c4f2ff", [(-28, 34, 16), (28, 34, 16)],
           horns='<circle cx="60" cy="14" r="10" fill="#ef476f" stroke="#3a2e4a" stroke-width="3"/>'
                 '<circle cx="140" cy="14" r="10" fill="#ef476f" stroke="#3a2e4a" stroke-width="3"/>'
                 '<path d="M64 24 L76 40 M136 24 L124 40" stroke="#3a2e4a" stroke-width="4"/>'))
 
-    write(38, "torch", 120, 200, f"""
+    write_level(38, "torch", 120, 200, f"""
 <path d="M16 10 H104 L88 70 H32 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <ellipse cx="60" cy="12" rx="42" ry="9" fill="#fff3a0" stroke="{OUT}" stroke-width="4"/>
 <rect x="32" y="68" width="56" height="122" rx="12" fill="#ffd23f" stroke="{OUT}" stroke-width="6"/>
 <rect x="48" y="92" width="24" height="32" rx="6" fill="#ef476f" stroke="{OUT}" stroke-width="4"/>
 <path d="M40 150 H80 M40 166 H80" stroke="#e0a800" stroke-width="5" stroke-linecap="round"/>
 """)
-    write(38, "beam", 240, 300, """
+    write_level(38, "beam", 240, 300, """
 <path d="M80 300 L0 0 H240 L160 300 Z" fill="url(#light)"/>
 <ellipse cx="120" cy="24" rx="120" ry="24" fill="#fff6b0" opacity="0.35"/>
 """, vertical("light", "#fff6b0", "#fff0a0").replace('stop-color="#fff6b0"/>', 'stop-color="#fff6b0" stop-opacity="0.3"/>')
          .replace('stop-color="#fff0a0"/>', 'stop-color="#fff0a0" stop-opacity="0.85"/>'))
 
-    write(38, "broom", 130, 440, f"""
+    write_level(38, "broom", 130, 440, f"""
 <rect x="58" y="0" width="16" height="300" rx="8" fill="#b07a48" stroke="{OUT}" stroke-width="5"/>
 <rect x="42" y="290" width="48" height="26" rx="6" fill="#ef476f" stroke="{OUT}" stroke-width="5"/>
 <path d="M44 314 L6 436 H124 L88 314 Z" fill="#f2c14e" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <path d="M36 360 L24 430 M56 340 L50 432 M76 340 L82 432 M96 360 L106 430" stroke="#c99a2e" stroke-width="4"/>
 """)
-    write(38, "slipper", 200, 100, f"""
+    write_level(38, "slipper", 200, 100, f"""
 <path d="M10 60 Q10 20 60 24 L160 30 Q196 34 194 62 Q192 90 150 90 H40 Q10 90 10 60 Z" fill="#ff8fab" stroke="{OUT}" stroke-width="6"/>
 <path d="M100 30 Q150 20 186 50 Q150 70 100 66 Z" fill="#ef476f" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
 <circle cx="168" cy="40" r="12" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>
@@ -183,7 +162,7 @@ def level39() -> None:
         f'fill="{c}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>'
         for x, c in zip(range(20, 1080, 90), ["#ef476f", "#ffd23f", "#06d6a0", "#118ab2", "#9b5de5"] * 3))
     dots = "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="#f7c9d8"/>' for x in range(60, 1080, 140) for y in (260, 420, 580, 740))
-    write(39, "background", 1080, 1260, f"""
+    write_level(39, "background", 1080, 1260, f"""
 <rect width="1080" height="980" fill="url(#partywall)"/>
 {dots}
 <path d="M0 60 Q270 110 540 60 T1080 60" stroke="#8a7a9a" stroke-width="4" fill="none"/>
@@ -196,7 +175,7 @@ def level39() -> None:
 <ellipse cx="540" cy="1150" rx="300" ry="40" fill="#c48d56" opacity="0.6"/>
 """, vertical("partywall", "#fff1c9", "#ffe0ea"))
 
-    write(39, "robot_balloon", 300, 380, f"""
+    write_level(39, "robot_balloon", 300, 380, f"""
 <path d="M150 322 Q132 350 150 364 Q168 378 150 380" stroke="#ef476f" stroke-width="6" fill="none" stroke-linecap="round"/>
 <path d="M150 32 Q140 14 128 10" stroke="{OUT}" stroke-width="6" fill="none" stroke-linecap="round"/>
 <circle cx="126" cy="10" r="10" fill="#ef476f" stroke="{OUT}" stroke-width="4"/>
@@ -216,14 +195,14 @@ def level39() -> None:
 <path d="M84 56 q12 -6 22 4 M204 156 q-8 -10 -20 -6 M86 200 q10 10 4 24 M212 280 q-10 4 -16 -6" stroke="#5f8fbc" stroke-width="4" fill="none" stroke-linecap="round"/>
 <ellipse cx="92" cy="62" rx="18" ry="10" fill="#ffffff" opacity="0.5"/>
 """)
-    write(39, "robot_face_awake", 180, 100, f"""
+    write_level(39, "robot_face_awake", 180, 100, f"""
 <rect x="0" y="0" width="180" height="100" rx="22" fill="{ROBOT_HEAD}"/>
 <circle cx="48" cy="40" r="22" fill="#2e2438"/><circle cx="132" cy="40" r="22" fill="#2e2438"/>
 <circle cx="48" cy="40" r="14" fill="#4df0ff"/><circle cx="132" cy="40" r="14" fill="#4df0ff"/>
 <circle cx="53" cy="34" r="5" fill="#ffffff"/><circle cx="137" cy="34" r="5" fill="#ffffff"/>
 <path d="M60 76 Q90 98 120 76" stroke="{OUT}" stroke-width="6" fill="#ef476f" stroke-linecap="round" stroke-linejoin="round"/>
 """)
-    write(39, "pump", 220, 300, f"""
+    write_level(39, "pump", 220, 300, f"""
 <path d="M130 250 Q200 250 200 180 Q200 120 170 100" stroke="{OUT}" stroke-width="12" fill="none" stroke-linecap="round"/>
 <path d="M130 250 Q200 250 200 180 Q200 120 170 100" stroke="#3a3a3a" stroke-width="6" fill="none" stroke-linecap="round"/>
 <path d="M166 92 L150 74 M176 90 L188 68" stroke="{OUT}" stroke-width="5" stroke-linecap="round"/>
@@ -233,7 +212,7 @@ def level39() -> None:
 <rect x="20" y="266" width="160" height="24" rx="8" fill="#3a3a3a" stroke="{OUT}" stroke-width="4"/>
 <rect x="80" y="130" width="40" height="60" rx="6" fill="#ffd23f" opacity="0.8"/>
 """)
-    write(39, "magnifier", 240, 200, f"""
+    write_level(39, "magnifier", 240, 200, f"""
 <path d="M140 130 L214 186" stroke="{OUT}" stroke-width="34" stroke-linecap="round"/>
 <path d="M140 130 L214 186" stroke="#b07a48" stroke-width="22" stroke-linecap="round"/>
 <circle cx="90" cy="86" r="72" fill="#cdeeff" stroke="#3a2e4a" stroke-width="6"/>
@@ -250,7 +229,7 @@ def level39() -> None:
             bits.append(f'<circle cx="{x}" cy="{y}" r="9" fill="{c}"/>')
         else:
             bits.append(f'<rect x="{x}" y="{y}" width="12" height="26" rx="3" fill="{c}" transform="rotate({(i * 37) % 180} {x + 6} {y + 13})"/>')
-    write(39, "confetti", 1080, 1260, "".join(bits))
+    write_level(39, "confetti", 1080, 1260, "".join(bits))
 
 
 # --------------------------------------------------------------------------
@@ -273,7 +252,7 @@ def monkey_face(cx: float, cy: float, r: float, happy: bool) -> str:
     eyes = (f'<path d="M{cx - r * 0.42:.0f} {cy - r * 0.05:.0f} q{r * 0.18:.0f} -{r * 0.2:.0f} {r * 0.36:.0f} 0 '
             f'M{cx + r * 0.06:.0f} {cy - r * 0.05:.0f} q{r * 0.18:.0f} -{r * 0.2:.0f} {r * 0.36:.0f} 0" '
             f'stroke="#2e2438" stroke-width="6" fill="none" stroke-linecap="round"/>' if happy else
-            eye(cx - r * 0.26, cy - r * 0.08, r * 0.2, 0, -r * 0.06) + eye(cx + r * 0.26, cy - r * 0.08, r * 0.2, 0, -r * 0.06))
+            eye(cx - r * 0.26, cy - r * 0.08, r * 0.2, 0, -r * 0.06, outline=True) + eye(cx + r * 0.26, cy - r * 0.08, r * 0.2, 0, -r * 0.06, outline=True))
     mouth = (f'<path d="M{cx - r * 0.3:.0f} {cy + r * 0.42:.0f} Q{cx:.0f} {cy + r * 0.75:.0f} {cx + r * 0.3:.0f} {cy + r * 0.42:.0f} Z" '
              f'fill="#7a1f3d" stroke="#3a2e4a" stroke-width="4"/>' if happy else
              f'<ellipse cx="{cx:.0f}" cy="{cy + r * 0.5:.0f}" rx="{r * 0.12:.0f}" ry="{r * 0.1:.0f}" fill="#7a1f3d"/>')
@@ -296,7 +275,7 @@ def level40() -> None:
                      for x, y, rx, ry, c in ((520, 110, 170, 110, "#2f9e5b"), (760, 70, 200, 120, "#38b26a"),
                                              (980, 140, 170, 120, "#2f9e5b"), (640, 200, 160, 90, "#48c27a"),
                                              (880, 230, 150, 80, "#48c27a")))
-    write(40, "background", 1080, 1260, f"""
+    write_level(40, "background", 1080, 1260, f"""
 <rect width="1080" height="1140" fill="url(#jungle)"/>
 <g fill="#bfe6c4" opacity="0.9"><path d="M0 900 Q120 700 260 880 Q380 720 520 900 V1140 H0 Z"/>
 <path d="M480 920 Q640 760 800 930 Q920 800 1080 920 V1140 H480 Z"/></g>
@@ -314,9 +293,9 @@ def level40() -> None:
 <ellipse cx="180" cy="1060" rx="40" ry="8" fill="none" stroke="#a0724a" stroke-width="3"/>
 """, vertical("jungle", "#aee3f5", "#e3f6d0"))
 
-    write(40, "bananas", 160, 150, bananas(80, 30, 1.1))
+    write_level(40, "bananas", 160, 150, bananas(80, 30, 1.1))
 
-    write(40, "baby_monkey", 220, 240, f"""
+    write_level(40, "baby_monkey", 220, 240, f"""
 <path d="M160 200 Q214 200 206 150 Q200 120 180 130" stroke="{FUR_DARK}" stroke-width="12" fill="none" stroke-linecap="round"/>
 <ellipse cx="110" cy="180" rx="62" ry="56" fill="{FUR}" stroke="{OUT}" stroke-width="6"/>
 <ellipse cx="110" cy="190" rx="36" ry="36" fill="{FACE}"/>
@@ -328,7 +307,7 @@ def level40() -> None:
 {monkey_face(100, 92, 52, False)}
 """)
 
-    write(40, "grown_monkey", 440, 880, f"""
+    write_level(40, "grown_monkey", 440, 880, f"""
 <path d="M260 800 Q380 780 380 680 Q380 600 330 620" stroke="{FUR_DARK}" stroke-width="18" fill="none" stroke-linecap="round"/>
 <path d="M170 690 L150 850 M250 690 L270 850" stroke="{OUT}" stroke-width="44" stroke-linecap="round"/>
 <path d="M170 690 L150 850 M250 690 L270 850" stroke="{FUR}" stroke-width="32" stroke-linecap="round"/>
@@ -346,19 +325,19 @@ def level40() -> None:
 {monkey_face(200, 330, 90, True)}
 """)
 
-    write(40, "bottle", 90, 170, f"""
+    write_level(40, "bottle", 90, 170, f"""
 <path d="M30 36 Q45 0 60 36 Z" fill="#ffb4c8" stroke="{OUT}" stroke-width="4"/>
 <rect x="22" y="34" width="46" height="22" rx="6" fill="#ef476f" stroke="{OUT}" stroke-width="4"/>
 <rect x="12" y="54" width="66" height="110" rx="18" fill="#ffffff" stroke="{OUT}" stroke-width="5"/>
 <rect x="16" y="90" width="58" height="70" rx="14" fill="#fff8e8"/>
 <path d="M22 80 H36 M22 104 H36 M22 128 H36" stroke="#9ccfff" stroke-width="4" stroke-linecap="round"/>
 """)
-    write(40, "ladder", 150, 460, f"""
+    write_level(40, "ladder", 150, 460, f"""
 <path d="M30 10 L10 456 M120 10 L140 456" stroke="{OUT}" stroke-width="20" stroke-linecap="round"/>
 <path d="M30 10 L10 456 M120 10 L140 456" stroke="#b07a48" stroke-width="12" stroke-linecap="round"/>
 {''.join(f'<path d="M{28 - i * 4} {60 + i * 90} H{122 + i * 4}" stroke="{OUT}" stroke-width="16" stroke-linecap="round"/><path d="M{28 - i * 4} {60 + i * 90} H{122 + i * 4}" stroke="#d9a066" stroke-width="8" stroke-linecap="round"/>' for i in range(5))}
 """)
-    write(40, "stick", 260, 50, f"""
+    write_level(40, "stick", 260, 50, f"""
 <path d="M10 30 Q130 14 250 24" stroke="{OUT}" stroke-width="22" fill="none" stroke-linecap="round"/>
 <path d="M10 30 Q130 14 250 24" stroke="#9a6a40" stroke-width="12" fill="none" stroke-linecap="round"/>
 <path d="M150 20 L176 4" stroke="#9a6a40" stroke-width="8" stroke-linecap="round"/>
@@ -392,7 +371,7 @@ def camper(cx: float, cy: float, coat: str, warm: bool) -> str:
                   f'<circle cx="{cx + 28}" cy="{cy + 12}" r="8" fill="#ff8fab" opacity="0.7"/>')
         extra = ""
     else:
-        eyes = eye(cx - 14, cy - 4, 9, 0, 2) + eye(cx + 14, cy - 4, 9, 0, 2)
+        eyes = eye(cx - 14, cy - 4, 9, 0, 2, outline=True) + eye(cx + 14, cy - 4, 9, 0, 2, outline=True)
         mouth = (f'<path d="M{cx - 14} {cy + 20} l7 -5 l7 5 l7 -5 l7 5" stroke="#4d6fd0" stroke-width="4" fill="none" '
                  f'stroke-linejoin="round"/>')
         cheeks = ""
@@ -412,7 +391,7 @@ def level41() -> None:
     stars = "".join(star(x, y, r) for x, y, r in ((90, 80, 9), (260, 170, 6), (430, 60, 8), (620, 150, 7),
                                                  (760, 60, 6), (980, 120, 9), (880, 250, 5), (340, 290, 5)))
     trees = "".join(pine(x, y, sc) for x, y, sc in ((80, 440, 1.1), (300, 470, 0.8), (760, 460, 0.9), (960, 430, 1.2)))
-    write(41, "background", 1080, 1260, f"""
+    write_level(41, "background", 1080, 1260, f"""
 <rect width="1080" height="600" fill="url(#night)"/>
 <circle cx="840" cy="140" r="54" fill="#fff3c4"/>
 {stars}
@@ -430,19 +409,19 @@ def level41() -> None:
 <circle cx="630" cy="870" r="10" fill="#d9a066"/><circle cx="450" cy="870" r="10" fill="#d9a066"/>
 """, vertical("night", "#141a3a", "#3a2f6a") + vertical("camp", "#2f5a40", "#1f3a2c"))
 
-    write(41, "flame", 120, 160, f"""
+    write_level(41, "flame", 120, 160, f"""
 <path d="M60 4 Q70 40 96 62 Q120 86 112 118 Q104 156 60 156 Q16 156 8 118 Q0 86 24 62 Q40 46 44 20 Q54 36 60 4 Z"
  fill="#ff8c42" stroke="#c2410c" stroke-width="6" stroke-linejoin="round"/>
 <path d="M60 56 Q66 80 84 96 Q96 110 90 128 Q84 150 60 150 Q36 150 30 128 Q26 110 40 96 Q54 82 60 56 Z" fill="#ffd23f"/>
 <path d="M60 100 Q72 116 70 132 Q66 146 60 146 Q52 146 50 132 Q50 116 60 100 Z" fill="#fff6d0"/>
 """)
 
-    write(41, "campers_cold", 360, 300, f"""
+    write_level(41, "campers_cold", 360, 300, f"""
 <rect x="10" y="236" width="340" height="48" rx="22" fill="#8a5a3a" stroke="{OUT}" stroke-width="6"/>
 <circle cx="30" cy="260" r="16" fill="#d9a066" stroke="{OUT}" stroke-width="4"/>
 {camper(100, 110, "#4d96ff", False)}{camper(260, 110, "#9b5de5", False)}
 """)
-    write(41, "campers_warm", 360, 300, f"""
+    write_level(41, "campers_warm", 360, 300, f"""
 <rect x="10" y="236" width="340" height="48" rx="22" fill="#8a5a3a" stroke="{OUT}" stroke-width="6"/>
 <circle cx="30" cy="260" r="16" fill="#d9a066" stroke="{OUT}" stroke-width="4"/>
 {camper(100, 110, "#4d96ff", True)}{camper(260, 110, "#9b5de5", True)}
@@ -452,14 +431,14 @@ def level41() -> None:
 <rect x="4" y="30" width="28" height="26" rx="8" fill="#fff6e8" stroke="{OUT}" stroke-width="4"/>
 <rect x="328" y="30" width="28" height="26" rx="8" fill="#fff6e8" stroke="{OUT}" stroke-width="4"/>
 """)
-    write(41, "bucket", 180, 180, f"""
+    write_level(41, "bucket", 180, 180, f"""
 <path d="M40 40 Q90 -20 140 40" stroke="{OUT}" stroke-width="6" fill="none"/>
 <path d="M20 50 L40 170 H140 L160 50 Z" fill="#bfc4cc" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <ellipse cx="90" cy="50" rx="70" ry="16" fill="#4d96ff" stroke="{OUT}" stroke-width="5"/>
 <ellipse cx="70" cy="46" rx="20" ry="5" fill="#ffffff" opacity="0.6"/>
 <path d="M30 100 H150 M36 136 H144" stroke="#9aa3ad" stroke-width="5"/>
 """)
-    write(41, "marshmallows", 200, 120, f"""
+    write_level(41, "marshmallows", 200, 120, f"""
 <path d="M20 30 L40 110 H160 L180 30 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <path d="M30 60 H170" stroke="#ffd23f" stroke-width="10"/>
 <rect x="44" y="6" width="40" height="34" rx="12" fill="#fff6e8" stroke="{OUT}" stroke-width="4"/>
@@ -468,13 +447,9 @@ def level41() -> None:
 """)
 
 
-def make_lc_levels() -> list[Path]:
-    WRITTEN.clear()
-    for level in (level38, level39, level40, level41):
-        level()
-    return list(WRITTEN)
+def make() -> list[Path]:
+    return art_svg.collect(level38, level39, level40, level41)
 
 
 if __name__ == "__main__":
-    for path in make_lc_levels():
-        print(path.relative_to(ROOT))
+    art_svg.run(make)

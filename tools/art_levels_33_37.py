@@ -1,12 +1,11 @@
 """Pictures of levels 33 to 37 (things put in place, counted and merged).
 
-Called from make_assets.py (make_count_levels); runs on its own too:
+A generator for make_assets.py (make() -> list[Path]); runs on its own too:
 
-    python3 tools/art_count_levels.py
+    python3 tools/art_levels_33_37.py
 
-Each picture is drawn at the size the level scene shows it, in the subset of
-SVG that the game's rasteriser understands (see make_assets.py). Deterministic:
-running it again rewrites the same files.
+Each picture is drawn at the size the level scene shows it, with the toolkit of
+art_svg.py. Deterministic: running it again rewrites the same files.
 """
 
 from __future__ import annotations
@@ -15,16 +14,8 @@ import math
 
 from pathlib import Path
 
-from art_drag_levels import cloud, eye, picture_writer, svg, vertical
-
-ROOT = Path(__file__).resolve().parent.parent
-
-WRITTEN: list[Path] = []
-
-OUT = "#3a2e4a"
-
-
-write = picture_writer(WRITTEN)
+import art_svg
+from art_svg import OUT, cloud, eye, vertical, write_level
 
 
 # --------------------------------------------------------------------------
@@ -38,7 +29,7 @@ def level33() -> None:
                                      (760, 710, -22), (900, 660, 30), (1010, 720, -26), (120, 900, 24),
                                      (380, 960, -28), (700, 930, 30), (960, 980, -24), (240, 1120, 26),
                                      (560, 1180, -30), (860, 1150, 28)))
-    write(33, "background", 1080, 1260, f"""
+    write_level(33, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="#f4d27a"/>
 {planks}
 <g stroke="#a8703f" stroke-width="4" opacity="0.7">{"".join(f'<path d="M{x} 0 V560"/>' for x in range(133, 1080, 135))}</g>
@@ -53,7 +44,7 @@ def level33() -> None:
 {straw}
 """)
 
-    write(33, "carton", 620, 300, f"""
+    write_level(33, "carton", 620, 300, f"""
 <path d="M30 20 H590 L570 110 H50 Z" fill="#c7b299" stroke="#8a7357" stroke-width="6" stroke-linejoin="round"/>
 <path d="M80 40 H540" stroke="#ae9878" stroke-width="6" stroke-linecap="round"/>
 <path d="M20 110 H600 L570 290 H50 Z" fill="#d8c4a8" stroke="#8a7357" stroke-width="6" stroke-linejoin="round"/>
@@ -61,13 +52,13 @@ def level33() -> None:
          for x in (130, 310, 490) for y in (160, 240))}
 """)
 
-    write(33, "egg", 110, 140, """
+    write_level(33, "egg", 110, 140, """
 <ellipse cx="55" cy="76" rx="48" ry="60" fill="#fff4e2" stroke="#c9a97a" stroke-width="5"/>
 <ellipse cx="38" cy="56" rx="11" ry="20" fill="#ffffff" opacity="0.9"/>
 <circle cx="74" cy="100" r="4" fill="#e8d3b0"/><circle cx="62" cy="116" r="3" fill="#e8d3b0"/>
 """)
 
-    write(33, "egg_in_box", 120, 120, """
+    write_level(33, "egg_in_box", 120, 120, """
 <ellipse cx="60" cy="60" rx="44" ry="42" fill="#fff4e2" stroke="#c9a97a" stroke-width="5"/>
 <ellipse cx="44" cy="46" rx="11" ry="14" fill="#ffffff" opacity="0.9"/>
 <path d="M6 78 Q60 126 114 78 Q60 98 6 78 Z" fill="#b59e80" stroke="#8a7357" stroke-width="5" stroke-linejoin="round"/>
@@ -76,7 +67,7 @@ def level33() -> None:
     dimples = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#dde3ea"/>'
                       for x, y in ((35, 35), (55, 28), (75, 35), (28, 55), (48, 50), (68, 50), (85, 58), (35, 75),
                                    (55, 70), (75, 75), (45, 90), (65, 92)))
-    write(33, "golf_ball", 110, 110, f"""
+    write_level(33, "golf_ball", 110, 110, f"""
 <circle cx="55" cy="58" r="48" fill="#ffffff" stroke="#b4bcc6" stroke-width="5"/>
 {dimples}
 <path d="M22 80 Q55 108 90 80" stroke="#c8d0da" stroke-width="5" fill="none"/>
@@ -84,7 +75,7 @@ def level33() -> None:
 
     feathers = "".join(f'<path d="M{x} {y} q18 -22 36 0" stroke="#d9d0c4" stroke-width="5" fill="none"/>'
                        for x, y in ((120, 200), (160, 230), (200, 200), (140, 260), (190, 270), (230, 240)))
-    write(33, "hen", 380, 340, f"""
+    write_level(33, "hen", 380, 340, f"""
 <ellipse cx="200" cy="316" rx="170" ry="22" fill="#d9a93e"/>
 <path d="M40 300 Q30 240 70 200 L20 120 Q70 140 90 170 Q140 130 220 140 Q300 150 330 230 Q350 300 300 310 Z"
  fill="#ffffff" stroke="#3a2e4a" stroke-width="6" stroke-linejoin="round"/>
@@ -100,7 +91,7 @@ def level33() -> None:
 <path d="M282 150 Q290 160 300 150" stroke="#3a2e4a" stroke-width="4" fill="none" stroke-linecap="round"/>
 """)
 
-    write(33, "nest", 300, 120, f"""
+    write_level(33, "nest", 300, 120, f"""
 <ellipse cx="150" cy="70" rx="140" ry="44" fill="#d9a93e" stroke="#a8703f" stroke-width="6"/>
 <ellipse cx="150" cy="58" rx="100" ry="22" fill="#a8703f"/>
 {"".join(f'<path d="M{x} {y} l{d} 18" stroke="#f2c75c" stroke-width="6" stroke-linecap="round"/>'
@@ -132,7 +123,7 @@ def mountain34(dx: float, dy: float, flip: bool = False) -> str:
 def level34() -> None:
     grain = "".join(f'<path d="M0 {y} Q270 {y - 14} 540 {y} T1080 {y}" stroke="#a86d3f" stroke-width="5" fill="none" '
                     f'opacity="0.5"/>' for y in range(60, 1260, 110))
-    write(34, "background", 1080, 1260, f"""
+    write_level(34, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="#c98a5b"/>
 {grain}
 <g transform="translate(80 360) rotate(80)"><rect x="-120" y="-16" width="240" height="32" rx="8" fill="#ffd23f"
@@ -146,7 +137,7 @@ def level34() -> None:
              '<rect x="250" y="560" width="220" height="110" fill="#8a5a33" stroke="#5e3b1f" stroke-width="5"/>')
     ripples = "".join(f'<path d="M{x} {y} h{w}" stroke="#ffffff" stroke-width="4" opacity="0.5" stroke-linecap="round"/>'
                       for x, y, w in ((60, 600, 120), (520, 610, 150), (600, 650, 90), (90, 650, 80)))
-    write(34, "postcard", 760, 680, f"""
+    write_level(34, "postcard", 760, 680, f"""
 <rect x="4" y="4" width="752" height="672" rx="12" fill="#ffffff" stroke="#3a2e4a" stroke-width="6"/>
 <rect x="24" y="24" width="712" height="306" fill="url(#sky)"/>
 <rect x="24" y="330" width="712" height="326" fill="url(#lake)"/>
@@ -160,7 +151,7 @@ def level34() -> None:
     rays = "".join(f'<path d="M80 80 L{80 + 76 * math.cos(a / 8 * 6.2832):.1f} '
                    f'{80 + 76 * math.sin(a / 8 * 6.2832):.1f}" stroke="#ff9f1c" stroke-width="10" '
                    f'stroke-linecap="round"/>' for a in range(8))
-    write(34, "sun", 160, 160, f"""
+    write_level(34, "sun", 160, 160, f"""
 <circle cx="80" cy="80" r="78" fill="url(#sky)"/>
 {rays}
 <circle cx="80" cy="80" r="46" fill="#ffd23f" stroke="#ff9f1c" stroke-width="6"/>
@@ -168,21 +159,21 @@ def level34() -> None:
 <circle cx="66" cy="74" r="5" fill="#3a2e4a"/><circle cx="94" cy="74" r="5" fill="#3a2e4a"/>
 """, SKY34)
 
-    write(34, "moon", 160, 160, """
+    write_level(34, "moon", 160, 160, """
 <circle cx="80" cy="80" r="78" fill="#1f2a5a"/>
 <g fill="#ffffff"><circle cx="26" cy="40" r="3"/><circle cx="130" cy="30" r="2.5"/><circle cx="140" cy="120" r="3"/></g>
 <circle cx="80" cy="80" r="52" fill="#f2efe2" stroke="#c9c3a8" stroke-width="6"/>
 <g fill="#ddd6bc"><circle cx="62" cy="62" r="12"/><circle cx="100" cy="94" r="9"/><circle cx="70" cy="106" r="6"/></g>
 """)
 
-    write(34, "mountain", 420, 240, f"""
+    write_level(34, "mountain", 420, 240, f"""
 <rect width="420" height="240" fill="url(#sky)"/>
 {mountain34(0, 0)}
 """, vertical("sky", "#a4d8ff", "#d8f0ff"))
 
     glints = "".join(f'<path d="M{x} {y} h{w}" stroke="#ffffff" stroke-width="4" opacity="0.6" stroke-linecap="round"/>'
                      for x, y, w in ((300, 60, 140), (420, 130, 160), (330, 190, 120), (520, 40, 110)))
-    write(34, "reflection", 680, 230, f"""
+    write_level(34, "reflection", 680, 230, f"""
 <rect width="680" height="230" fill="url(#lake)"/>
 {mountain34(260, 0, flip=True)}
 <ellipse cx="90" cy="176" rx="50" ry="20" fill="#ffd23f" opacity="0.9"/>
@@ -190,7 +181,7 @@ def level34() -> None:
 {glints}
 """, vertical("lake", "#4aa3d8", "#3a8ac4"))
 
-    write(34, "boat", 220, 110, """
+    write_level(34, "boat", 220, 110, """
 <rect width="220" height="110" fill="#3579b4"/>
 <path d="M30 76 H190 L166 100 H54 Z" fill="#ef476f" stroke="#3a2e4a" stroke-width="5" stroke-linejoin="round"/>
 <path d="M108 76 V8" stroke="#3a2e4a" stroke-width="6"/>
@@ -229,7 +220,7 @@ def level35() -> None:
     bubbles = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.6"/>'
                       for x, y, r in ((140, 300, 12), (160, 250, 8), (150, 210, 5), (900, 420, 10), (920, 380, 6),
                                       (520, 180, 9), (540, 140, 5)))
-    write(35, "background", 1080, 1260, f"""
+    write_level(35, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#sea)"/>
 <g fill="#ffffff" opacity="0.12"><polygon points="200,0 300,0 120,700 40,700"/><polygon points="600,0 680,0 560,800 480,800"/>
 <polygon points="900,0 960,0 900,600 840,600"/></g>
@@ -243,7 +234,7 @@ def level35() -> None:
 <circle cx="0" cy="-26" r="10" fill="#ffd23f" stroke="#3a2e4a" stroke-width="4"/></g>
 """, vertical("sea", "#5ec8f2", "#1d5f9e"))
 
-    write(35, "shark", 480, 240, f"""
+    write_level(35, "shark", 480, 240, f"""
 <path d="M300 110 L420 40 L400 120 L430 200 Z" fill="#7f93a8" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <path d="M20 130 Q80 40 230 50 Q340 56 380 120 Q330 190 200 196 Q70 196 20 130 Z" fill="#94a9bf" stroke="{OUT}"
  stroke-width="6" stroke-linejoin="round"/>
@@ -257,19 +248,19 @@ def level35() -> None:
 <path d="M130 100 v30 M146 100 v30 M162 102 v28" stroke="#6d8197" stroke-width="4" stroke-linecap="round"/>
 """)
 
-    write(35, "little_fish", 150, 100, fish(84, 54, 1.3, "#ff9f1c", "#ef476f", left=True))
-    write(35, "small_shoal", 440, 340, shoal(5))
-    write(35, "bigger_shoal", 440, 340, shoal(12) + fish(225, 90, 0.7, "#ff9f1c", "#ef476f", left=True))
-    write(35, "biggest_shoal", 440, 340, shoal(23) + fish(225, 90, 0.7, "#ff9f1c", "#ef476f", left=True)
+    write_level(35, "little_fish", 150, 100, fish(84, 54, 1.3, "#ff9f1c", "#ef476f", left=True))
+    write_level(35, "small_shoal", 440, 340, shoal(5))
+    write_level(35, "bigger_shoal", 440, 340, shoal(12) + fish(225, 90, 0.7, "#ff9f1c", "#ef476f", left=True))
+    write_level(35, "biggest_shoal", 440, 340, shoal(23) + fish(225, 90, 0.7, "#ff9f1c", "#ef476f", left=True)
           + fish(220, 255, 0.7, "#ff9f1c", "#ef476f", left=True))
 
-    write(35, "fright", 160, 140, f"""
+    write_level(35, "fright", 160, 140, f"""
 <g stroke="{OUT}" stroke-width="6" stroke-linecap="round" fill="none"><path d="M30 40 L10 20 M60 30 L56 4 M90 36 L104 12"/></g>
 <g fill="#bde8ff" stroke="{OUT}" stroke-width="4"><path d="M120 60 Q140 90 120 100 Q100 90 120 60 Z"/>
 <path d="M40 80 Q56 104 40 112 Q24 104 40 80 Z"/></g>
 """)
 
-    write(35, "worm", 140, 260, f"""
+    write_level(35, "worm", 140, 260, f"""
 <path d="M70 0 V150" stroke="#ffffff" stroke-width="3" opacity="0.9"/>
 <path d="M70 150 V210 Q70 240 96 236 Q116 230 110 206" stroke="#8d99a6" stroke-width="8" fill="none" stroke-linecap="round"/>
 <polygon points="104,200 120,212 108,218" fill="#8d99a6"/>
@@ -333,7 +324,7 @@ def level36() -> None:
                      for row in range(12) for x in range(-60, 1080, 120))
     tufts = "".join(f'<path d="M{x} {y} l-8 -20 M{x + 10} {y} l6 -22"/>'
                     for x, y in ((80, 1000), (300, 1150), (520, 1040), (760, 1180), (980, 1060), (640, 900)))
-    write(36, "background", 1080, 1260, f"""
+    write_level(36, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="#b96a4e"/>
 {bricks}
 <rect x="0" y="590" width="1080" height="24" fill="#9c543c"/>
@@ -341,17 +332,17 @@ def level36() -> None:
 <g stroke="#5aa04c" stroke-width="5" stroke-linecap="round">{tufts}</g>
 """)
 
-    write(36, "pipes", 900, 360, f"""
+    write_level(36, "pipes", 900, 360, f"""
 <rect x="0" y="60" width="900" height="44" fill="#9aa6b2" stroke="{OUT}" stroke-width="6"/>
 <path d="M0 72 H900" stroke="#c9d2db" stroke-width="8"/>
 {tap_body(170)}{tap_body(530)}
 <rect x="830" y="40" width="40" height="84" rx="8" fill="#9aa6b2" stroke="{OUT}" stroke-width="6"/>
 """)
 
-    write(36, "handle", 150, 150, wheel(75, 75, 56))
-    write(36, "handle_seated", 150, 150, f'<rect x="63" y="80" width="24" height="70" fill="#6d7a87" stroke="{OUT}" '
+    write_level(36, "handle", 150, 150, wheel(75, 75, 56))
+    write_level(36, "handle_seated", 150, 150, f'<rect x="63" y="80" width="24" height="70" fill="#6d7a87" stroke="{OUT}" '
           f'stroke-width="5"/>' + wheel(75, 75, 56))
-    write(36, "flower_handle", 150, 220, f"""
+    write_level(36, "flower_handle", 150, 220, f"""
 <path d="M75 120 Q70 170 78 220" stroke="#3a8a3e" stroke-width="10" fill="none" stroke-linecap="round"/>
 <path d="M76 176 Q40 150 18 166 Q40 192 76 182 Z" fill="#4caf50" stroke="#2e7d32" stroke-width="4"/>
 <path d="M78 160 Q112 132 136 146 Q114 174 78 168 Z" fill="#4caf50" stroke="#2e7d32" stroke-width="4"/>
@@ -364,23 +355,23 @@ def level36() -> None:
                   f'ry="15" fill="{colour}" stroke="{OUT}" stroke-width="4"/>' for a in range(5))
         + f'<circle cx="{x}" cy="{y}" r="12" fill="#ffd23f" stroke="{OUT}" stroke-width="4"/>'
         for x, y, bend, colour in ((40, 70, -20, "#f15bb5"), (200, 90, 20, "#9b5de5")))
-    write(36, "pot", 240, 360, f"""
+    write_level(36, "pot", 240, 360, f"""
 {real}
 <path d="M40 220 H200 L176 352 H64 Z" fill="#e07a4f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <rect x="30" y="196" width="180" height="40" rx="8" fill="#f08f63" stroke="{OUT}" stroke-width="6"/>
 <ellipse cx="120" cy="200" rx="80" ry="10" fill="#6b4226"/>
 """)
 
-    write(36, "flowers_dry", 760, 260, flower_bed(True))
-    write(36, "flowers_watered", 760, 260, flower_bed(False))
+    write_level(36, "flowers_dry", 760, 260, flower_bed(True))
+    write_level(36, "flowers_watered", 760, 260, flower_bed(False))
 
-    write(36, "water", 60, 440, """
+    write_level(36, "water", 60, 440, """
 <rect x="14" y="0" width="32" height="420" rx="16" fill="#7fd3ff" opacity="0.85"/>
 <path d="M22 20 V390" stroke="#ffffff" stroke-width="6" opacity="0.7" stroke-linecap="round"/>
 <g fill="#7fd3ff"><circle cx="8" cy="420" r="8"/><circle cx="52" cy="416" r="7"/><circle cx="30" cy="434" r="6"/></g>
 """)
 
-    write(36, "watering_can", 220, 180, f"""
+    write_level(36, "watering_can", 220, 180, f"""
 <path d="M150 80 L214 30 L206 20 L140 66" fill="#4cc9f0" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <path d="M30 60 H160 V170 H30 Z" fill="#4cc9f0" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <path d="M40 60 Q95 -10 150 60" stroke="{OUT}" stroke-width="12" fill="none"/>
@@ -421,7 +412,7 @@ def level37() -> None:
         f'<polygon points="0,-70 -46,10 46,10" fill="#2f7d5b"/><polygon points="0,-40 -58,50 58,50" fill="#2f7d5b"/>'
         f'<polygon points="0,-70 -22,-32 -6,-36 0,-48 10,-34 22,-32" fill="#ffffff"/></g>'
         for x, y, s in ((90, 560, 0.9), (190, 590, 0.6), (900, 570, 0.8), (1000, 600, 0.6)))
-    write(37, "background", 1080, 1260, f"""
+    write_level(37, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#sky)"/>
 <circle cx="540" cy="420" r="150" fill="#ffe8a8" opacity="0.35"/>
 {cloud(230, 170, 0.8)}{cloud(850, 230, 0.6)}
@@ -434,16 +425,16 @@ def level37() -> None:
 <path d="M160 820 Q300 860 380 800"/><path d="M700 800 Q800 860 930 820"/></g>
 """, vertical("sky", "#ffc6a0", "#fff1d6"))
 
-    write(37, "sun", 120, 120, """
+    write_level(37, "sun", 120, 120, """
 <circle cx="60" cy="60" r="56" fill="#ffe066" opacity="0.5"/>
 <circle cx="60" cy="60" r="40" fill="#ffd23f" stroke="#ff9f1c" stroke-width="6"/>
 """)
 
-    write(37, "snowball", 140, 140, snowball(140, 2), SNOW37)
-    write(37, "snowball_big", 260, 260, snowball(260, 4), SNOW37)
-    write(37, "snowball_biggest", 440, 440, snowball(440, 6), SNOW37)
+    write_level(37, "snowball", 140, 140, snowball(140, 2), SNOW37)
+    write_level(37, "snowball_big", 260, 260, snowball(260, 4), SNOW37)
+    write_level(37, "snowball_biggest", 440, 440, snowball(440, 6), SNOW37)
 
-    write(37, "shovel", 140, 260, f"""
+    write_level(37, "shovel", 140, 260, f"""
 <path d="M70 20 V170" stroke="#a0522d" stroke-width="14" stroke-linecap="round"/>
 <rect x="44" y="8" width="52" height="22" rx="10" fill="#3a2e4a"/>
 <path d="M30 160 H110 L104 240 Q70 256 36 240 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
@@ -451,13 +442,9 @@ def level37() -> None:
 """)
 
 
-def make_count_levels() -> list[Path]:
-    WRITTEN.clear()
-    for level in (level33, level34, level35, level36, level37):
-        level()
-    return list(WRITTEN)
+def make() -> list[Path]:
+    return art_svg.collect(level33, level34, level35, level36, level37)
 
 
 if __name__ == "__main__":
-    for path in make_count_levels():
-        print(path.relative_to(ROOT))
+    art_svg.run(make)

@@ -1,34 +1,19 @@
 """Pictures of levels 29 to 32 (the levels won by doing a thing a number of times).
 
-Called from make_assets.py (make_counting_levels); runs on its own too:
+A generator for make_assets.py (make() -> list[Path]); runs on its own too:
 
-    python3 tools/art_counting_levels.py
+    python3 tools/art_levels_29_32.py
 
-Each picture is drawn at the size the level scene shows it, in the subset of
-SVG that the game's rasteriser understands (see make_assets.py). Deterministic:
-running it again rewrites the same files.
+Each picture is drawn at the size the level scene shows it, with the toolkit of
+art_svg.py. Deterministic: running it again rewrites the same files.
 """
 
 from __future__ import annotations
 
 from pathlib import Path
 
-from art_drag_levels import cloud, picture_writer, svg, vertical
-
-ROOT = Path(__file__).resolve().parent.parent
-
-WRITTEN: list[Path] = []
-
-OUT = "#3a2e4a"
-
-
-write = picture_writer(WRITTEN)
-
-
-def eye(x: float, y: float, r: float, look: float = 0.0) -> str:
-    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>'
-            f'<circle cx="{x + look}" cy="{y}" r="{r * 0.5:.1f}" fill="#2e2438"/>'
-            f'<circle cx="{x + look + r * 0.2:.1f}" cy="{y - r * 0.2:.1f}" r="{r * 0.15:.1f}" fill="#ffffff"/>')
+import art_svg
+from art_svg import OUT, cloud, eye, vertical, write_level
 
 
 def flower(x: float, y: float, petal: str) -> str:
@@ -68,7 +53,7 @@ def level29() -> None:
     flowers = "".join(flower(x, y, c) for x, y, c in (
         (120, 1120, "#ef476f"), (240, 1190, "#ffffff"), (420, 1140, "#f15bb5"), (700, 1180, "#ffffff"),
         (880, 1110, "#ef476f"), (980, 1200, "#9b5de5"), (60, 1210, "#ffd23f")))
-    write(29, "background", 1080, 1260, f"""
+    write_level(29, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#sky)"/>
 <circle cx="900" cy="150" r="70" fill="#ffe27a"/><circle cx="900" cy="150" r="100" fill="#ffe27a" opacity="0.3"/>
 {cloud(200, 180, 0.9)}{cloud(620, 110, 0.6)}{cloud(760, 380, 0.7)}{cloud(130, 520, 0.5, 0.8)}
@@ -88,7 +73,7 @@ def level29() -> None:
         gores.append(f'<path d="M{240 + 232 * a:.1f} 270 Q{240 + 232 * a:.1f} 20 240 20 Q{240 + 232 * b:.1f} 20 '
                      f'{240 + 232 * b:.1f} 270 Q{240 + 150 * b:.1f} 470 {240 + 60 * b:.1f} 540 L{240 + 60 * a:.1f} 540 '
                      f'Q{240 + 150 * a:.1f} 470 {240 + 232 * a:.1f} 270 Z" fill="{colour}"/>')
-    write(29, "balloon", 480, 840, f"""
+    write_level(29, "balloon", 480, 840, f"""
 {''.join(gores)}
 <path d="M8 270 Q8 20 240 20 Q472 20 472 270 Q390 470 300 540 L180 540 Q90 470 8 270 Z" fill="none" stroke="{OUT}" stroke-width="7" stroke-linejoin="round"/>
 <ellipse cx="170" cy="140" rx="60" ry="90" fill="#ffffff" opacity="0.25" transform="rotate(20 170 140)"/>
@@ -99,7 +84,7 @@ def level29() -> None:
 <circle cx="215" cy="634" r="30" fill="#ffd1a8" stroke="{OUT}" stroke-width="5"/>
 <path d="M186 626 Q190 596 215 596 Q240 596 244 626 Z" fill="#7a5236" stroke="{OUT}" stroke-width="4"/>
 <rect x="190" y="614" width="50" height="14" rx="6" fill="#9ad1ff" stroke="{OUT}" stroke-width="3"/>
-{eye(205, 640, 5)}{eye(227, 640, 5)}
+{eye(205, 640, 5, outline=True)}{eye(227, 640, 5, outline=True)}
 <path d="M206 652 Q215 658 224 652" fill="none" stroke="{OUT}" stroke-width="3" stroke-linecap="round"/>
 <path d="M245 676 Q262 668 262 652" fill="none" stroke="#ffd1a8" stroke-width="12" stroke-linecap="round"/>
 <rect x="252" y="628" width="34" height="36" rx="6" fill="#ffffff" stroke="{OUT}" stroke-width="4"/>
@@ -112,16 +97,16 @@ def level29() -> None:
 <path d="M175 712 V826 M220 712 V826 M265 712 V826 M310 712 V826" stroke="#a86b32" stroke-width="4" opacity="0.7"/>
 """)
 
-    write(29, "burner", 90, 80, f"""
+    write_level(29, "burner", 90, 80, f"""
 <path d="M45 4 Q70 30 64 50 Q58 66 45 66 Q32 66 26 50 Q20 30 45 4 Z" fill="#ff9f1c" stroke="#d9480f" stroke-width="4"/>
 <path d="M45 26 Q58 42 54 58 Q50 68 45 68 Q40 68 36 58 Q32 42 45 26 Z" fill="#ffd23f"/>
 <path d="M45 44 Q51 54 48 62 Q45 66 42 62 Q39 54 45 44 Z" fill="#ffffff" opacity="0.8"/>
 <rect x="26" y="64" width="38" height="12" rx="4" fill="#9aa5b1" stroke="{OUT}" stroke-width="3"/>
 """)
 
-    write(29, "sandbag", 90, 120, sack(45, 30, 80, 88))
+    write_level(29, "sandbag", 90, 120, sack(45, 30, 80, 88))
 
-    write(29, "tea_bag", 60, 90, f"""
+    write_level(29, "tea_bag", 60, 90, f"""
 <path d="M8 6 Q14 30 30 40" fill="none" stroke="#ffffff" stroke-width="3"/>
 <path d="M8 6 Q14 30 30 40" fill="none" stroke="{OUT}" stroke-width="1.5"/>
 <rect x="0" y="0" width="16" height="12" rx="2" fill="#ffd23f" stroke="{OUT}" stroke-width="3"/>
@@ -130,7 +115,7 @@ def level29() -> None:
 <path d="M20 84 Q33 76 46 84 L48 84 L18 84 Z" fill="#b07a3a" opacity="0.7"/>
 """)
 
-    write(29, "sandbag_dropped", 120, 80, f"""
+    write_level(29, "sandbag_dropped", 120, 80, f"""
 <ellipse cx="60" cy="68" rx="54" ry="10" fill="#000000" opacity="0.15"/>
 <path d="M14 60 Q6 30 30 22 Q60 12 92 24 Q116 34 106 60 Q60 74 14 60 Z" fill="#c8a26a" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
 <path d="M92 24 L110 12 L116 26 L104 38" fill="#c8a26a" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
@@ -138,7 +123,7 @@ def level29() -> None:
 <path d="M36 42 q18 6 36 0" fill="none" stroke="#a3824f" stroke-width="4" stroke-linecap="round"/>
 """)
 
-    write(29, "tea_bag_dropped", 70, 50, f"""
+    write_level(29, "tea_bag_dropped", 70, 50, f"""
 <ellipse cx="35" cy="44" rx="30" ry="5" fill="#000000" opacity="0.15"/>
 <path d="M10 40 L14 14 L40 12 L44 40 Z" fill="#f3e6c8" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
 <path d="M40 14 Q52 22 56 34" fill="none" stroke="{OUT}" stroke-width="2"/>
@@ -146,7 +131,7 @@ def level29() -> None:
 <path d="M16 26 h22" stroke="#b07a3a" stroke-width="3" opacity="0.6"/>
 """)
 
-    write(29, "pump", 150, 200, f"""
+    write_level(29, "pump", 150, 200, f"""
 <ellipse cx="75" cy="190" rx="64" ry="8" fill="#000000" opacity="0.15"/>
 <rect x="20" y="176" width="110" height="16" rx="6" fill="#3a2e4a"/>
 <rect x="58" y="50" width="34" height="130" rx="10" fill="#4361ee" stroke="{OUT}" stroke-width="5"/>
@@ -185,7 +170,7 @@ def level30() -> None:
     boards += "".join(f'<path d="M{x} {y0} V{y1}" stroke="#b07a4a" stroke-width="5"/>'
                       for x, y0, y1 in ((200, 900, 980), (640, 900, 980), (420, 980, 1070), (900, 980, 1070),
                                         (150, 1070, 1170), (700, 1070, 1170), (480, 1170, 1260), (960, 1170, 1260)))
-    write(30, "background", 1080, 1260, f"""
+    write_level(30, "background", 1080, 1260, f"""
 <rect width="1080" height="900" fill="#e3f4fa"/>
 {tiles}
 <rect x="420" y="90" width="280" height="220" rx="14" fill="#9ccfff" stroke="{OUT}" stroke-width="8"/>
@@ -202,7 +187,7 @@ def level30() -> None:
 <rect x="0" y="884" width="1080" height="24" fill="#ffffff" stroke="{OUT}" stroke-width="4"/>
 """)
 
-    write(30, "washer", 440, 520, f"""
+    write_level(30, "washer", 440, 520, f"""
 <ellipse cx="220" cy="510" rx="200" ry="10" fill="#000000" opacity="0.15"/>
 <rect x="10" y="10" width="420" height="490" rx="30" fill="#f4f7fb" stroke="{OUT}" stroke-width="7"/>
 <rect x="10" y="10" width="420" height="100" rx="30" fill="#dfe7f0" stroke="{OUT}" stroke-width="7"/>
@@ -217,19 +202,19 @@ def level30() -> None:
 <rect x="372" y="270" width="22" height="60" rx="8" fill="#9aa5b1" stroke="{OUT}" stroke-width="4"/>
 """)
 
-    write(30, "start_button", 70, 70, f"""
+    write_level(30, "start_button", 70, 70, f"""
 <circle cx="35" cy="35" r="30" fill="#4cd964" stroke="{OUT}" stroke-width="5"/>
 <polygon points="27,20 27,50 51,35" fill="#ffffff"/>
 """)
 
-    write(30, "sock_red", 130, 150, sock("#ef476f", "#ffffff", "#b8304f"))
-    write(30, "sock_blue", 130, 150, sock("#4361ee", "#9ccfff", "#2b3fa8"))
-    write(30, "sock_green", 130, 150, sock("#4cd964", "#ffd23f", "#2f9e44"))
+    write_level(30, "sock_red", 130, 150, sock("#ef476f", "#ffffff", "#b8304f"))
+    write_level(30, "sock_blue", 130, 150, sock("#4361ee", "#9ccfff", "#2b3fa8"))
+    write_level(30, "sock_green", 130, 150, sock("#4cd964", "#ffd23f", "#2f9e44"))
 
     bubbles = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" opacity="0.75"/>'
                       for x, y, r in ((70, 60, 14), (170, 70, 10), (200, 150, 16), (60, 170, 10), (120, 200, 12),
                                       (150, 40, 8), (40, 110, 8), (190, 110, 7)))
-    write(30, "drum_spin", 240, 240, f"""
+    write_level(30, "drum_spin", 240, 240, f"""
 <circle cx="120" cy="120" r="112" fill="#7fb7e8" opacity="0.55"/>
 <path d="M120 20 Q210 30 214 120" fill="none" stroke="#ffffff" stroke-width="12" stroke-linecap="round" opacity="0.7"/>
 <path d="M120 220 Q30 210 26 120" fill="none" stroke="#ffffff" stroke-width="12" stroke-linecap="round" opacity="0.7"/>
@@ -237,7 +222,7 @@ def level30() -> None:
 {bubbles}
 """)
 
-    write(30, "puppy", 360, 300, f"""
+    write_level(30, "puppy", 360, 300, f"""
 <ellipse cx="180" cy="250" rx="172" ry="46" fill="#9b5de5" stroke="{OUT}" stroke-width="6"/>
 <ellipse cx="180" cy="236" rx="140" ry="30" fill="#c39bf0"/>
 <ellipse cx="150" cy="206" rx="110" ry="50" fill="#f0c38e" stroke="{OUT}" stroke-width="6"/>
@@ -250,12 +235,12 @@ def level30() -> None:
 <ellipse cx="312" cy="112" rx="24" ry="52" fill="#a8743e" stroke="{OUT}" stroke-width="5" transform="rotate(-18 312 112)"/>
 <ellipse cx="262" cy="168" rx="40" ry="28" fill="#fbe3c4" stroke="{OUT}" stroke-width="4"/>
 <ellipse cx="262" cy="150" rx="14" ry="10" fill="#2e2438"/>
-{eye(226, 118, 11, 3)}{eye(290, 118, 11, 3)}
+{eye(226, 118, 11, 3, outline=True)}{eye(290, 118, 11, 3, outline=True)}
 <path d="M240 180 Q262 194 284 180" fill="none" stroke="{OUT}" stroke-width="4" stroke-linecap="round"/>
 <circle cx="210" cy="66" r="8" fill="#a8743e"/>
 """)
 
-    write(30, "detergent", 150, 200, f"""
+    write_level(30, "detergent", 150, 200, f"""
 <ellipse cx="75" cy="192" rx="60" ry="7" fill="#000000" opacity="0.15"/>
 <path d="M24 60 Q24 40 50 40 H110 Q128 40 128 60 V180 Q128 190 118 190 H34 Q24 190 24 180 Z" fill="#00bbf9" stroke="{OUT}" stroke-width="6"/>
 <path d="M96 40 V20 H124 Q138 20 138 40 V110 Q138 124 128 124" fill="none" stroke="{OUT}" stroke-width="14" stroke-linejoin="round"/>
@@ -284,7 +269,7 @@ def apple(cx: float, cy: float, r: float) -> str:
 def level31() -> None:
     fence = "".join(f'<rect x="{x}" y="800" width="34" height="130" rx="6" fill="#f4e1c1" stroke="{OUT}" stroke-width="4"/>'
                     for x in range(20, 1080, 90))
-    write(31, "background", 1080, 1260, f"""
+    write_level(31, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#sky)"/>
 {cloud(180, 140, 0.8)}{cloud(880, 220, 0.7)}{cloud(560, 80, 0.5, 0.8)}
 <path d="M0 700 Q270 600 540 680 T1080 660 V1260 H0 Z" fill="#a7d98a"/>
@@ -295,7 +280,7 @@ def level31() -> None:
 <ellipse cx="300" cy="1060" rx="50" ry="10"/></g>
 """, vertical("sky", "#8fd3ff", "#e6f6ff"))
 
-    write(31, "tree", 760, 1000, f"""
+    write_level(31, "tree", 760, 1000, f"""
 <ellipse cx="380" cy="980" rx="220" ry="20" fill="#000000" opacity="0.15"/>
 <path d="M330 980 Q350 760 340 560 L420 560 Q410 760 440 980 Z" fill="#8a5a3b" stroke="{OUT}" stroke-width="7" stroke-linejoin="round"/>
 <path d="M360 700 Q300 640 250 600 M400 660 Q460 610 500 580" fill="none" stroke="#8a5a3b" stroke-width="26" stroke-linecap="round"/>
@@ -314,11 +299,11 @@ def level31() -> None:
 <circle cx="120" cy="420" r="7"/><circle cx="420" cy="100" r="7"/></g>
 """)
 
-    write(31, "apple", 100, 100, apple(50, 55, 40))
+    write_level(31, "apple", 100, 100, apple(50, 55, 40))
 
     weave = "".join(f'<path d="M{x} 60 Q{x + 8} 130 {x} 204" fill="none" stroke="#a86b32" stroke-width="5"/>'
                     for x in range(70, 420, 50))
-    write(31, "basket", 480, 220, f"""
+    write_level(31, "basket", 480, 220, f"""
 <ellipse cx="240" cy="212" rx="200" ry="8" fill="#000000" opacity="0.15"/>
 <path d="M20 50 L60 200 Q240 222 420 200 L460 50 Z" fill="#c68642" stroke="{OUT}" stroke-width="7" stroke-linejoin="round"/>
 {weave}
@@ -326,7 +311,7 @@ def level31() -> None:
 <rect x="8" y="30" width="464" height="34" rx="16" fill="#a86b32" stroke="{OUT}" stroke-width="6"/>
 """)
 
-    write(31, "ladder", 200, 560, f"""
+    write_level(31, "ladder", 200, 560, f"""
 <path d="M40 550 L120 10 M150 550 L190 30" stroke="#8a5a3b" stroke-width="20" stroke-linecap="round"/>
 <path d="M40 550 L120 10 M150 550 L190 30" stroke="{OUT}" stroke-width="4" stroke-linecap="round" opacity="0.35"/>
 <g stroke="#b07a4a" stroke-width="14" stroke-linecap="round">
@@ -350,7 +335,7 @@ def monkey(happy: bool) -> str:
                  f'stroke-linejoin="round"/><path d="M164 210 q16 12 32 0" fill="#ff7a9a"/>')
         blush = '<ellipse cx="130" cy="182" rx="14" ry="8" fill="#ff8fab"/><ellipse cx="230" cy="182" rx="14" ry="8" fill="#ff8fab"/>'
     else:
-        eyes = eye(154, 150, 15, 3) + eye(206, 150, 15, 3)
+        eyes = eye(154, 150, 15, 3, outline=True) + eye(206, 150, 15, 3, outline=True)
         mouth = f'<ellipse cx="180" cy="206" rx="20" ry="16" fill="#7a1f3d" stroke="{OUT}" stroke-width="5"/>'
         blush = ""
     return f"""
@@ -387,7 +372,7 @@ def level32() -> None:
         for dx, dy in ((-260, 90), (-200, -60), (-40, -150), (160, -110), (250, 60), (120, 150), (-120, 170)))
     bushes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#173d2c"/>' for x, y, r in (
         (40, 880, 110), (200, 900, 90), (880, 880, 120), (1040, 860, 100), (600, 930, 80)))
-    write(32, "background", 1080, 1260, f"""
+    write_level(32, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#sky)"/>
 {stars}
 {bushes}
@@ -399,23 +384,23 @@ def level32() -> None:
 {leaves}
 """, vertical("sky", "#1b1f4b", "#4a3a7a"))
 
-    write(32, "banana", 150, 120, f"""
+    write_level(32, "banana", 150, 120, f"""
 <path d="{BANANA}" fill="#ffd23f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <path d="M44 56 Q60 92 104 100" fill="none" stroke="#e6a800" stroke-width="5" stroke-linecap="round"/>
 <path d="M38 30 L30 8 L46 6 L50 30" fill="#7a5236" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>
 <path d="M148 78 l6 6" stroke="{OUT}" stroke-width="8" stroke-linecap="round"/>
 """)
 
-    write(32, "moon", 160, 190, f"""
+    write_level(32, "moon", 160, 190, f"""
 <circle cx="80" cy="95" r="78" fill="#fff3a8" opacity="0.08"/>
 <path d="M96 8 Q20 30 22 100 Q26 168 100 184 Q52 150 52 96 Q54 42 96 8 Z" fill="#ffe066" stroke="#e6b800" stroke-width="5" stroke-linejoin="round"/>
 <path d="M70 40 Q46 80 56 132" fill="none" stroke="#fff7c2" stroke-width="6" stroke-linecap="round" opacity="0.8"/>
 """)
 
-    write(32, "monkey", 360, 400, monkey(False))
-    write(32, "monkey_happy", 360, 400, monkey(True))
+    write_level(32, "monkey", 360, 400, monkey(False))
+    write_level(32, "monkey_happy", 360, 400, monkey(True))
 
-    write(32, "peel", 130, 90, f"""
+    write_level(32, "peel", 130, 90, f"""
 <ellipse cx="65" cy="80" rx="56" ry="8" fill="#000000" opacity="0.2"/>
 <path d="M60 70 Q30 60 14 30 Q40 42 56 60 Z" fill="#ffd23f" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
 <path d="M66 70 Q70 40 60 12 Q84 34 76 68 Z" fill="#ffd23f" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
@@ -423,13 +408,13 @@ def level32() -> None:
 <rect x="56" y="66" width="22" height="16" rx="6" fill="#e6a800" stroke="{OUT}" stroke-width="4"/>
 """)
 
-    write(32, "coconut", 120, 120, f"""
+    write_level(32, "coconut", 120, 120, f"""
 <circle cx="60" cy="64" r="50" fill="#7a5236" stroke="{OUT}" stroke-width="6"/>
 <path d="M30 40 q10 -8 20 -4 M60 26 q10 -4 18 4 M24 74 q6 8 16 10 M84 88 q10 -4 14 -14" fill="none" stroke="#5c3d28" stroke-width="4" stroke-linecap="round"/>
 <circle cx="48" cy="52" r="6" fill="#3a2e4a"/><circle cx="68" cy="48" r="6" fill="#3a2e4a"/><circle cx="58" cy="66" r="6" fill="#3a2e4a"/>
 """)
 
-    write(32, "coconut_cracked", 140, 100, f"""
+    write_level(32, "coconut_cracked", 140, 100, f"""
 <ellipse cx="70" cy="92" rx="62" ry="7" fill="#000000" opacity="0.2"/>
 <path d="M8 60 A34 34 0 0 0 64 86 L58 60 Z" fill="#7a5236" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
 <path d="M14 60 A28 28 0 0 0 58 80 L54 62 Z" fill="#fffaf0"/>
@@ -439,15 +424,9 @@ def level32() -> None:
 """)
 
 
-def make_counting_levels() -> list[Path]:
-    WRITTEN.clear()
-    level29()
-    level30()
-    level31()
-    level32()
-    return list(WRITTEN)
+def make() -> list[Path]:
+    return art_svg.collect(level29, level30, level31, level32)
 
 
 if __name__ == "__main__":
-    for written in make_counting_levels():
-        print(written.relative_to(ROOT))
+    art_svg.run(make)

@@ -1,33 +1,20 @@
 """Pictures of levels 47 to 51 (the race, grandma's wool, the parrot, the sheep
 clicker and the lamp shelf).
 
-Called from make_assets.py (make_levels47_51); runs on its own too:
+A generator for make_assets.py (make() -> list[Path]); runs on its own too:
 
-    python3 tools/art_levels47_51.py
+    python3 tools/art_levels_47_51.py
 
-Drawn at the size the level scenes show them, in the SVG subset the game's
-rasteriser understands (see make_assets.py). Deterministic.
+Each picture is drawn at the size the level scene shows it, with the toolkit of
+art_svg.py. Deterministic: running it again rewrites the same files.
 """
 
 from __future__ import annotations
 
 from pathlib import Path
 
-from art_drag_levels import cloud, eye, picture_writer, svg, vertical
-
-ROOT = Path(__file__).resolve().parent.parent
-
-WRITTEN: list[Path] = []
-
-INK = "#2e2438"
-
-
-write = picture_writer(WRITTEN)
-
-
-def radial(gid: str, inner: str, outer: str) -> str:
-    return (f'<radialGradient id="{gid}" cx="0.5" cy="0.5" r="0.5">'
-            f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}"/></radialGradient>')
+import art_svg
+from art_svg import DARK, cloud, eye, radial, vertical, write_level
 
 
 # --------------------------------------------------------------------------
@@ -44,12 +31,12 @@ def level47() -> None:
     crowd = "".join(
         f'<rect x="{x - 22}" y="{560 + (i * 7) % 10}" width="44" height="40" rx="16" fill="{shirts[i % 5]}"/>'
         f'<circle cx="{x}" cy="{544 + (i * 7) % 10}" r="18" fill="{skins[i % 4]}"/>'
-        f'<circle cx="{x - 6}" cy="{542 + (i * 7) % 10}" r="3" fill="{INK}"/>'
-        f'<circle cx="{x + 6}" cy="{542 + (i * 7) % 10}" r="3" fill="{INK}"/>'
+        f'<circle cx="{x - 6}" cy="{542 + (i * 7) % 10}" r="3" fill="{DARK}"/>'
+        f'<circle cx="{x + 6}" cy="{542 + (i * 7) % 10}" r="3" fill="{DARK}"/>'
         f'<path d="M{x - 26} {556 + (i * 7) % 10} l-8 -26 M{x + 26} {556 + (i * 7) % 10} l8 -26" stroke="{skins[i % 4]}" '
         f'stroke-width="8" stroke-linecap="round"/>'
         for i, x in enumerate(range(40, 1080, 62)))
-    write(47, "background", 1080, 1260, f"""
+    write_level(47, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#sky)"/>
 <circle cx="900" cy="140" r="72" fill="#ffd23f"/>
 {cloud(220, 140, 0.9)}{cloud(640, 90, 0.6)}
@@ -83,22 +70,22 @@ def level47() -> None:
 <path d="M206 82 Q230 68 252 84" stroke="#ef476f" stroke-width="10" fill="none" stroke-linecap="round"/>
 <path d="M210 82 l-16 -10 M212 84 l-18 2" stroke="#ef476f" stroke-width="6" stroke-linecap="round"/>
 """
-    write(47, "turtle", 260, 160, shell + f"""
+    write_level(47, "turtle", 260, 160, shell + f"""
 {eye(234, 94, 8, 2)}
-<path d="M232 110 q10 4 16 -2" stroke="{INK}" stroke-width="4" fill="none" stroke-linecap="round"/>
-<path d="M226 86 l14 -4" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>
+<path d="M232 110 q10 4 16 -2" stroke="{DARK}" stroke-width="4" fill="none" stroke-linecap="round"/>
+<path d="M226 86 l14 -4" stroke="{DARK}" stroke-width="4" stroke-linecap="round"/>
 <path d="M8 60 h30 M2 80 h26 M12 100 h20" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.9"/>
 """)
     # Drawn over the turtle: the finish line now stands around it, its ribbon broken.
     checks = "".join(
-        f'<rect x="{20 + 40 * i}" y="{12 + 20 * j}" width="40" height="20" fill="{INK if (i + j) % 2 else "#ffffff"}"/>'
+        f'<rect x="{20 + 40 * i}" y="{12 + 20 * j}" width="40" height="20" fill="{DARK if (i + j) % 2 else "#ffffff"}"/>'
         for i in range(8) for j in range(3))
-    write(47, "turtle_winner", 360, 420, f"""
+    write_level(47, "turtle_winner", 360, 420, f"""
 <rect x="4" y="40" width="16" height="380" rx="6" fill="#e0e4ee" stroke="#8d96a8" stroke-width="4"/>
 <rect x="340" y="40" width="16" height="380" rx="6" fill="#e0e4ee" stroke="#8d96a8" stroke-width="4"/>
 <rect x="18" y="8" width="324" height="68" rx="6" fill="#ffffff"/>
 {checks}
-<rect x="18" y="8" width="324" height="68" rx="6" fill="none" stroke="{INK}" stroke-width="5"/>
+<rect x="18" y="8" width="324" height="68" rx="6" fill="none" stroke="{DARK}" stroke-width="5"/>
 <circle cx="12" cy="40" r="12" fill="#ffd23f" stroke="#e0a800" stroke-width="4"/>
 <circle cx="348" cy="40" r="12" fill="#ffd23f" stroke="#e0a800" stroke-width="4"/>
 <path d="M20 300 Q40 330 36 372" stroke="#ef476f" stroke-width="9" fill="none" stroke-linecap="round"/>
@@ -106,12 +93,12 @@ def level47() -> None:
 <path d="M168 254 L154 226 M192 254 L206 226" stroke="#4d96ff" stroke-width="10" stroke-linecap="round"/>
 <circle cx="180" cy="272" r="22" fill="#ffd23f" stroke="#e0a800" stroke-width="5"/>
 <polygon points="180,258 185,268 196,269 188,276 190,287 180,281 170,287 172,276 164,269 175,268" fill="#fff3c4"/>
-<path d="M276 364 Q286 376 300 364" stroke="{INK}" stroke-width="4" fill="#ff8fab" stroke-linecap="round"/>
+<path d="M276 364 Q286 376 300 364" stroke="{DARK}" stroke-width="4" fill="#ff8fab" stroke-linecap="round"/>
 <g fill="#ffd23f"><polygon points="70,150 76,164 91,166 80,176 83,191 70,183 57,191 60,176 49,166 64,164"/>
 <polygon points="290,130 295,141 307,142 298,150 300,162 290,156 280,162 282,150 273,142 285,141"/>
 <polygon points="120,110 124,118 133,119 126,125 128,134 120,129 112,134 114,125 107,119 116,118"/></g>
 """)
-    write(47, "hare", 260, 260, f"""
+    write_level(47, "hare", 260, 260, f"""
 <ellipse cx="130" cy="246" rx="100" ry="10" fill="#000000" opacity="0.18"/>
 <path d="M70 190 L20 236 M96 196 L70 244" stroke="#c8a27a" stroke-width="20" stroke-linecap="round"/>
 <path d="M170 196 L236 210 M150 200 L176 246" stroke="#c8a27a" stroke-width="20" stroke-linecap="round"/>
@@ -123,21 +110,21 @@ def level47() -> None:
 <path d="M184 60 Q172 24 176 16 M212 62 Q220 26 226 20" stroke="#ffb3c1" stroke-width="6" fill="none" stroke-linecap="round"/>
 <ellipse cx="206" cy="96" rx="40" ry="34" fill="#d9b48f" stroke="#8a6440" stroke-width="5"/>
 {eye(216, 88, 9, 3)}
-<path d="M206 80 l18 -4" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>
+<path d="M206 80 l18 -4" stroke="{DARK}" stroke-width="4" stroke-linecap="round"/>
 <circle cx="244" cy="100" r="6" fill="#ff8fab"/>
-<path d="M222 112 Q232 120 244 112" stroke="{INK}" stroke-width="4" fill="none" stroke-linecap="round"/>
+<path d="M222 112 Q232 120 244 112" stroke="{DARK}" stroke-width="4" fill="none" stroke-linecap="round"/>
 <path d="M120 150 q20 20 40 0" stroke="#8a6440" stroke-width="4" fill="none"/>
 <path d="M0 150 h30 M10 176 h26" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>
 """)
     checks = "".join(
-        f'<rect x="{20 + 20 * i}" y="{12 + 20 * j}" width="20" height="20" fill="{INK if (i + j) % 2 else "#ffffff"}"/>'
+        f'<rect x="{20 + 20 * i}" y="{12 + 20 * j}" width="20" height="20" fill="{DARK if (i + j) % 2 else "#ffffff"}"/>'
         for i in range(8) for j in range(3))
-    write(47, "finish_line", 200, 420, f"""
+    write_level(47, "finish_line", 200, 420, f"""
 <rect x="12" y="40" width="16" height="380" rx="6" fill="#e0e4ee" stroke="#8d96a8" stroke-width="4"/>
 <rect x="172" y="40" width="16" height="380" rx="6" fill="#e0e4ee" stroke="#8d96a8" stroke-width="4"/>
-<rect x="18" y="8" width="164" height="68" rx="6" fill="#ffffff" stroke="{INK}" stroke-width="5"/>
+<rect x="18" y="8" width="164" height="68" rx="6" fill="#ffffff" stroke="{DARK}" stroke-width="5"/>
 {checks}
-<rect x="18" y="8" width="164" height="68" rx="6" fill="none" stroke="{INK}" stroke-width="5"/>
+<rect x="18" y="8" width="164" height="68" rx="6" fill="none" stroke="{DARK}" stroke-width="5"/>
 <path d="M28 300 Q100 318 172 300" stroke="#ef476f" stroke-width="10" fill="none" stroke-linecap="round"/>
 <circle cx="20" cy="40" r="12" fill="#ffd23f" stroke="#e0a800" stroke-width="4"/>
 <circle cx="180" cy="40" r="12" fill="#ffd23f" stroke="#e0a800" stroke-width="4"/>
@@ -160,7 +147,7 @@ def yarn_ball(cx: float, cy: float, r: float) -> str:
 def level48() -> None:
     stripes = "".join(f'<rect x="{x}" width="40" height="640" fill="#f6e7c8"/>' for x in range(0, 1080, 80))
     planks = "".join(f'<path d="M0 {y} H1080" stroke="#a86b3c" stroke-width="4"/>' for y in range(700, 1260, 70))
-    write(48, "background", 1080, 1260, f"""
+    write_level(48, "background", 1080, 1260, f"""
 <rect width="1080" height="640" fill="#fbefd6"/>
 {stripes}
 <rect x="650" y="90" width="330" height="300" rx="10" fill="url(#view)" stroke="#8a5a3b" stroke-width="14"/>
@@ -181,7 +168,7 @@ def level48() -> None:
 """, vertical("view", "#8fd0ff", "#dff2ff"))
 
     skin = "#f5cfb0"
-    write(48, "grandma", 460, 600, f"""
+    write_level(48, "grandma", 460, 600, f"""
 <path d="M30 200 Q20 90 120 80 H340 Q440 90 430 200 V470 H30 Z" fill="#2a9d8f" stroke="#1d6f66" stroke-width="8"/>
 <rect x="0" y="300" width="90" height="230" rx="40" fill="#2a9d8f" stroke="#1d6f66" stroke-width="8"/>
 <rect x="370" y="300" width="90" height="230" rx="40" fill="#2a9d8f" stroke="#1d6f66" stroke-width="8"/>
@@ -203,11 +190,11 @@ def level48() -> None:
 <circle cx="202" cy="178" r="22" fill="#ffffff" fill-opacity="0.5" stroke="#8a5a3b" stroke-width="5"/>
 <circle cx="258" cy="178" r="22" fill="#ffffff" fill-opacity="0.5" stroke="#8a5a3b" stroke-width="5"/>
 <path d="M224 176 H236" stroke="#8a5a3b" stroke-width="5"/>
-<path d="M192 180 Q202 172 212 180 M248 180 Q258 172 268 180" stroke="{INK}" stroke-width="4" fill="none" stroke-linecap="round"/>
+<path d="M192 180 Q202 172 212 180 M248 180 Q258 172 268 180" stroke="{DARK}" stroke-width="4" fill="none" stroke-linecap="round"/>
 <circle cx="186" cy="208" r="10" fill="#ff8fab" opacity="0.6"/><circle cx="274" cy="208" r="10" fill="#ff8fab" opacity="0.6"/>
 <path d="M214 220 Q230 212 246 220" stroke="#7a1f3d" stroke-width="5" fill="none" stroke-linecap="round"/>
 """)
-    write(48, "grandma_happy", 460, 600, f"""
+    write_level(48, "grandma_happy", 460, 600, f"""
 <circle cx="230" cy="170" r="60" fill="{skin}"/>
 <circle cx="202" cy="178" r="22" fill="#ffffff" fill-opacity="0.5" stroke="#8a5a3b" stroke-width="5"/>
 <circle cx="258" cy="178" r="22" fill="#ffffff" fill-opacity="0.5" stroke="#8a5a3b" stroke-width="5"/>
@@ -224,35 +211,35 @@ def level48() -> None:
 <path d="M60 62 L70 164 M110 62 L112 164 M150 62 L148 164 M200 62 L190 164" stroke="#b07d4f" stroke-width="5"/>
 <rect x="6" y="50" width="248" height="22" rx="11" fill="#e9c46a" stroke="#8a5a3b" stroke-width="6"/>
 """
-    write(48, "basket", 260, 170, """
+    write_level(48, "basket", 260, 170, """
 <path d="M70 56 L40 4 M190 56 L226 10" stroke="#c0c8d8" stroke-width="8" stroke-linecap="round"/>
 <circle cx="40" cy="4" r="6" fill="#ffd23f"/><circle cx="226" cy="10" r="6" fill="#ffd23f"/>
 <ellipse cx="130" cy="60" rx="116" ry="16" fill="#6d4c2f"/>
 """ + basket_front)
-    write(48, "basket_full", 260, 170, f"""
+    write_level(48, "basket_full", 260, 170, f"""
 <path d="M70 56 L40 4 M190 56 L226 10" stroke="#c0c8d8" stroke-width="8" stroke-linecap="round"/>
 <circle cx="40" cy="4" r="6" fill="#ffd23f"/><circle cx="226" cy="10" r="6" fill="#ffd23f"/>
 {yarn_ball(130, 44, 42)}
 """ + basket_front)
-    write(48, "yarn", 140, 140, yarn_ball(62, 66, 50) + """
+    write_level(48, "yarn", 140, 140, yarn_ball(62, 66, 50) + """
 <path d="M104 90 Q130 110 118 134" stroke="#e63946" stroke-width="5" fill="none" stroke-linecap="round"/>
 """)
     panels = "".join(
-        f'<polygon points="{p}" fill="{INK}"/>'
+        f'<polygon points="{p}" fill="{DARK}"/>'
         for p in ("75,52 94,66 87,88 63,88 56,66", "75,10 92,20 75,30 58,20", "20,60 34,50 42,70 30,86 18,80",
                   "130,60 116,50 108,70 120,86 132,80", "50,120 62,104 88,104 100,120 75,136"))
-    write(48, "football", 150, 150, f"""
-<circle cx="75" cy="75" r="68" fill="#ffffff" stroke="{INK}" stroke-width="5"/>
+    write_level(48, "football", 150, 150, f"""
+<circle cx="75" cy="75" r="68" fill="#ffffff" stroke="{DARK}" stroke-width="5"/>
 {panels}
-<path d="M75 52 V30 M94 66 L116 56 M87 88 L102 106 M63 88 L48 106 M56 66 L34 56" stroke="{INK}" stroke-width="4"/>
-<circle cx="75" cy="75" r="68" fill="none" stroke="{INK}" stroke-width="5"/>
+<path d="M75 52 V30 M94 66 L116 56 M87 88 L102 106 M63 88 L48 106 M56 66 L34 56" stroke="{DARK}" stroke-width="4"/>
+<circle cx="75" cy="75" r="68" fill="none" stroke="{DARK}" stroke-width="5"/>
 """)
-    write(48, "basketball", 150, 150, f"""
+    write_level(48, "basketball", 150, 150, f"""
 <circle cx="75" cy="75" r="68" fill="#f77f00" stroke="#9c4a00" stroke-width="5"/>
-<path d="M7 75 H143 M75 7 V143 M28 26 Q60 75 28 124 M122 26 Q90 75 122 124" stroke="{INK}" stroke-width="5" fill="none"/>
+<path d="M7 75 H143 M75 7 V143 M28 26 Q60 75 28 124 M122 26 Q90 75 122 124" stroke="{DARK}" stroke-width="5" fill="none"/>
 <ellipse cx="50" cy="44" rx="16" ry="9" fill="#ffffff" opacity="0.35"/>
 """)
-    write(48, "cat", 300, 220, f"""
+    write_level(48, "cat", 300, 220, f"""
 <ellipse cx="150" cy="206" rx="130" ry="12" fill="#000000" opacity="0.15"/>
 <path d="M40 170 Q0 150 20 110" stroke="#f4a261" stroke-width="22" fill="none" stroke-linecap="round"/>
 <ellipse cx="130" cy="160" rx="100" ry="48" fill="#f4a261" stroke="#b5652b" stroke-width="5"/>
@@ -264,8 +251,8 @@ def level48() -> None:
 <path d="M194 76 L196 54 L210 68 Z M264 76 L262 54 L250 68 Z" fill="#ffb3c1"/>
 {eye(212, 108, 11, 4)}{eye(250, 108, 11, 4)}
 <path d="M224 128 l6 6 l6 -6 z" fill="#ff8fab"/>
-<path d="M230 134 q-8 10 -16 4 M230 134 q8 10 16 4" stroke="{INK}" stroke-width="3" fill="none" stroke-linecap="round"/>
-<path d="M196 132 H170 M198 140 L172 148 M264 132 H290 M262 140 L288 148" stroke="{INK}" stroke-width="2"/>
+<path d="M230 134 q-8 10 -16 4 M230 134 q8 10 16 4" stroke="{DARK}" stroke-width="3" fill="none" stroke-linecap="round"/>
+<path d="M196 132 H170 M198 140 L172 148 M264 132 H290 M262 140 L288 148" stroke="{DARK}" stroke-width="2"/>
 """)
 
 
@@ -293,7 +280,7 @@ def level49() -> None:
         f'<path d="M-10 -240 q-90 -10 -140 50 q70 -30 140 -50 q-40 -70 -120 -70 q80 10 120 70 q40 -80 120 -80 '
         f'q-70 20 -120 80 q100 -20 150 40 q-80 -30 -150 -40z" fill="#2e9e5b"/></g>'
         for x, y, sc in ((160, 560, 1.0), (470, 560, 0.8), (880, 560, 1.1)))
-    write(49, "background", 1080, 1260, f"""
+    write_level(49, "background", 1080, 1260, f"""
 <rect width="1080" height="700" fill="#f1c27d"/>
 <g fill="#e3ad63"><rect x="0" y="0" width="1080" height="20"/><rect x="0" y="120" width="1080" height="8"/>
 <rect x="0" y="260" width="1080" height="8"/><rect x="0" y="400" width="1080" height="8"/><rect x="0" y="540" width="1080" height="8"/></g>
@@ -327,19 +314,19 @@ def level49() -> None:
 <path d="M238 96 Q300 100 280 160 Q262 140 236 136 Z" fill="#ffb703" stroke="#c77800" stroke-width="5" stroke-linejoin="round"/>
 <path d="M240 134 Q262 140 276 156 Q250 160 238 148 Z" fill="#5d4037"/>
 """
-    write(49, "parrot", 340, 460, parrot_body + beak_closed + f"""
-<circle cx="222" cy="102" r="11" fill="{INK}"/><circle cx="226" cy="98" r="3" fill="#ffffff"/>
+    write_level(49, "parrot", 340, 460, parrot_body + beak_closed + f"""
+<circle cx="222" cy="102" r="11" fill="{DARK}"/><circle cx="226" cy="98" r="3" fill="#ffffff"/>
 """)
-    write(49, "parrot_singing", 340, 460, f"""
+    write_level(49, "parrot_singing", 340, 460, f"""
 <circle cx="190" cy="110" r="64" fill="#e63946"/>
 <ellipse cx="220" cy="104" rx="30" ry="26" fill="#ffffff"/>
-<path d="M206 100 Q222 88 238 100" stroke="{INK}" stroke-width="6" fill="none" stroke-linecap="round"/>
+<path d="M206 100 Q222 88 238 100" stroke="{DARK}" stroke-width="6" fill="none" stroke-linecap="round"/>
 <path d="M238 92 Q306 80 298 128 Q270 112 240 116 Z" fill="#ffb703" stroke="#c77800" stroke-width="5" stroke-linejoin="round"/>
 <path d="M240 132 Q270 140 290 166 Q256 172 236 146 Z" fill="#ffb703" stroke="#c77800" stroke-width="5" stroke-linejoin="round"/>
 <path d="M244 118 Q268 124 282 140 L240 134 Z" fill="#9d1f2a"/>
 {note(300, 60, 20, "#9b5de5")}{note(20, 120, 22, "#06d6a0", True)}{note(280, 250, 18, "#ef476f")}
 """)
-    write(49, "thinking", 180, 150, f"""
+    write_level(49, "thinking", 180, 150, f"""
 <circle cx="160" cy="140" r="8" fill="#ffffff" stroke="#b8c4d6" stroke-width="3"/>
 <circle cx="140" cy="118" r="12" fill="#ffffff" stroke="#b8c4d6" stroke-width="3"/>
 <ellipse cx="80" cy="60" rx="74" ry="52" fill="#ffffff" stroke="#b8c4d6" stroke-width="4"/>
@@ -356,8 +343,8 @@ def level49() -> None:
 <g fill="#5a4409"><circle cx="170" cy="41" r="7"/><circle cx="205" cy="41" r="7"/><circle cx="240" cy="41" r="7"/>
 <circle cx="275" cy="41" r="7"/><circle cx="310" cy="41" r="7"/></g>
 """
-    write(49, "flute", 420, 80, flute)
-    write(49, "flute_playing", 420, 80, flute + """
+    write_level(49, "flute", 420, 80, flute)
+    write_level(49, "flute_playing", 420, 80, flute + """
 <g stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.9"><path d="M20 10 l-10 -8 M40 6 l0 -6 M400 10 l10 -8 M380 6 l0 -6"/>
 <path d="M20 72 l-10 8 M400 72 l10 8"/></g>
 """)
@@ -368,8 +355,8 @@ def level49() -> None:
     colours = ("#9b5de5", "#06d6a0", "#ef476f", "#ffd23f")
     for index, (_, placed) in enumerate(notes, 1):
         body = "".join(note(x, y, size, colours[i % 4], double) for i, (x, y, size, double) in enumerate(placed))
-        write(49, f"notes_{index}", 300, 220, body)
-    write(49, "cracker", 160, 110, """
+        write_level(49, f"notes_{index}", 300, 220, body)
+    write_level(49, "cracker", 160, 110, """
 <ellipse cx="80" cy="84" rx="76" ry="22" fill="#ffffff" stroke="#b8c4d6" stroke-width="4"/>
 <rect x="30" y="30" width="100" height="56" rx="8" fill="#e9c46a" stroke="#b07d2a" stroke-width="5"/>
 <g fill="#b07d2a"><circle cx="50" cy="46" r="4"/><circle cx="80" cy="46" r="4"/><circle cx="110" cy="46" r="4"/>
@@ -385,12 +372,12 @@ def sheep(x: float, y: float, scale: float, flip: bool = False) -> str:
     wool = "".join(f'<circle cx="{cx}" cy="{cy}" r="{r}"/>' for cx, cy, r in (
         (-40, -10, 24), (-18, -26, 26), (10, -26, 26), (36, -12, 24), (30, 10, 24), (0, 14, 26), (-30, 12, 24)))
     return (f'<g transform="translate({x} {y}) scale({scale}){turn}">'
-            f'<path d="M-26 24 V56 M-8 28 V60 M14 28 V60 M30 24 V56" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>'
+            f'<path d="M-26 24 V56 M-8 28 V60 M14 28 V60 M30 24 V56" stroke="{DARK}" stroke-width="8" stroke-linecap="round"/>'
             f'<g fill="#ffffff" stroke="#c8cfdb" stroke-width="3">{wool}</g>'
             f'<g fill="#ffffff">{wool}</g>'
-            f'<ellipse cx="56" cy="-12" rx="20" ry="24" fill="{INK}"/>'
-            f'<ellipse cx="42" cy="-28" rx="12" ry="6" fill="{INK}" transform="rotate(-30 42 -28)"/>'
-            f'<circle cx="62" cy="-18" r="5" fill="#ffffff"/><circle cx="63" cy="-18" r="2.5" fill="{INK}"/>'
+            f'<ellipse cx="56" cy="-12" rx="20" ry="24" fill="{DARK}"/>'
+            f'<ellipse cx="42" cy="-28" rx="12" ry="6" fill="{DARK}" transform="rotate(-30 42 -28)"/>'
+            f'<circle cx="62" cy="-18" r="5" fill="#ffffff"/><circle cx="63" cy="-18" r="2.5" fill="{DARK}"/>'
             f'<circle cx="40" cy="-38" r="10" fill="#ffffff"/></g>')
 
 
@@ -401,7 +388,7 @@ def level50() -> None:
         (930, 420, 1.0, False), (90, 540, 1.0, False)))
     posts = "".join(f'<rect x="{x}" y="520" width="22" height="110" rx="4" fill="#a47148" stroke="#6d4c2f" stroke-width="4"/>'
                     for x in range(30, 1080, 150))
-    write(50, "background", 1080, 1260, f"""
+    write_level(50, "background", 1080, 1260, f"""
 <rect width="1080" height="1260" fill="url(#sky)"/>
 <circle cx="150" cy="80" r="56" fill="#ffd23f"/>
 {cloud(560, 70, 0.6)}{cloud(900, 100, 0.5)}
@@ -417,7 +404,7 @@ def level50() -> None:
 <circle cx="1000" cy="980" r="10" fill="#ffffff"/><circle cx="1000" cy="980" r="4" fill="#ffd23f"/></g>
 """, vertical("sky", "#8fd0ff", "#e6f6ff"))
 
-    write(50, "clicker", 360, 420, f"""
+    write_level(50, "clicker", 360, 420, f"""
 <circle cx="180" cy="370" r="40" fill="none" stroke="#8d96a8" stroke-width="14"/>
 <circle cx="180" cy="230" r="150" fill="url(#chrome)" stroke="#5f6b80" stroke-width="8"/>
 <circle cx="180" cy="230" r="128" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.5"/>
@@ -426,37 +413,37 @@ def level50() -> None:
 <circle cx="120" cy="330" r="8" fill="#5f6b80"/><circle cx="240" cy="330" r="8" fill="#5f6b80"/>
 """, radial("chrome", "#f4f6fa", "#aab3c2"))
     stem = '<rect x="52" y="{top}" width="36" height="{h}" fill="#aab3c2" stroke="#5f6b80" stroke-width="5"/>'
-    write(50, "button_up", 140, 90, stem.format(top=30, h=64) + """
+    write_level(50, "button_up", 140, 90, stem.format(top=30, h=64) + """
 <rect x="20" y="8" width="100" height="34" rx="14" fill="#ef476f" stroke="#b8304f" stroke-width="6"/>
 <rect x="32" y="14" width="60" height="8" rx="4" fill="#ffffff" opacity="0.5"/>
 """)
-    write(50, "button_down", 140, 90, stem.format(top=52, h=42) + """
+    write_level(50, "button_down", 140, 90, stem.format(top=52, h=42) + """
 <rect x="20" y="34" width="100" height="30" rx="14" fill="#d63a5f" stroke="#b8304f" stroke-width="6"/>
 <rect x="32" y="39" width="60" height="7" rx="4" fill="#ffffff" opacity="0.4"/>
 <path d="M6 20 l10 10 M134 20 l-10 10 M70 2 v12" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>
 """)
-    write(50, "reset_knob", 110, 110, f"""
+    write_level(50, "reset_knob", 110, 110, f"""
 <circle cx="55" cy="55" r="48" fill="#4d96ff" stroke="#2f6fd0" stroke-width="6"/>
 <path d="M78 44 A26 26 0 1 0 80 66" stroke="#ffffff" stroke-width="10" fill="none" stroke-linecap="round"/>
 <polygon points="66,26 90,34 74,54" fill="#ffffff"/>
 """)
-    write(50, "done_button", 220, 130, f"""
+    write_level(50, "done_button", 220, 130, f"""
 <rect x="8" y="14" width="204" height="108" rx="36" fill="#1f9d55"/>
 <rect x="8" y="6" width="204" height="104" rx="36" fill="#2ecc71" stroke="#1f9d55" stroke-width="6"/>
 <rect x="30" y="16" width="120" height="16" rx="8" fill="#ffffff" opacity="0.35"/>
 <path d="M74 58 L100 84 L150 34" stroke="#ffffff" stroke-width="16" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
 """)
-    write(50, "dog", 240, 220, f"""
+    write_level(50, "dog", 240, 220, f"""
 <ellipse cx="120" cy="208" rx="100" ry="10" fill="#000000" opacity="0.15"/>
-<path d="M40 180 Q0 160 14 120" stroke="{INK}" stroke-width="18" fill="none" stroke-linecap="round"/>
-<ellipse cx="110" cy="160" rx="76" ry="46" fill="{INK}"/>
+<path d="M40 180 Q0 160 14 120" stroke="{DARK}" stroke-width="18" fill="none" stroke-linecap="round"/>
+<ellipse cx="110" cy="160" rx="76" ry="46" fill="{DARK}"/>
 <ellipse cx="124" cy="166" rx="40" ry="36" fill="#ffffff"/>
 <path d="M90 196 V212 M150 196 V212" stroke="#ffffff" stroke-width="16" stroke-linecap="round"/>
-<circle cx="164" cy="90" r="52" fill="{INK}"/>
+<circle cx="164" cy="90" r="52" fill="{DARK}"/>
 <path d="M164 60 Q150 90 156 140 Q190 150 200 120 Q186 90 176 60 Z" fill="#ffffff"/>
-<path d="M120 60 L110 24 L144 44 Z M206 60 L220 24 L186 44 Z" fill="{INK}"/>
+<path d="M120 60 L110 24 L144 44 Z M206 60 L220 24 L186 44 Z" fill="{DARK}"/>
 {eye(144, 86, 10, 2)}{eye(188, 86, 10, 2)}
-<ellipse cx="172" cy="120" rx="12" ry="8" fill="{INK}"/>
+<ellipse cx="172" cy="120" rx="12" ry="8" fill="{DARK}"/>
 <path d="M172 128 q0 14 10 18" stroke="#ef476f" stroke-width="8" fill="none" stroke-linecap="round"/>
 """)
 
@@ -500,25 +487,25 @@ def bulb_face(cx: float, cy: float, size: float, mood: str) -> str:
     if mood == "stern":
         brows = (f'<path d="M{cx - size * 0.42:.1f} {cy - e * 1.8:.1f} l{size * 0.26:.1f} {e * 0.8:.1f} '
                  f'M{cx + size * 0.32:.1f} {cy - e * 1.8:.1f} l{-size * 0.26:.1f} {e * 0.8:.1f}" '
-                 f'stroke="{INK}" stroke-width="4" stroke-linecap="round"/>')
-        mouth = f'<path d="M{cx - size * 0.2:.1f} {cy + size * 0.32:.1f} h{size * 0.3:.1f}" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+                 f'stroke="{DARK}" stroke-width="4" stroke-linecap="round"/>')
+        mouth = f'<path d="M{cx - size * 0.2:.1f} {cy + size * 0.32:.1f} h{size * 0.3:.1f}" stroke="{DARK}" stroke-width="4" stroke-linecap="round"/>'
     elif mood == "hopeful":
         brows = (f'<path d="M{cx - size * 0.4:.1f} {cy - e * 1.5:.1f} l{size * 0.22:.1f} {-e * 0.6:.1f} '
                  f'M{cx + size * 0.3:.1f} {cy - e * 1.5:.1f} l{-size * 0.22:.1f} {-e * 0.6:.1f}" '
-                 f'stroke="{INK}" stroke-width="3" stroke-linecap="round"/>')
+                 f'stroke="{DARK}" stroke-width="3" stroke-linecap="round"/>')
         mouth = (f'<path d="M{cx - size * 0.22:.1f} {cy + size * 0.26:.1f} Q{cx - size * 0.05:.1f} {cy + size * 0.46:.1f} '
-                 f'{cx + size * 0.12:.1f} {cy + size * 0.26:.1f}" stroke="{INK}" stroke-width="3" fill="#ff8fab" stroke-linecap="round"/>')
+                 f'{cx + size * 0.12:.1f} {cy + size * 0.26:.1f}" stroke="{DARK}" stroke-width="3" fill="#ff8fab" stroke-linecap="round"/>')
     else:  # content
         brows = ""
         mouth = (f'<path d="M{cx - size * 0.22:.1f} {cy + size * 0.28:.1f} Q{cx - size * 0.05:.1f} {cy + size * 0.4:.1f} '
-                 f'{cx + size * 0.12:.1f} {cy + size * 0.28:.1f}" stroke="{INK}" stroke-width="4" fill="none" stroke-linecap="round"/>')
+                 f'{cx + size * 0.12:.1f} {cy + size * 0.28:.1f}" stroke="{DARK}" stroke-width="4" fill="none" stroke-linecap="round"/>')
     cheeks = (f'<circle cx="{cx - size * 0.42:.1f}" cy="{cy + size * 0.2:.1f}" r="{size * 0.07:.1f}" fill="#ff8fab" opacity="0.6"/>'
               f'<circle cx="{cx + size * 0.32:.1f}" cy="{cy + size * 0.2:.1f}" r="{size * 0.07:.1f}" fill="#ff8fab" opacity="0.6"/>')
     return eyes + brows + mouth + cheeks
 
 
 def level51() -> None:
-    write(51, "background", 1080, 1260, f"""
+    write_level(51, "background", 1080, 1260, f"""
 <rect width="1080" height="1000" fill="#d7e3fc"/>
 <g fill="#c4d3f5">{"".join(f'<rect x="{x}" y="0" width="50" height="1000"/>' for x in range(0, 1080, 100))}</g>
 <rect y="180" width="1080" height="34" fill="#8a5a3b"/>
@@ -548,12 +535,12 @@ def level51() -> None:
     for index, (cx, face_y, width, height, mood) in faces.items():
         bottom = 140
         top = bottom - height
-        write(51, f"bulb_{index}", 150, 140, bulb(cx + 5, bottom, width * 0.92, height,
+        write_level(51, f"bulb_{index}", 150, 140, bulb(cx + 5, bottom, width * 0.92, height,
                                                   bulb_face(cx + 5, top + width * 0.42, width * 0.6, mood), glass_tints[index]))
-    write(51, "bulb_tiny", 150, 140, bulb(75, 140, 60, 90, bulb_face(75, 140 - 90 + 26, 40, "hopeful")) + """
+    write_level(51, "bulb_tiny", 150, 140, bulb(75, 140, 60, 90, bulb_face(75, 140 - 90 + 26, 40, "hopeful")) + """
 <path d="M118 40 q10 -14 24 -8 M120 56 q14 -4 22 6" stroke="#4d96ff" stroke-width="4" fill="none" stroke-linecap="round"/>
 """)
-    write(51, "lamp", 240, 140, """
+    write_level(51, "lamp", 240, 140, """
 <ellipse cx="120" cy="128" rx="100" ry="12" fill="#000000" opacity="0.18"/>
 <path d="M30 126 Q30 104 120 104 Q210 104 210 126 Z" fill="#06d6a0" stroke="#049a72" stroke-width="5"/>
 <rect x="108" y="70" width="24" height="38" fill="#aab3c2" stroke="#5f6b80" stroke-width="4"/>
@@ -561,13 +548,13 @@ def level51() -> None:
 <rect x="92" y="44" width="56" height="10" rx="4" fill="#5f6b80"/>
 <path d="M200 118 Q240 100 236 60" stroke="#2e2438" stroke-width="5" fill="none" stroke-linecap="round"/>
 """)
-    write(51, "glow", 300, 300, """
+    write_level(51, "glow", 300, 300, """
 <circle cx="150" cy="150" r="144" fill="url(#glow)"/>
 <g stroke="#ffd23f" stroke-width="9" stroke-linecap="round" opacity="0.9">
 <path d="M150 16 V56 M150 244 V284 M16 150 H56 M244 150 H284 M56 56 l28 28 M244 56 l-28 28 M56 244 l28 -28 M244 244 l-28 -28"/></g>
 """, '<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff3a0" stop-opacity="0.9"/>'
           '<stop offset="1" stop-color="#ffd23f" stop-opacity="0"/></radialGradient>')
-    write(51, "switch", 110, 160, """
+    write_level(51, "switch", 110, 160, """
 <rect x="8" y="8" width="94" height="144" rx="14" fill="#ffffff" stroke="#8d96a8" stroke-width="6"/>
 <rect x="34" y="34" width="42" height="92" rx="10" fill="#e0e4ee" stroke="#8d96a8" stroke-width="4"/>
 <rect x="38" y="38" width="34" height="44" rx="8" fill="#ffffff" stroke="#aab3c2" stroke-width="3"/>
@@ -575,13 +562,9 @@ def level51() -> None:
 """)
 
 
-def make_levels47_51() -> list[Path]:
-    WRITTEN.clear()
-    for level in (level47, level48, level49, level50, level51):
-        level()
-    return list(WRITTEN)
+def make() -> list[Path]:
+    return art_svg.collect(level47, level48, level49, level50, level51)
 
 
 if __name__ == "__main__":
-    for path in make_levels47_51():
-        print(path.relative_to(ROOT))
+    art_svg.run(make)
