@@ -14,6 +14,7 @@
 #include "app/GameDataCheck.h"
 #include "app/GameTypes.h"
 #include "app/RequiredReferenceCheck.h"
+#include "app/SolutionCheck.h"
 #include "app/TextFitCheck.h"
 #include "core/LocalizationRecords.h"
 #include "engine/MemorySettings.h"
@@ -158,6 +159,8 @@ DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, Text
     }
     if (auto document = JsonDocument::Parse(file.text, file.path.string()))
         CheckAddresses(document.Value()->Root(), file.path.string(), errors);
+    auto unsolved = CheckLevelHasSolution(file);
+    errors.insert(errors.end(), unsolved.begin(), unsolved.end());
     if (previous)
         previous->MakeCurrent();
     return errors;
@@ -203,6 +206,7 @@ std::vector<AssetChecker> StandardCheckers()
         {"", CheckParses},
         {"Scenes", [types, texts](const CheckedFile& file) { return CheckScene(file, *types, *texts); }},
         {"Animations", CheckClipSet},
+        {"Solutions", [types](const CheckedFile& file) { return CheckSolution(file, *types); }},
         {"Localization/Ui", CheckRecordFile<LocalizationUiData>},
         {"Localization/Questions", CheckRecordFile<LocalizationQuestionData>},
     };

@@ -58,10 +58,15 @@ TEST(CheckCommand, EveryMistakeOfABrokenFolderIsListedOnceWithItsFileAndPlace)
         {"Localization/Ui/language_yy.json", "", "expected an object, found an array"},
         {"Localization/Questions/language_xx.json", "/questions/0", "missing member \"punch_line\""},
         {"Other/notes.json", "", "parse error"},
+        {"Scenes/Level2.json", "", "the level has no solution: Solutions/Level2.json"},
+        {"Solutions/Level1.json", "/steps/1/drag/to", "no object at \"CanvasLevel/Switch\" in Scenes/Level1"},
+        {"Solutions/Level1.json", "/steps/2/expect/active", "no object at \"CanvasLevel/Bulb\" in Scenes/Level1"},
+        {"Solutions/Level1.json", "/steps/3/setting", "\"setting\" has no place in a solution"},
+        {"Solutions/Level3.json", "", "there is no level scene Scenes/Level3 for this solution"},
     };
     CheckReport report = CheckAssets(brokenAssets);
-    // Ten JSON files; the text file is not a data file.
-    EXPECT_EQ(report.filesChecked, 10);
+    // Fourteen JSON files; the text file is not a data file.
+    EXPECT_EQ(report.filesChecked, 14);
     std::string listed;
     for (auto& error : report.errors)
         listed += error.Describe() + "\n";

@@ -1,8 +1,8 @@
-// Replays the scripts of every level folder under tests/levels (LevelN, with
-// solution.json and wrong.json): the solution completes the level and
-// unlocks the next one, the wrong moves play the lose sequence and cost
-// nothing, and the level can still be solved after them. A new folder is a
-// new level replayed; nothing here names the levels.
+// Replays every level scene's scripts: its solution, shipped with the game
+// as assets/Solutions/LevelN.json, completes the level and unlocks the next
+// one; its wrong moves (tests/levels/LevelN/wrong.json) play the lose
+// sequence and cost nothing, and the level can still be solved after them.
+// The levels are the scenes LevelN of the assets; nothing here names them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,28 +28,34 @@
 namespace fs = std::filesystem;
 
 namespace {
-const fs::path levelsFolder = fs::path(OUTWIT_TEST_DATA).parent_path() / "levels";
+const fs::path assetsFolder = OUTWIT_SOURCE_ASSETS;
+const fs::path wrongMovesFolder = fs::path(OUTWIT_TEST_DATA).parent_path() / "levels";
 
 struct LevelFolder {
     int number = 0;
-    fs::path path;
+    fs::path solution;
+    fs::path wrongMoves;
 };
 
-void PrintTo(const LevelFolder& level, std::ostream* out) { *out << level.path; }
+void PrintTo(const LevelFolder& level, std::ostream* out) { *out << level.solution; }
 std::string NameOf(const LevelFolder& level) { return "Level" + std::to_string(level.number); }
 
+// Every level scene, with where its scripts belong, whether they are there or not.
 std::vector<LevelFolder> DiscoverLevels()
 {
     std::vector<LevelFolder> found;
     std::error_code error;
-    if (!fs::is_directory(levelsFolder, error))
+    if (!fs::is_directory(assetsFolder / "Scenes", error))
         return found;
-    const std::regex name("Level([1-9][0-9]*)");
-    for (auto& entry : fs::directory_iterator(levelsFolder)) {
+    const std::regex name("Level([1-9][0-9]*)\\.json");
+    for (auto& entry : fs::directory_iterator(assetsFolder / "Scenes")) {
         std::smatch match;
-        std::string folder = entry.path().filename().string();
-        if (entry.is_directory() && std::regex_match(folder, match, name))
-            found.push_back({std::stoi(match[1].str()), entry.path()});
+        std::string file = entry.path().filename().string();
+        if (entry.is_regular_file() && std::regex_match(file, match, name)) {
+            std::string level = "Level" + match[1].str();
+            found.push_back({std::stoi(match[1].str()), assetsFolder / "Solutions" / (level + ".json"),
+                wrongMovesFolder / level / "wrong.json"});
+        }
     }
     std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.number < b.number; });
     return found;
@@ -78,9 +84,8 @@ protected:
         ASSERT_EQ(State().currentLevel, Level());
     }
 
-    void Play(const char* file)
+    void Play(const fs::path& script)
     {
-        fs::path script = GetParam().path / file;
         ASSERT_TRUE(fs::exists(script)) << script << " is missing: every level has a solution and a wrong move";
         auto played = harness->Play(Script::FromFile(script));
         ASSERT_TRUE(played) << played.Message();
@@ -133,11 +138,14 @@ protected:
     std::unique_ptr<Harness> harness;
 };
 
-TEST(LevelReplayData, EveryLevelFolderIsFound)
+// A level scene without its scripts is a level nobody has proven solvable.
+TEST(LevelReplayData, EveryLevelHasASolutionAndAWrongMove)
 {
-    ASSERT_FALSE(DiscoverLevels().empty()) << "no LevelN folders in " << levelsFolder;
-    for (auto& level : DiscoverLevels())
-        EXPECT_TRUE(fs::exists(level.path / "solution.json") && fs::exists(level.path / "wrong.json")) << level.path;
+    ASSERT_FALSE(DiscoverLevels().empty()) << "no LevelN scenes in " << assetsFolder / "Scenes";
+    for (auto& level : DiscoverLevels()) {
+        EXPECT_TRUE(fs::is_regular_file(level.solution)) << level.solution << " is missing";
+        EXPECT_TRUE(fs::is_regular_file(level.wrongMoves)) << level.wrongMoves << " is missing";
+    }
 }
 }
 
@@ -149,7 +157,7 @@ TEST_P(LevelReplay, TheSolutionCompletesTheLevelAndUnlocksTheNextOne)
     ASSERT_GE(questions.size(), static_cast<std::size_t>(Level()));
     EXPECT_EQ(harness->Find("CanvasLevel/QuestionText")->GetComponent<TextLabel>()->text, questions[Level() - 1].question);
 
-    ASSERT_NO_FATAL_FAILURE(Play("solution.json"));
+    ASSERT_NO_FATAL_FAILURE(Play(GetParam().solution));
     ExpectCompleted();
     EXPECT_EQ(Played("LoseAnimation"), 0);
     EXPECT_EQ(harness->GetWorld().Device().vibrations, 0);
@@ -161,7 +169,7 @@ TEST_P(LevelReplay, TheWrongMovesPlayTheLoseSequenceAndCostNothing)
     int hints = State().hintAmount;
     int lives = State().livesAmount;
 
-    ASSERT_NO_FATAL_FAILURE(Play("wrong.json"));
+    ASSERT_NO_FATAL_FAILURE(Play(GetParam().wrongMoves));
     int wrongMoves = Played("LoseAnimation");
     EXPECT_GE(wrongMoves, 1);
     // Each wrong move plays the whole sequence once, sound being on.
@@ -185,9 +193,9 @@ TEST_P(LevelReplay, TheWrongMovesPlayTheLoseSequenceAndCostNothing)
 TEST_P(LevelReplay, TheLevelCanStillBeSolvedAfterTheWrongMoves)
 {
     ASSERT_NO_FATAL_FAILURE(StartLevel());
-    ASSERT_NO_FATAL_FAILURE(Play("wrong.json"));
+    ASSERT_NO_FATAL_FAILURE(Play(GetParam().wrongMoves));
     ASSERT_EQ(Played("WinAnimation"), 0) << "a wrong move completed the level";
-    ASSERT_NO_FATAL_FAILURE(Play("solution.json"));
+    ASSERT_NO_FATAL_FAILURE(Play(GetParam().solution));
     ExpectCompleted();
 }
 

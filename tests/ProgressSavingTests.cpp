@@ -24,7 +24,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-const fs::path levelSolutions = fs::path(OUTWIT_TEST_DATA).parent_path() / "levels";
+const fs::path levelSolutions = fs::path(OUTWIT_SOURCE_ASSETS) / "Solutions";
 
 std::string Contents(const fs::path& file)
 {
@@ -208,7 +208,7 @@ TEST_F(ProgressTest, AFailedSaveIsReportedAtOnceAndInTheExitStatus)
     options.headless = true;
     options.profile = notAFolder;
     options.scene = "Level1";
-    options.script = levelSolutions / "Level1" / "solution.json";
+    options.script = levelSolutions / "Level1.json";
     options.trace = true;
     std::ostringstream out, err;
     EXPECT_EQ(RunHeadless(options, out, err, WriteScreenshot), ExitCode::failure);
@@ -236,7 +236,7 @@ TEST_F(ProgressTest, AReadOnlyProfileFolderFailsTheRunAndKeepsTheOldFile)
         options.headless = true;
         options.profile = profile.Path();
         options.scene = "Level1";
-        options.script = levelSolutions / "Level1" / "solution.json";
+        options.script = levelSolutions / "Level1.json";
         std::ostringstream out, err;
         int code = RunHeadless(options, out, err, WriteScreenshot);
         return Expect(code == ExitCode::failure, "exit code " + std::to_string(code))

@@ -40,7 +40,7 @@ SCENARIOS = {
     "level completion": {
         "scene": "Level1",
         "stored": {"HintAmount": 4, "LivesAmount": 30, "LastLevelUnclocked": 1, "language": "en"},
-        "script": ROOT / "tests" / "levels" / "Level1" / "solution.json",
+        "script": ROOT / "assets" / "Solutions" / "Level1.json",
         "before": {"HintAmount": 4, "LastLevelUnclocked": 1},
         "after": {"HintAmount": 4, "LastLevelUnclocked": 2},
     },

@@ -26,6 +26,7 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const webDir = path.resolve(repo, process.env.OUTWIT_WEB_DIR || 'build-web');
 const nativeGame = path.resolve(repo, process.env.OUTWIT_NATIVE || 'build/outwit');
 const levelsDir = path.join(repo, 'tests/levels');
+const solutionsDir = path.join(repo, 'assets/Solutions');
 
 // A phone: 360 x 640 CSS pixels at three device pixels each, so the canvas
 // has the game's 1080 x 1920 pixels.
@@ -305,9 +306,9 @@ async function playSteps(page, touch, steps, name) {
 }
 
 function levelNumbers() {
-  return fs.readdirSync(levelsDir)
-    .map((name) => /^Level([1-9][0-9]*)$/.exec(name))
-    .filter((match) => match && fs.existsSync(path.join(levelsDir, match[0], 'solution.json')))
+  return fs.readdirSync(solutionsDir)
+    .map((name) => /^Level([1-9][0-9]*)\.json$/.exec(name))
+    .filter((match) => match)
     .map((match) => Number(match[1]))
     .sort((a, b) => a - b);
 }
@@ -323,7 +324,7 @@ function levelsToPlay(levels) {
   const chosen = new Set([levels[0]]);
   const commands = new Set();
   for (const level of levels) {
-    const { steps } = JSON.parse(fs.readFileSync(path.join(levelsDir, `Level${level}`, 'solution.json'), 'utf8'));
+    const { steps } = JSON.parse(fs.readFileSync(path.join(solutionsDir, `Level${level}.json`), 'utf8'));
     for (const step of steps) {
       const command = Object.keys(step)[0];
       if (!commands.has(command)) {
@@ -502,7 +503,7 @@ test('levels of every kind of input are solved by touches, and progress survives
       assert.ok((await asked(page)).vibrations.length >= 1, 'a wrong move vibrates');
       assert.equal(await check(page, { expect: { scene: `Level${level}` } }), '');
     }
-    await playScript(page, touch, path.join(levelsDir, `Level${level}`, 'solution.json'));
+    await playScript(page, touch, path.join(solutionsDir, `Level${level}.json`));
     await waitGameSeconds(page, 3);   // the win sequence
     // The last level unlocks nothing further.
     unlocked = level === levels.at(-1) ? level : level + 1;
