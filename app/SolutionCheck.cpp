@@ -107,7 +107,9 @@ DataErrors CheckSolution(const CheckedFile& file, const ComponentTypes& types)
             JsonView value = *step.Member(command);
             if (refusedInSolutions.contains(command))
                 errors.push_back({name, value.Pointer(),
-                    "\"" + command + "\" has no place in a solution: a solution is played to the player, whose profile and game it leaves alone"});
+                    "\"" + command
+                        + "\" has no place in a solution: a solution is played to the player, whose profile and game it leaves "
+                          "alone"});
             CollectNamedObjects(command, value, named);
         }
     }
