@@ -37,6 +37,9 @@ TEST_P(RequiredReferences, AreReportedWithTheSceneTheObjectAndTheSetting)
     fs::create_directories(assets.Path() / "Scenes");
     const fs::path scene = assets.Path() / "Scenes" / "Level99.json";
     std::ofstream(scene) << R"({"objects": )" << GetParam().objects << "}";
+    // A level is whole with its solution; the references are what this is about.
+    fs::create_directories(assets.Path() / "Solutions");
+    std::ofstream(assets.Path() / "Solutions" / "Level99.json") << R"({"steps": []})";
 
     CheckReport report = CheckAssets(assets.Path());
 
