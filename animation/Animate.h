@@ -7,6 +7,7 @@
 
 #include "platform/AnimationCurve.h"
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 #include "platform/SceneEvent.h"
 
@@ -56,3 +57,12 @@ private:
 };
 
 }
+
+template<>
+struct EnumNames<Animation::AnimationType> {
+    static constexpr const char* names[] = {"X", "Y", "Z", "Color"};
+};
+template<>
+struct EnumNames<Animation::Tweens> {
+    static constexpr const char* names[] = {"Linear", "EaseIn", "Curve"};
+};

@@ -9,19 +9,6 @@
 #include "animation/Scaler.h"
 #include "platform/ComponentTypes.h"
 
-template<>
-struct EnumNames<Animation::AnimationType> {
-    static constexpr const char* names[] = {"X", "Y", "Z", "Color"};
-};
-template<>
-struct EnumNames<Animation::Tweens> {
-    static constexpr const char* names[] = {"Linear", "EaseIn", "Curve"};
-};
-template<>
-struct EnumNames<Animation::MoveDirection> {
-    static constexpr const char* names[] = {"X", "Y", "XPositiveYPositive", "XNegativePositiveY", "XNegativeYNegative"};
-};
-
 void RegisterAnimationComponents(ComponentTypes& types)
 {
     using namespace Animation;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 
 namespace Animation {
@@ -21,3 +22,8 @@ public:
 };
 
 }
+
+template<>
+struct EnumNames<Animation::MoveDirection> {
+    static constexpr const char* names[] = {"X", "Y", "XPositiveYPositive", "XNegativePositiveY", "XNegativeYNegative"};
+};

@@ -102,11 +102,6 @@ ScriptProblem OneFrame(ScriptPlayer& player)
     return std::nullopt;
 }
 
-constexpr std::pair<const char*, DeviceOrientation> orientationNames[] = {{"Unknown", DeviceOrientation::Unknown},
-    {"Portrait", DeviceOrientation::Portrait}, {"PortraitUpsideDown", DeviceOrientation::PortraitUpsideDown},
-    {"LandscapeLeft", DeviceOrientation::LandscapeLeft}, {"LandscapeRight", DeviceOrientation::LandscapeRight},
-    {"FaceUp", DeviceOrientation::FaceUp}, {"FaceDown", DeviceOrientation::FaceDown}};
-
 std::vector<ScriptCommandType> MakeTable()
 {
     std::vector<ScriptCommandType> table;
@@ -251,9 +246,8 @@ std::vector<ScriptCommandType> MakeTable()
             ReadValue(json, name, context);
             if (!json.IsString())
                 return orientation;
-            for (auto& [each, value] : orientationNames)
-                if (name == each)
-                    return Orientation{value};
+            if (auto value = EnumList::FromName<DeviceOrientation>(name))
+                return Orientation{*value};
             context.Fail(json,
                 "unknown orientation \"" + name
                     + "\" (Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown, Unknown)");

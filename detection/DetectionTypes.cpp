@@ -33,30 +33,6 @@
 #include "platform/ComponentTypes.h"
 #include "platform/TextLabel.h"
 
-template<>
-struct EnumNames<TapType> {
-    static constexpr const char* names[] = {"Singele", "Multiple"};
-};
-
-template<>
-struct EnumNames<SelectOrientation> {
-    static constexpr const char* names[]
-        = {"Unknown", "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight", "FaceUp", "FaceDown"};
-};
-template<>
-struct EnumNames<InputType> {
-    static constexpr const char* names[] = {"Text", "Time", "Date", "Battery"};
-};
-template<>
-struct EnumNames<RotationDirection> {
-    static constexpr const char* names[] = {"Clockwise", "CounterClockwise"};
-    static constexpr RotationDirection values[] = {RotationDirection::Clockwise, RotationDirection::CounterClockwise};
-};
-template<>
-struct EnumNames<ScaleType> {
-    static constexpr const char* names[] = {"Reduce", "Enlarge"};
-};
-
 namespace {
 void RegisterDeviceDetectors(ComponentTypes& types)
 {
@@ -149,21 +125,6 @@ void RegisterTypedAnswerDetectors(ComponentTypes& types)
         .Event("OnComplete", &PinchScaleDetector::OnComplete);
 }
 }
-
-template<>
-struct EnumNames<MoveType> {
-    static constexpr const char* names[] = {"MoveOnly", "MoveToPlace"};
-};
-
-template<>
-struct EnumNames<SwipeDetection::SwipeType> {
-    static constexpr const char* names[] = {"SwipeLeft", "SwipeRight", "SwipeUp", "SwipeDown", "AnyDirection"};
-};
-
-template<>
-struct EnumNames<NewSwipeDetection::SwipeType> {
-    static constexpr const char* names[] = {"SwipeLeft", "SwipeRight", "SwipeUp", "SwipeDown", "LeftAndRight", "AnyDirection"};
-};
 
 namespace {
 void RegisterDragComponents(ComponentTypes& types)

@@ -4,11 +4,16 @@
 #pragma once
 
 #include "detection/BaseActions.h"
+#include "platform/EnumNames.h"
 #include "platform/SceneEvent.h"
 
 class Image;
 
 enum class MoveType { MoveOnly = 0, MoveToPlace = 1 };
+template<>
+struct EnumNames<MoveType> {
+    static constexpr const char* names[] = {"MoveOnly", "MoveToPlace"};
+};
 
 class DragDetection : public BaseActions {
 public:

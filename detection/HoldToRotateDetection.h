@@ -3,11 +3,17 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/SceneEvent.h"
 #include "platform/TimedRoutine.h"
 
 // Multiplies each step; a positive angle turns counter-clockwise on screen.
 enum class RotationDirection { Clockwise = -1, CounterClockwise = 1 };
+template<>
+struct EnumNames<RotationDirection> {
+    static constexpr const char* names[] = {"Clockwise", "CounterClockwise"};
+    static constexpr RotationDirection values[] = {RotationDirection::Clockwise, RotationDirection::CounterClockwise};
+};
 
 class HoldToRotateDetection : public Component {
 public:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
 
@@ -14,6 +15,10 @@ class TextLabel;
 
 // Date is the time of day, as the game has always called it.
 enum class InputType { Text = 0, Time = 1, Date = 2, Battery = 3 };
+template<>
+struct EnumNames<InputType> {
+    static constexpr const char* names[] = {"Text", "Time", "Date", "Battery"};
+};
 
 class InputDetection
     : public Component

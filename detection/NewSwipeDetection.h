@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
 
@@ -18,4 +19,9 @@ public:
     SceneEvent swipeCompleted;
 
     void ItemDraggedEnd(const PointerEvent& data);
+};
+
+template<>
+struct EnumNames<NewSwipeDetection::SwipeType> {
+    static constexpr const char* names[] = {"SwipeLeft", "SwipeRight", "SwipeUp", "SwipeDown", "LeftAndRight", "AnyDirection"};
 };

@@ -4,12 +4,17 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 #include "platform/SceneEvent.h"
 
 class SceneObject;
 
 enum class ScaleType { Reduce = 0, Enlarge = 1 };
+template<>
+struct EnumNames<ScaleType> {
+    static constexpr const char* names[] = {"Reduce", "Enlarge"};
+};
 
 class PinchScaleDetector : public Component {
 public:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 #include "platform/SceneEvent.h"
 
@@ -24,4 +25,9 @@ public:
 
 private:
     bool Judge() const;
+};
+
+template<>
+struct EnumNames<SwipeDetection::SwipeType> {
+    static constexpr const char* names[] = {"SwipeLeft", "SwipeRight", "SwipeUp", "SwipeDown", "AnyDirection"};
 };

@@ -3,9 +3,14 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/SceneEvent.h"
 
 enum class TapType { Singele = 0, Multiple = 1 };
+template<>
+struct EnumNames<TapType> {
+    static constexpr const char* names[] = {"Singele", "Multiple"};
+};
 
 class TapDetection : public Component {
 public:

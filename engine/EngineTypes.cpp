@@ -16,15 +16,6 @@
 #include "platform/TextLabel.h"
 #include "platform/TouchGestures.h"
 
-template<>
-struct EnumNames<FillMethod> {
-    static constexpr const char* names[] = {"None", "Horizontal", "Vertical", "Radial"};
-};
-template<>
-struct EnumNames<TextAlignment> {
-    static constexpr const char* names[] = {"Left", "Center", "Right"};
-};
-
 void RegisterEngineComponents(ComponentTypes& types)
 {
     // The rewards package's two components, as this machine provides them.

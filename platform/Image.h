@@ -3,10 +3,15 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 #include "platform/Picture.h"
 
 enum class FillMethod { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
+template<>
+struct EnumNames<FillMethod> {
+    static constexpr const char* names[] = {"None", "Horizontal", "Vertical", "Radial"};
+};
 
 class Image : public Component {
 public:

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancelled = 4 };
@@ -22,6 +23,11 @@ enum class DeviceOrientation {
     LandscapeRight = 4,
     FaceUp = 5,
     FaceDown = 6,
+};
+template<>
+struct EnumNames<DeviceOrientation> {
+    static constexpr const char* names[]
+        = {"Unknown", "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight", "FaceUp", "FaceDown"};
 };
 
 namespace Input {

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 #include "platform/Result.h"
 
@@ -116,25 +117,6 @@ template<typename T>
 struct IsRecord<T, std::void_t<decltype(RecordFields<T>::fields)>> : std::true_type {
 };
 
-// Names for an enumeration in scene data, besides its integer values:
-//   template<> struct EnumNames<TapType> { static constexpr const char* names[] = {"Singele", "Multiple"}; };
-template<typename T>
-struct EnumNames;
-template<typename T, typename = void>
-struct HasEnumNames : std::false_type {
-};
-template<typename T>
-struct HasEnumNames<T, std::void_t<decltype(EnumNames<T>::names)>> : std::true_type {
-};
-// An enumeration whose members are not 0, 1, 2... lists them in `values`,
-// in the order of `names`.
-template<typename T, typename = void>
-struct HasEnumValues : std::false_type {
-};
-template<typename T>
-struct HasEnumValues<T, std::void_t<decltype(EnumNames<T>::values)>> : std::true_type {
-};
-
 // The number as written, for messages.
 std::string NumberText(const JsonView& json);
 void ReadValue(const JsonView& json, bool& value, ReadContext& context);
@@ -147,41 +129,32 @@ void ReadValue(const JsonView& json, Vector3& value, ReadContext& context);
 void ReadValue(const JsonView& json, Color& value, ReadContext& context);
 void ReadValue(const JsonView& json, Color32& value, ReadContext& context);
 
+// An enumeration is written by name or by the number of a member; any other
+// number is no member at all, whatever its range.
 template<typename T>
 requires std::is_enum_v<T>
 void ReadValue(const JsonView& json, T& value, ReadContext& context)
 {
+    static_assert(HasEnumNames<T>::value, "an enumeration read from data lists its names (EnumNames) beside it");
     if (json.IsInteger()) {
-        // A number outside the enumeration is not one of its values.
-        long long number = json.AsInteger();
-        long long count = 256;
-        if constexpr (HasEnumNames<T>::value)
-            count = static_cast<long long>(std::size(EnumNames<T>::names));
-        if (number < 0 || number >= count) {
-            context.Fail(json,
-                "expected an enumeration value from 0 to " + std::to_string(count - 1) + ", found " + std::to_string(number));
+        if (auto member = EnumList::FromNumber<T>(json.AsInteger())) {
+            value = *member;
             return;
         }
-        value = static_cast<T>(number);
+        std::string members;
+        for (std::size_t i = 0; i < EnumList::Count<T>(); ++i)
+            members += (i ? ", " : "") + std::to_string(static_cast<long long>(EnumList::At<T>(i))) + " ("
+                + EnumNames<T>::names[i] + ")";
+        context.Fail(json, "expected one of the enumeration's values " + members + ", found " + std::to_string(json.AsInteger()));
         return;
     }
-    if constexpr (HasEnumNames<T>::value) {
-        if (json.IsString()) {
-            auto text = json.AsString();
-            int index = 0;
-            for (const char* name : EnumNames<T>::names) {
-                if (text == name) {
-                    if constexpr (HasEnumValues<T>::value)
-                        value = EnumNames<T>::values[index];
-                    else
-                        value = static_cast<T>(index);
-                    return;
-                }
-                ++index;
-            }
+    if (json.IsString()) {
+        auto text = json.AsString();
+        if (auto member = EnumList::FromName<T>(text))
+            value = *member;
+        else
             context.Fail(json, "unknown value \"" + text + "\"");
-            return;
-        }
+        return;
     }
     context.Fail(json, "expected an enumeration value, found " + json.KindName());
 }

@@ -6,9 +6,14 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
+template<>
+struct EnumNames<TextAlignment> {
+    static constexpr const char* names[] = {"Left", "Center", "Right"};
+};
 
 class TextLabel : public Component {
 public:

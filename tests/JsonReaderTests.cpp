@@ -3,7 +3,9 @@
 // values are only converted once they are known to fit.
 #include <gtest/gtest.h>
 
+#include "detection/HoldToRotateDetection.h"
 #include "platform/Json.h"
+#include "platform/TextLabel.h"
 
 namespace {
 struct ParseCase {
@@ -89,4 +91,53 @@ TEST(JsonReader, NumbersThatDoNotFitAreReportedAndLeaveTheValue)
     EXPECT_TRUE(context.Errors().empty());
     EXPECT_EQ(reading.count, -2147483647 - 1);
     EXPECT_FLOAT_EQ(reading.speed, -3.0e38f);
+}
+
+namespace {
+struct EnumCase {
+    const char* json;
+    RotationDirection expected;  // when accepted
+    const char* word;            // expected in the error, nullptr when accepted
+};
+}
+
+// A number is read as the member with that value, not as the member at that
+// place in the list: RotationDirection's members are -1 and 1.
+TEST(JsonReader, EnumerationsAreReadByTheirMembersValues)
+{
+    const EnumCase cases[] = {
+        {"-1", RotationDirection::Clockwise, nullptr},
+        {"1", RotationDirection::CounterClockwise, nullptr},
+        {R"("Clockwise")", RotationDirection::Clockwise, nullptr},
+        {R"("CounterClockwise")", RotationDirection::CounterClockwise, nullptr},
+        {"0", {}, "-1 (Clockwise), 1 (CounterClockwise), found 0"},
+        {"2", {}, "found 2"},
+        {R"("clockwise")", {}, "unknown value \"clockwise\""},
+        {"true", {}, "expected an enumeration value"},
+    };
+    for (auto& item : cases) {
+        SCOPED_TRACE(item.json);
+        auto document = JsonDocument::Parse(item.json, "data.json");
+        ASSERT_TRUE(document);
+        ReadContext context("data.json");
+        // Set to a value outside the list, so that a refused number visibly leaves it alone.
+        auto direction = static_cast<RotationDirection>(7);
+        ReadValue(document.Value()->Root(), direction, context);
+        if (!item.word) {
+            EXPECT_TRUE(context.Errors().empty()) << context.Errors().front().Describe();
+            EXPECT_EQ(direction, item.expected);
+            continue;
+        }
+        ASSERT_EQ(context.Errors().size(), 1u);
+        EXPECT_NE(context.Errors()[0].message.find(item.word), std::string::npos) << context.Errors()[0].message;
+        EXPECT_EQ(static_cast<int>(direction), 7);
+    }
+    // An enumeration numbered from 0 still takes its numbers, and none past its last member.
+    auto document = JsonDocument::Parse("[2, 3]", "data.json");
+    ReadContext context("data.json");
+    std::vector<TextAlignment> alignments;
+    ReadValue(document.Value()->Root(), alignments, context);
+    ASSERT_EQ(context.Errors().size(), 1u);
+    EXPECT_EQ(context.Errors()[0].pointer, "/1");
+    EXPECT_EQ(alignments[0], TextAlignment::Right);
 }
