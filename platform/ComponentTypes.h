@@ -326,6 +326,9 @@ private:
 
 class ComponentTypes {
 public:
+    // A name registers once. A second registration is a programmer's
+    // mistake: it asserts, and otherwise fills a description nothing finds,
+    // so the first stays whole for every table that points to it.
     template<typename C>
     ComponentTypeBuilder<C> Add(std::string name)
     {
@@ -334,8 +337,14 @@ public:
         type->type = typeid(C);
         type->create = [](SceneObject& object) -> Component& { return object.AddComponent<C>(); };
         auto& added = *type;
+        auto [slot, isNew] = byName_.try_emplace(std::move(name));
+        assert(isNew && "a component type name is registered once");
+        if (!isNew) {
+            refused_.push_back(std::move(type));
+            return ComponentTypeBuilder<C>(added);
+        }
+        slot->second = std::move(type);
         byType_[typeid(C)] = &added;
-        byName_[std::move(name)] = std::move(type);
         return ComponentTypeBuilder<C>(added);
     }
 
@@ -349,4 +358,5 @@ public:
 private:
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
     std::map<std::type_index, const ComponentType*> byType_;
+    std::vector<std::unique_ptr<ComponentType>> refused_;
 };

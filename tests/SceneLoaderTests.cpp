@@ -397,3 +397,32 @@ TEST(SceneIncludes, ACycleAndADepthPastTheLimitAreToldApart)
     // The scene itself and eight included files: the ninth include, in Deep7, is one too many.
     EXPECT_EQ(deep.errors[0].file, (assets.Path() / "Scenes" / "Deep7.json").string());
 }
+
+// A name registered twice used to free the first description while the
+// table by type still pointed to it.
+TEST(ComponentTypeRegistration, ASecondTypeUnderOneNameLeavesTheFirstWhole)
+{
+    auto registerTwice = [](ComponentTypes& types) {
+        types.Add<CallProbe>("Probe").Operation("Hit", &CallProbe::Hit);
+        types.Add<DataSource>("Probe").Event("done", &DataSource::done);
+    };
+#ifndef NDEBUG
+    EXPECT_DEATH(
+        {
+            ComponentTypes types;
+            registerTwice(types);
+        },
+        "registered once");
+#else
+    ComponentTypes types;
+    registerTwice(types);
+    const ComponentType* byName = types.Find("Probe");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName, types.Find(typeid(CallProbe)));
+    EXPECT_EQ(byName->name, "Probe");
+    EXPECT_NE(byName->FindOperation("Hit"), nullptr);
+    EXPECT_EQ(byName->FindEvent("done"), nullptr);
+    EXPECT_EQ(types.Find(typeid(DataSource)), nullptr);
+    EXPECT_EQ(types.Names(), std::vector<std::string>{"Probe"});
+#endif
+}
