@@ -75,9 +75,7 @@ void RegisterTypedAnswerDetectors(ComponentTypes& types)
         .Operation("CheckAnswer", &InputDetection::CheckAnswer)
         .Operation("SetIsAnswer", &InputDetection::SetIsAnswer)
         .Operation("OnCounterUp", &InputDetection::OnCounterUp)
-        .Operation("OnCounterDown", &InputDetection::OnCounterDown)
-        .Operation("HideBanner", &InputDetection::HideBanner)
-        .Operation("ShowBanner", &InputDetection::ShowBanner);
+        .Operation("OnCounterDown", &InputDetection::OnCounterDown);
     types.Add<TextInputDetection>("TextInputDetection")
         .Setting("isAnswer", &TextInputDetection::isAnswer)
         .Setting("correctAnswers", &TextInputDetection::correctAnswers)
@@ -85,9 +83,7 @@ void RegisterTypedAnswerDetectors(ComponentTypes& types)
         .Event("onPointerDown", &TextInputDetection::onPointerDown)
         .Event("OnComplete", &TextInputDetection::OnComplete)
         .Event("OnMistake", &TextInputDetection::OnMistake)
-        .Operation("CheckAnswer", &TextInputDetection::CheckAnswer)
-        .Operation("HideBanner", &TextInputDetection::HideBanner)
-        .Operation("ShowBanner", &TextInputDetection::ShowBanner);
+        .Operation("CheckAnswer", &TextInputDetection::CheckAnswer);
     types.Add<TimerDetection>("TimerDetection")
         .Setting("isAnswer", &TimerDetection::isAnswer)
         .Setting("resetTimerAfterFinish", &TimerDetection::resetTimerAfterFinish)

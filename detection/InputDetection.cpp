@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "ads/AdsManager.h"
 #include "core/AudioManager.h"
 #include "platform/Application.h"
 #include "platform/InputField.h"
@@ -59,16 +58,4 @@ void InputDetection::OnCounterDown()
 {
     digit0 -= 1;
     ShowDigit();
-}
-
-void InputDetection::HideBanner()
-{
-    if (auto* ads = AdsManager::Instance())
-        ads->HideBanner();
-}
-
-void InputDetection::ShowBanner()
-{
-    if (auto* ads = AdsManager::Instance())
-        ads->ShowBanner();
 }

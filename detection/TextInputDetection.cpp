@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/AdsManager.h"
 #include "platform/InputField.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
@@ -17,16 +16,4 @@ void TextInputDetection::CheckAnswer()
         OnComplete.Invoke();
     else
         OnMistake.Invoke();
-}
-
-void TextInputDetection::HideBanner()
-{
-    if (auto* ads = AdsManager::Instance())
-        ads->HideBanner();
-}
-
-void TextInputDetection::ShowBanner()
-{
-    if (auto* ads = AdsManager::Instance())
-        ads->ShowBanner();
 }

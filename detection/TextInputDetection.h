@@ -24,8 +24,6 @@ public:
     SceneEvent OnMistake;
 
     void CheckAnswer();
-    void HideBanner();
-    void ShowBanner();
 
     void Created() override;
     void PointerPressed(const PointerEvent&) override { onPointerDown.Invoke(); }

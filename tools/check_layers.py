@@ -4,6 +4,10 @@
 Each line of the rules file names a top folder and the folders its code may
 include besides its own. A file that includes a folder its line does not name
 is reported as file:line, and so is a top folder with C++ files but no line.
+The rules themselves must say what is true: they may not go round in a cycle
+(the arrows point down only), and a folder they allow that none of the
+folder's files includes is reported, so the line does not promise a
+dependency (and CMake does not link one) that nothing needs.
 Prints every problem and exits 1 if there was any.
 
 Usage: tools/check_layers.py [--root DIR] [--rules FILE]
@@ -36,6 +40,31 @@ def read_rules(path):
     return rules
 
 
+def cycles(rules):
+    """Every cycle of the rules once, as the list of folders along it."""
+    found, done = [], set()
+
+    def visit(folder, path):
+        if folder in path:
+            cycle = path[path.index(folder):]
+            first = cycle.index(min(cycle))
+            found.append(cycle[first:] + cycle[:first])
+            return
+        if folder in done:
+            return
+        for below in sorted(rules.get(folder, ())):
+            visit(below, path + [folder])
+        done.add(folder)
+
+    for folder in sorted(rules):
+        visit(folder, [])
+    unique = []
+    for cycle in found:
+        if cycle not in unique:
+            unique.append(cycle)
+    return unique
+
+
 def code_folders(root):
     for folder in sorted(root.iterdir()):
         if folder.is_dir() and not folder.name.startswith(".") and folder.name not in NOT_CODE \
@@ -51,25 +80,36 @@ def main():
     options = parser.parse_args()
     rules = read_rules(options.rules)
     problems = []
-    for folder in code_folders(options.root):
+    for cycle in cycles(rules):
+        problems.append(f"{options.rules.name}: the rules go round in a cycle: {' -> '.join(cycle + cycle[:1])}")
+    folders = list(code_folders(options.root))
+    with_code = {folder.name for folder in folders}
+    for folder in folders:
         name = folder.name
         if name not in rules:
             problems.append(f"{name}/: a folder of code with no line in {options.rules.name}")
             continue
         allowed = rules[name] | {name}
+        used = set()
         for file in sorted(folder.rglob("*")):
             if file.suffix not in SOURCE_SUFFIXES or "data" in file.relative_to(folder).parts[:-1]:
                 continue
             for number, line in enumerate(file.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
                 match = INCLUDE.match(line)
-                if match and match.group(1) in rules and match.group(1) not in allowed:
+                if not match or match.group(1) not in rules:
+                    continue
+                used.add(match.group(1))
+                if match.group(1) not in allowed:
                     may = ", ".join(sorted(rules[name])) or "nothing but itself"
                     problems.append(f"{file.relative_to(options.root)}:{number}: includes {match.group(1)}/, "
                                     f"but {name}/ may include {may}")
+        for unused in sorted((rules[name] & with_code) - used):
+            problems.append(f"{options.rules.name}: {name}/ may include {unused}/, but none of its files does; "
+                            f"take {unused} off its line")
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} include(s) against the layers")
+        print(f"{len(problems)} problem(s) with the layers")
         return 1
     print("includes follow the layers")
     return 0

@@ -1,0 +1,2 @@
+// Includes low only.
+#include "low/Low.h"

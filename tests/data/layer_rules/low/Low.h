@@ -1,0 +1,2 @@
+// Includes nothing of the others.
+#pragma once

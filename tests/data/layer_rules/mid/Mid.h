@@ -1,0 +1,3 @@
+// Includes low only.
+#pragma once
+#include "low/Low.h"
