@@ -20,22 +20,17 @@ void DailyRewardHint::Created()
 
 void DailyRewardHint::Enabled()
 {
-    if (!rewardCalendar || subscribed_)
+    if (!rewardCalendar)
         return;
-    claimToken_ = rewardCalendar->onPrizeClaimed.AddListener([this](int day) { OnClaimPrize(day); });
-    initializeToken_ = rewardCalendar->onInitialized.AddListener(
+    prizeClaimed_ = rewardCalendar->onPrizeClaimed.Subscribe([this](int day) { OnClaimPrize(day); });
+    initialized_ = rewardCalendar->onInitialized.Subscribe(
         [this](bool error, const std::string& message) { OnInitialize(error, message); });
-    subscribed_ = true;
 }
 
 void DailyRewardHint::Disabled()
 {
-    // The calendar may already be on its way out with the scene.
-    if (!subscribed_ || Object().GetComponent<RewardCalendar>() != rewardCalendar)
-        return;
-    rewardCalendar->onPrizeClaimed.RemoveListener(claimToken_);
-    rewardCalendar->onInitialized.RemoveListener(initializeToken_);
-    subscribed_ = false;
+    prizeClaimed_.Remove();
+    initialized_.Remove();
 }
 
 void DailyRewardHint::Started()
@@ -44,19 +39,19 @@ void DailyRewardHint::Started()
         getRewardButton->interactable = false;
     InitializeRewardCells();
     if (getRewardButton)
-        getRewardButton->onClick.AddListener([this] { OpenPanelGroup(dailyRewardPopUp); });
+        getRewardClicked_ = getRewardButton->onClick.Subscribe([this] { OpenPanelGroup(dailyRewardPopUp); });
     if (buttonClaim)
-        buttonClaim->onClick.AddListener([this] { ClaimClicked(); });
+        claimClicked_ = buttonClaim->onClick.Subscribe([this] { ClaimClicked(); });
     if (panelDebug)
         panelDebug->SetActive(isDebug);
     if (buttonAdvanceDay)
-        buttonAdvanceDay->onClick.AddListener([this] {
+        advanceDayClicked_ = buttonAdvanceDay->onClick.Subscribe([this] {
             if (rewardCalendar)
                 rewardCalendar->AddDebugOffset(secondsPerRewardDay);
             UpdateUI();
         });
     if (buttonAdvanceHour)
-        buttonAdvanceHour->onClick.AddListener([this] {
+        advanceHourClicked_ = buttonAdvanceHour->onClick.Subscribe([this] {
             if (rewardCalendar)
                 rewardCalendar->AddDebugOffset(60 * 60);
             UpdateUI();

@@ -3,11 +3,11 @@
 // down to the next day and adds the claimed day's hints to the shared state.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/SceneEvent.h"
 #include "platform/TimedRoutine.h"
 
 class Button;
@@ -50,7 +50,12 @@ private:
     void ClosePanelGroup(PanelGroup* panel);
     void ClaimClicked();
 
-    std::size_t claimToken_ = 0;
-    std::size_t initializeToken_ = 0;
-    bool subscribed_ = false;
+    // The calendar's events while enabled; the buttons' clicks from the
+    // start on. Each goes with this component, whichever object goes first.
+    Subscription prizeClaimed_;
+    Subscription initialized_;
+    Subscription getRewardClicked_;
+    Subscription claimClicked_;
+    Subscription advanceDayClicked_;
+    Subscription advanceHourClicked_;
 };

@@ -23,22 +23,17 @@ void TimeRewardLife::Created()
 
 void TimeRewardLife::Enabled()
 {
-    if (!rewardTimer || subscribed_)
+    if (!rewardTimer)
         return;
-    canClaimToken_ = rewardTimer->onCanClaim.AddListener([this] { OnCanClaim(); });
-    initializeToken_ = rewardTimer->onInitialized.AddListener(
-        [this](bool error, const std::string& message) { OnInitialize(error, message); });
-    subscribed_ = true;
+    canClaim_ = rewardTimer->onCanClaim.Subscribe([this] { OnCanClaim(); });
+    initialized_
+        = rewardTimer->onInitialized.Subscribe([this](bool error, const std::string& message) { OnInitialize(error, message); });
 }
 
 void TimeRewardLife::Disabled()
 {
-    // The timer may already be on its way out with the scene.
-    if (!subscribed_ || Object().GetComponent<TimedReward>() != rewardTimer)
-        return;
-    rewardTimer->onCanClaim.RemoveListener(canClaimToken_);
-    rewardTimer->onInitialized.RemoveListener(initializeToken_);
-    subscribed_ = false;
+    canClaim_.Remove();
+    initialized_.Remove();
 }
 
 void TimeRewardLife::Started()
@@ -46,7 +41,7 @@ void TimeRewardLife::Started()
     if (!buttonClaim)
         return;
     buttonClaim->interactable = false;
-    buttonClaim->onClick.AddListener([this] { ClaimClicked(); });
+    claimClicked_ = buttonClaim->onClick.Subscribe([this] { ClaimClicked(); });
 }
 
 void TimeRewardLife::ClaimClicked()

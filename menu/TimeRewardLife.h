@@ -3,10 +3,10 @@
 // per claim, never beyond the maximum.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/SceneEvent.h"
 #include "platform/TimedRoutine.h"
 
 class Button;
@@ -37,7 +37,9 @@ private:
     TimedRoutine TickTime();
     void ClaimClicked();
 
-    std::size_t canClaimToken_ = 0;
-    std::size_t initializeToken_ = 0;
-    bool subscribed_ = false;
+    // The timer's events while enabled; the claim button's clicks from the
+    // start on. Each goes with this component, whichever object goes first.
+    Subscription canClaim_;
+    Subscription initialized_;
+    Subscription claimClicked_;
 };

@@ -183,6 +183,21 @@ TEST_F(RewardFixture, TheCalendarsDebugOffsetMovesItsClockAndKeepsAcrossRuns)
     EXPECT_EQ(Calendar().AvailableDay(), 2) << "twenty-four hours on, as one day would";
 }
 
+// The claim button lives in the popup, apart from the calendar's object: when
+// that object goes, its click must not reach the component that went with it.
+TEST_F(RewardFixture, TheClaimButtonForgetsTheDailyRewardThatWentBeforeIt)
+{
+    Arrive(0);
+    auto& claim = game.On<Button>(claimButton);
+    const std::size_t listeners = claim.onClick.ListenerCount();
+    game.Find(dailyTimer)->Destroy();
+    ASSERT_TRUE(game.Frames(1));
+    EXPECT_EQ(claim.onClick.ListenerCount(), listeners - 1);
+    ASSERT_TRUE(game.Tap(claimButton));
+    ASSERT_TRUE(game.Frames(1));
+    EXPECT_EQ(GlobalVariables::Instance()->hintAmount, 10) << "nothing claimed, nothing granted";
+}
+
 TEST_F(RewardFixture, AnUnreadableClaimTimeIsReportedAndGrantsNothing)
 {
     Seed("DailyRewardLastClaimedDay", 3);
