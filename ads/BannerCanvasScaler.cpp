@@ -1,17 +1,12 @@
 #include "ads/BannerCanvasScaler.h"
 
 #include "ads/AdsManager.h"
+#include "ads/BannerHeight.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/SceneObject.h"
 
-float BannerCanvasScaler::adHeight()
-{
-    const float density = Application::Dpi() / 160.0f;
-    const float heightInUnits = Application::ScreenSize().y / density;
-    const float units = heightInUnits > 720 ? 90.0f : heightInUnits > 400 ? 50.0f : 32.0f;
-    return density * units;
-}
+float BannerCanvasScaler::adHeight() { return BannerHeightPixels(Application::Dpi(), Application::ScreenSize()); }
 
 void BannerCanvasScaler::Created()
 {

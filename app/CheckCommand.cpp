@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "app/AnimationClips.h"
+#include "app/BannerClearanceCheck.h"
 #include "app/CommandLine.h"
 #include "app/GameDataCheck.h"
 #include "app/GameTypes.h"
@@ -153,6 +154,10 @@ DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, Text
             auto unreferenced = CheckRequiredReferences(file.path.string(), loaded.roots, types);
             errors.insert(errors.end(), unreferenced.begin(), unreferenced.end());
             std::string sceneName = file.resourceName.substr(file.resourceName.find('/') + 1);
+            if (sceneName.starts_with("Level")) {
+                auto underBanner = CheckBannerClearance(file.path.string(), loaded.roots, types);
+                errors.insert(errors.end(), underBanner.begin(), underBanner.end());
+            }
             auto unfit = texts.Check(file.assets, file.path.string(), sceneName, loaded.roots);
             errors.insert(errors.end(), unfit.begin(), unfit.end());
         }
