@@ -21,8 +21,8 @@ struct ClearanceCase {
 // An object of the puzzle at a height, 100 px tall, centred on y.
 std::string At(const char* name, int y, const std::string& components, const char* extra = "")
 {
-    return std::string(R"({"name": ")") + name + R"(", "position": [540, )" + std::to_string(y)
-        + R"(], "size": [200, 100], )" + extra + R"("components": [)" + components + "]}";
+    return std::string(R"({"name": ")") + name + R"(", "position": [540, )" + std::to_string(y) + R"(], "size": [200, 100], )"
+        + extra + R"("components": [)" + components + "]}";
 }
 
 std::string Puzzle(const std::string& children) { return R"([{"name": "Puzzle", "children": [)" + children + "]}]"; }
