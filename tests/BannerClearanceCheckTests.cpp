@@ -38,6 +38,8 @@ TEST_P(BannerClearance, NamesEachTouchableObjectUnderTheBanner)
     fs::create_directories(assets.Path() / "Scenes");
     const fs::path scene = assets.Path() / "Scenes" / GetParam().scene;
     std::ofstream(scene) << R"({"objects": )" << GetParam().objects << "}";
+    fs::create_directories(assets.Path() / "Solutions");
+    std::ofstream(assets.Path() / "Solutions" / "Level99.json") << R"({"steps": []})";
 
     CheckReport report = CheckAssets(assets.Path());
 
