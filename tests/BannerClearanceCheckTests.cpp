@@ -38,8 +38,10 @@ TEST_P(BannerClearance, NamesEachTouchableObjectUnderTheBanner)
     fs::create_directories(assets.Path() / "Scenes");
     const fs::path scene = assets.Path() / "Scenes" / GetParam().scene;
     std::ofstream(scene) << R"({"objects": )" << GetParam().objects << "}";
-    fs::create_directories(assets.Path() / "Solutions");
-    std::ofstream(assets.Path() / "Solutions" / "Level99.json") << R"({"steps": []})";
+    if (std::string_view(GetParam().scene).starts_with("Level")) {
+        fs::create_directories(assets.Path() / "Solutions");
+        std::ofstream(assets.Path() / "Solutions" / GetParam().scene) << R"({"steps": []})";
+    }
 
     CheckReport report = CheckAssets(assets.Path());
 
@@ -67,6 +69,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, BannerClearance, ::testing::Values(
     ClearanceCase{"ADecorationUnderIt", "Level99.json", Puzzle(At("Grass", 100, R"({"type": "Image"})")), {}},
     ClearanceCase{"AnInactiveButton", "Level99.json", Puzzle(At("Ok", 100, button, R"("active": false, )")), {}},
     // The menu lifts its roots above the banner itself.
-    ClearanceCase{"AMenuScene", "Menu99.json", Puzzle(At("Play", 100, button)), {}}),
+    ClearanceCase{"AMenuScene", "Main.json", Puzzle(At("Play", 100, button)), {}}),
     CaseName());
 // clang-format on
