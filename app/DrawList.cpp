@@ -149,7 +149,7 @@ private:
             ResourceStore::Decode(*picture);
             item.kind = picture->missing || picture->width <= 0 || picture->height <= 0 ? DrawItem::Kind::Placeholder
                                                                                         : DrawItem::Kind::Picture;
-            item.picture = picture;
+            item.picture = image.picture.Shared();
             if (item.kind == DrawItem::Kind::Placeholder)
                 item.color = {1, 1, 1, item.color.a};
         }

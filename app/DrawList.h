@@ -4,6 +4,7 @@
 // the renderer (app/Renderer.h) executes them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ struct DrawItem {
     // colour, a text label, or an input field's line.
     enum class Kind { Picture, Placeholder, Plain, Text, Field };
     Kind kind = Kind::Plain;
-    PictureData* picture = nullptr;
+    // Owned: a list drawn after its scene was torn down still has its pictures.
+    std::shared_ptr<PictureData> picture;
     Vector2 centre;
     Vector2 size;
     float rotation = 0;

@@ -26,6 +26,8 @@ public:
     // the bottom-left corner; 1 where the pixels are not known.
     float AlphaAt(float u, float v) const;
     PictureData* Data() const { return data_.get(); }
+    // For what must keep the picture alive beyond its object (a draw list).
+    const std::shared_ptr<PictureData>& Shared() const { return data_; }
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.data_ == b.data_; }
 

@@ -139,7 +139,7 @@ protected:
         AnimationClips clips(harness->Session().Resources());
         const PictureData* burst = harness->On<Image>("CanvasMenu/WinPanel/AnimationHolder/Burst").picture.Data();
         for (auto& item : CollectDrawItems(harness->GetWorld(), clips))
-            if (item.picture == burst && item.color.a > 0)
+            if (item.picture.get() == burst && item.color.a > 0)
                 return Drawn{item.centre, item.size, item.rotation, item.color};
         return std::nullopt;
     }

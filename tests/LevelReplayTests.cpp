@@ -1,7 +1,8 @@
 // Replays every level scene's scripts: its solution, shipped with the game
 // as assets/Solutions/LevelN.json, completes the level and unlocks the next
 // one; its wrong moves (tests/levels/LevelN/wrong.json) play the lose
-// sequence and cost nothing, and the level can still be solved after them.
+// sequence and cost nothing, and the level can still be solved after them;
+// the window draws a solution and the way on from it.
 // The levels are the scenes LevelN of the assets; nothing here names them.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "app/AnimationClips.h"
 #include "app/Harness.h"
 #include "app/Renderer.h"
+#include "app/Screenshot.h"
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
 #include "engine/FileSettings.h"
@@ -60,6 +62,57 @@ std::vector<LevelFolder> DiscoverLevels()
     std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.number < b.number; });
     return found;
 }
+
+// Draws a world the way the desktop window does: the list collected at a
+// frame's drawing step is executed after the whole frame (its teardown and
+// scene change included), only when it differs from the one shown, on a
+// renderer whose textures live in the pictures' cache slots. A small
+// software target stands in for the window: what is read and freed does not
+// depend on the size, and the blits of a full-size one would cost seconds.
+class WindowLikeDrawing {
+public:
+    explicit WindowLikeDrawing(World& world)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, 135, 240, 32, SDL_PIXELFORMAT_RGBA32))
+        , target_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr)
+        , renderer_(std::make_unique<Renderer>(target_))
+        , world_(world)
+    {
+        world.SetDrawCallback([this] {
+            Present();
+            drawn_ = CollectDrawItems(world_, renderer_->ClipsFor(world_));
+        });
+    }
+    ~WindowLikeDrawing()
+    {
+        world_.SetDrawCallback(nullptr);
+        renderer_.reset();
+        if (target_)
+            SDL_DestroyRenderer(target_);
+    }
+    WindowLikeDrawing(const WindowLikeDrawing&) = delete;
+    WindowLikeDrawing& operator=(const WindowLikeDrawing&) = delete;
+
+    bool Ready() const { return target_ != nullptr; }
+    void Present()
+    {
+        if (drawn_ == shown_)
+            return;
+        renderer_->Execute(drawn_, ScreenPlacement{0, 0, 0.125f});
+        SDL_RenderPresent(target_);
+        shown_ = drawn_;
+        ++presented_;
+    }
+    int Presented() const { return presented_; }
+
+private:
+    SurfacePointer surface_;
+    SDL_Renderer* target_;
+    std::unique_ptr<Renderer> renderer_;
+    World& world_;
+    std::vector<DrawItem> drawn_;
+    std::vector<DrawItem> shown_;
+    int presented_ = 0;
+};
 
 int Count(const std::vector<std::string>& list, const std::string& item)
 {
@@ -119,7 +172,7 @@ protected:
         const Image* burst = harness->Find("CanvasMenu/WinPanel/AnimationHolder/Burst")->GetComponent<Image>();
         auto items = CollectDrawItems(harness->GetWorld(), clips);
         return std::any_of(items.begin(), items.end(),
-            [&](const DrawItem& item) { return item.picture == burst->picture.Data() && item.color.a > 0; });
+            [&](const DrawItem& item) { return item.picture.get() == burst->picture.Data() && item.color.a > 0; });
     }
     int LevelAfterCompletion() { return Level() < State().numerOfLevels ? Level() + 1 : Level(); }
 
@@ -197,6 +250,26 @@ TEST_P(LevelReplay, TheLevelCanStillBeSolvedAfterTheWrongMoves)
     ASSERT_EQ(Played("WinAnimation"), 0) << "a wrong move completed the level";
     ASSERT_NO_FATAL_FAILURE(Play(GetParam().solution));
     ExpectCompleted();
+}
+
+// Leaving a level tears its scene down at the end of the frame whose list
+// the window has yet to draw: that list must still hold its pictures. The
+// popup's Next after odd levels, its Home after even ones.
+TEST_P(LevelReplay, TheWindowDrawsTheSolutionAndTheWayOn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartLevel());
+    WindowLikeDrawing window(harness->GetWorld());
+    ASSERT_TRUE(window.Ready()) << SDL_GetError();
+    ASSERT_NO_FATAL_FAILURE(Play(GetParam().solution));
+    ASSERT_TRUE(Shown("LevelComplete"));
+    bool next = Level() % 2 == 1;
+    ASSERT_TRUE(harness->Tap(next ? "CanvasMenu/LevelComplete/PopUp/ButtonNext" : "CanvasMenu/LevelComplete/PopUp/ButtonHome"));
+    ASSERT_TRUE(harness->Wait(0.5));
+    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), next ? "Level" + std::to_string(LevelAfterCompletion()) : "Main");
+    window.Present();
+    EXPECT_GT(window.Presented(), 10);
+    for (auto& record : harness->TraceLog().OfKind("error"))
+        ADD_FAILURE() << record.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, ::testing::ValuesIn(DiscoverLevels()), CaseName());
