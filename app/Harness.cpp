@@ -56,7 +56,7 @@ bool Harness::Start(const std::string& scene)
     sessionOptions.startScene = scene;
     sessionOptions.frameTime = options_.frameTime;
     session_ = std::make_unique<GameSession>(sessionOptions);
-    player_ = std::make_unique<ScriptPlayer>(*session_);
+    player_ = std::make_unique<ScriptPlayer>(session_->GetWorld(), options_.frameTime);
     if (options_.device)
         options_.device(session_->GetWorld().Device());
     std::size_t before = session_->GetWorld().TraceLog().Records().size();
@@ -78,7 +78,7 @@ ScriptOutcome Harness::Play(const Script& script)
         outcome.failures.push_back({script.FileName(), "", "the harness has no session: call Start first"});
         return outcome;
     }
-    return player_->Play(script);
+    return PlayInSession(*session_, *player_, script);
 }
 
 ScriptOutcome Harness::Do(std::string_view stepJson) { return Play(Script::FromStep(stepJson, "Harness::Do")); }
@@ -118,7 +118,7 @@ void Harness::Quit()
 void Harness::Kill()
 {
     if (session_)
-        (void)player_->Play(Script::FromStep(R"({"kill": true})", "Harness::Kill"));
+        (void)PlayInSession(*session_, *player_, Script::FromStep(R"({"kill": true})", "Harness::Kill"));
 }
 
 SceneObject& Harness::At(std::string_view path)

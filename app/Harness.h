@@ -18,9 +18,10 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "app/Script.h"
+#include "script/Script.h"
 #include "engine/DeviceState.h"
-#include "app/ScriptPlayer.h"
+#include "app/SessionScript.h"
+#include "script/ScriptPlayer.h"
 #include "engine/MemorySettings.h"
 
 // A new empty folder under the system's temporary folder, removed with

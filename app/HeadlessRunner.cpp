@@ -5,8 +5,10 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
-#include "app/Script.h"
-#include "app/ScriptPlayer.h"
+#include "script/Script.h"
+#include "app/ScriptExpectations.h"
+#include "app/SessionScript.h"
+#include "script/ScriptPlayer.h"
 #include "engine/MemorySettings.h"
 
 namespace {
@@ -21,6 +23,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, Sc
     }
     // A broken script is found before the game starts, so a run never does half of one.
     std::optional<Script> script;
+    UseScriptExpectations();
     if (!options.script.empty()) {
         script = Script::FromFile(options.script);
         if (!script->IsValid()) {
@@ -72,10 +75,10 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, Sc
         return ExitCode::failure;
     }
 
-    ScriptPlayer player(session);
+    ScriptPlayer player(session.GetWorld(), sessionOptions.frameTime);
     ScriptOutcome outcome;
     if (script)
-        outcome = player.Play(*script);
+        outcome = PlayInSession(session, player, *script);
     if (outcome && !outcome.killed)
         session.RunFor(options.seconds ? *options.seconds : script ? 0 : defaultSeconds);
 

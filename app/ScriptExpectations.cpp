@@ -1,15 +1,17 @@
 // The "expect" command: {"expect": {"<subject>": ..., more members}}, one
 // subject at a time. Each subject is one row: the members it takes, how it is
 // read, what it checks between frames.
+#include "app/ScriptExpectations.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <typeinfo>
 
-#include "app/ScriptCommands.h"
-#include "app/ScriptPlayer.h"
-#include "app/ScriptReading.h"
+#include "script/ScriptCommands.h"
+#include "script/ScriptPlayer.h"
+#include "script/ScriptReading.h"
 #include "engine/MemorySettings.h"
 #include "engine/World.h"
 #include "platform/Animator.h"
@@ -538,9 +540,19 @@ ScriptProblem PlayExpect(const std::any& value, ScriptPlayer& player)
             return each.check(value, player);
     return "an expectation of no known subject";
 }
-}
 
 ScriptCommandType ExpectCommand()
 {
-    return {"expect", ScriptCommandType::Frames::None, ScriptCommandType::Place::Anywhere, ReadExpect, PlayExpect};
+    return {"expect", ScriptCommandType::Frames::None, ScriptCommandType::Place::Anywhere, ReadExpect,
+        [](const std::any& value, ScriptPlayer& player) -> FrameTask { co_return PlayExpect(value, player); }, true};
+}
+
+// Whatever links the harness or the runner reads scripts with expectations from the start.
+const bool judgedFromTheStart = (UseScriptExpectations(), true);
+}
+
+void UseScriptExpectations()
+{
+    static const bool judged = (UseExpectations(ExpectCommand()), true);
+    (void)judged;
 }

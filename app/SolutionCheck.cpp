@@ -5,7 +5,8 @@
 #include <string>
 
 #include "app/CheckCommand.h"
-#include "app/Script.h"
+#include "app/ScriptExpectations.h"
+#include "script/Script.h"
 #include "engine/MemorySettings.h"
 #include "engine/ObjectPath.h"
 #include "engine/ResourceStore.h"
@@ -91,6 +92,7 @@ DataErrors CheckSolution(const CheckedFile& file, const ComponentTypes& types)
     if (!fs::is_regular_file(file.assets / (sceneName + ".json"), missing))
         return {{name, "", "there is no level scene " + sceneName + " for this solution"}};
 
+    UseScriptExpectations();
     Script script = Script::FromText(file.text, name);
     if (!script.IsValid())
         return script.Errors();

@@ -22,8 +22,10 @@
 #include "app/GameSession.h"
 #include "app/MicrophoneCapture.h"
 #include "app/Renderer.h"
-#include "app/Script.h"
-#include "app/ScriptPlayer.h"
+#include "script/Script.h"
+#include "app/ScriptExpectations.h"
+#include "app/SessionScript.h"
+#include "script/ScriptPlayer.h"
 #include "engine/FileSettings.h"
 #include "engine/InputState.h"
 #include "engine/MicrophoneSystem.h"
@@ -456,8 +458,10 @@ EMSCRIPTEN_KEEPALIVE const char* outwit_check(const char* stepJson)
     result = "the game has not started";
     if (!game)
         return result.c_str();
+    UseScriptExpectations();
     Script step = Script::FromStep(stepJson);
-    ScriptOutcome outcome = ScriptPlayer(game->Session()).Play(step);
+    ScriptPlayer player(game->GetWorld(), game->Session().Options().frameTime);
+    ScriptOutcome outcome = PlayInSession(game->Session(), player, step);
     result = outcome ? "" : outcome.Message();
     return result.c_str();
 }

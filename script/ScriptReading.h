@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ScriptCommands.h"
+#include "script/ScriptCommands.h"
 #include "platform/Json.h"
 
 // The value of a command that only says "do it".

@@ -1,19 +1,18 @@
 // The table of script commands: for each, its name in a file, how its value
 // is read and how it plays. A new command is one row here (and its value type
 // in ScriptCommands.h, its line in docs/scripting.md).
-#include "app/ScriptCommands.h"
+#include "script/ScriptCommands.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
-#include "app/GameSession.h"
-#include "app/LocalServices.h"
-#include "app/ScriptPlayer.h"
-#include "app/ScriptReading.h"
 #include "engine/LocalSteps.h"
 #include "engine/MicrophoneSystem.h"
 #include "engine/World.h"
+#include "platform/StoredSettings.h"
+#include "script/ScriptPlayer.h"
+#include "script/ScriptReading.h"
 
 namespace {
 using namespace ScriptCommand;
@@ -63,14 +62,14 @@ std::optional<long long> ReadLocalMoment(const JsonView& json, ReadContext& cont
 
 // A finger goes down, up or moves at a target, and one frame shows it.
 template<typename Step>
-ScriptProblem PlayFinger(const Step& step, ScriptPlayer& player, void (InputState::*act)(int, Vector2))
+FrameTask PlayFinger(const Step& step, ScriptPlayer& player, void (InputState::*act)(int, Vector2))
 {
     Vector2 point;
     if (auto wrong = player.Resolve(step.at, step.finger, point))
-        return wrong;
+        co_return wrong;
     (player.Input().*act)(step.finger, point);
-    player.Frame();
-    return std::nullopt;
+    co_await player.Frame();
+    co_return std::nullopt;
 }
 
 template<typename Step>
@@ -82,25 +81,28 @@ Step ReadFinger(const JsonView& json, HereAllowed here, ReadContext& context)
 
 // Presses at a point, runs the given seconds with beforeFrame moving the
 // finger, and releases at the end point.
-ScriptProblem PressFor(
-    ScriptPlayer& player, Vector2 from, Vector2 to, double seconds, const std::function<void(double)>& beforeFrame = {})
+FrameTask PressFor(ScriptPlayer& player, Vector2 from, Vector2 to, double seconds, std::function<void(double)> beforeFrame = {})
 {
     InputState& input = player.Input();
     input.Press(0, from);
-    if (!player.Frame())
-        return std::nullopt;
-    auto stalled = player.RunFor(seconds, beforeFrame);
+    bool ran = co_await player.Frame();
+    if (!ran)
+        co_return std::nullopt;
+    auto stalled = co_await player.RunFor(seconds, std::move(beforeFrame));
     input.Release(0, to);
-    player.Frame();
-    return stalled;
+    co_await player.Frame();
+    co_return stalled;
 }
 
 // One input event for the next frame, and the frame.
-ScriptProblem OneFrame(ScriptPlayer& player)
+FrameTask OneFrame(ScriptPlayer& player)
 {
-    player.Frame();
-    return std::nullopt;
+    co_await player.Frame();
+    co_return std::nullopt;
 }
+
+// A device state: it takes effect at once and runs no frame.
+FrameTask Done() { co_return std::nullopt; }
 
 std::vector<ScriptCommandType> MakeTable()
 {
@@ -111,23 +113,28 @@ std::vector<ScriptCommandType> MakeTable()
     table.push_back(Command<Frames>(
         "frames", Frames_::Run,
         [](const JsonView& json, ReadContext& context) { return Frames{ReadCount(json, 0, context, mostScriptFrames)}; },
-        [](const Frames& frames, ScriptPlayer& player) -> ScriptProblem {
-            for (int i = 0; i < frames.count && player.Frame(); ++i) { }
-            return std::nullopt;
+        [](const Frames& frames, ScriptPlayer& player) -> FrameTask {
+            for (int i = 0; i < frames.count; ++i) {
+                bool ran = co_await player.Frame();
+                if (!ran)
+                    break;
+            }
+            co_return std::nullopt;
         }));
     table.push_back(Command<Tap>(
         "tap", Frames_::Run,
         [](const JsonView& json, ReadContext& context) { return Tap{ReadTarget(json, HereAllowed::No, context)}; },
-        [](const Tap& tap, ScriptPlayer& player) -> ScriptProblem {
+        [](const Tap& tap, ScriptPlayer& player) -> FrameTask {
             Vector2 point;
             if (auto wrong = player.Resolve(tap.at, 0, point))
-                return wrong;
+                co_return wrong;
             player.Input().Press(0, point);
-            if (player.Frame()) {
+            bool ran = co_await player.Frame();
+            if (ran) {
                 player.Input().Release(0, point);
-                player.Frame();
+                co_await player.Frame();
             }
-            return std::nullopt;
+            co_return std::nullopt;
         }));
     table.push_back(Command<Press>(
         "press", Frames_::Run,
@@ -155,17 +162,18 @@ std::vector<ScriptCommandType> MakeTable()
             }
             return drag;
         },
-        [](const Drag& drag, ScriptPlayer& player) -> ScriptProblem {
+        [](const Drag& drag, ScriptPlayer& player) -> FrameTask {
             Vector2 from, to;
             if (auto wrong = player.Resolve(drag.from, 0, from))
-                return wrong;
+                co_return wrong;
             if (auto wrong = player.Resolve(drag.to, 0, to))
-                return wrong;
+                co_return wrong;
             // Each move is where the finger should be once the coming frame has run.
-            return PressFor(player, from, to, drag.seconds, [&](double elapsed) {
+            ScriptProblem stalled = co_await PressFor(player, from, to, drag.seconds, [&](double elapsed) {
                 double coming = elapsed + player.FrameTime() * player.GetWorld().TimeScale();
                 player.Input().Move(0, Between(from, to, drag.seconds > 0 ? coming / drag.seconds : 1));
             });
+            co_return stalled;
         }));
     table.push_back(Command<Hold>(
         "hold", Frames_::Run,
@@ -179,11 +187,12 @@ std::vector<ScriptCommandType> MakeTable()
             }
             return hold;
         },
-        [](const Hold& hold, ScriptPlayer& player) -> ScriptProblem {
+        [](const Hold& hold, ScriptPlayer& player) -> FrameTask {
             Vector2 point;
             if (auto wrong = player.Resolve(hold.at, 0, point))
-                return wrong;
-            return PressFor(player, point, point, hold.seconds);
+                co_return wrong;
+            ScriptProblem stalled = co_await PressFor(player, point, point, hold.seconds);
+            co_return stalled;
         }));
     table.push_back(Command<Back>(
         "back", Frames_::Run,
@@ -234,9 +243,9 @@ std::vector<ScriptCommandType> MakeTable()
                 ReadValue(json, accelerometer.acceleration, context);
             return accelerometer;
         },
-        [](const Accelerometer& accelerometer, ScriptPlayer& player) -> ScriptProblem {
+        [](const Accelerometer& accelerometer, ScriptPlayer& player) -> FrameTask {
             player.Input().SetAcceleration(accelerometer.acceleration);
-            return std::nullopt;
+            return Done();
         }));
     table.push_back(Command<Orientation>(
         "orientation", Frames_::None,
@@ -253,9 +262,9 @@ std::vector<ScriptCommandType> MakeTable()
                     + "\" (Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown, Unknown)");
             return orientation;
         },
-        [](const Orientation& orientation, ScriptPlayer& player) -> ScriptProblem {
+        [](const Orientation& orientation, ScriptPlayer& player) -> FrameTask {
             player.Input().SetOrientation(orientation.orientation);
-            return std::nullopt;
+            return Done();
         }));
     auto playPause = [](const Pause& pause, ScriptPlayer& player) {
         player.GetWorld().Device().QueuePause(pause.paused);
@@ -289,14 +298,16 @@ std::vector<ScriptCommandType> MakeTable()
     table.push_back(Command<Microphone>(
         "microphone", Frames_::None,
         [](const JsonView& json, ReadContext& context) { return Microphone{ReadFraction(json, context)}; },
-        [](const Microphone& microphone, ScriptPlayer& player) -> ScriptProblem {
+        [](const Microphone& microphone, ScriptPlayer& player) -> FrameTask {
             player.GetWorld().Microphone().SetSimulatedLevel(microphone.level);
-            return std::nullopt;
+            return Done();
         }));
     table.push_back(Command<Walk>(
         "walk", Frames_::Run, [](const JsonView& json, ReadContext& context) { return Walk{ReadCount(json, 1, context)}; },
         [](const Walk& walk, ScriptPlayer& player) {
-            player.Session().Services().Steps().Walk(walk.steps);
+            // Only this machine's step counter can be walked; a null one counts nothing.
+            if (auto* steps = dynamic_cast<LocalSteps*>(&player.GetWorld().Steps()))
+                steps->Walk(walk.steps);
             return OneFrame(player);
         }));
     table.push_back(Command<Pinch>(
@@ -318,7 +329,7 @@ std::vector<ScriptCommandType> MakeTable()
                 pinch.seconds = ReadSeconds(*seconds, context);
             return pinch;
         },
-        [](const Pinch& pinch, ScriptPlayer& player) -> ScriptProblem {
+        [](const Pinch& pinch, ScriptPlayer& player) -> FrameTask {
             InputState& input = player.Input();
             auto fingers = [&](float distance) {
                 Vector2 half{distance / 2, 0};
@@ -327,9 +338,10 @@ std::vector<ScriptCommandType> MakeTable()
             auto [firstStart, secondStart] = fingers(pinch.from);
             input.Press(0, firstStart);
             input.Press(1, secondStart);
-            if (!player.Frame())
-                return std::nullopt;
-            auto stalled = player.RunFor(pinch.seconds, [&](double elapsed) {
+            bool ran = co_await player.Frame();
+            if (!ran)
+                co_return std::nullopt;
+            auto stalled = co_await player.RunFor(pinch.seconds, [&](double elapsed) {
                 double coming = elapsed + player.FrameTime() * player.GetWorld().TimeScale();
                 double fraction = pinch.seconds > 0 ? std::min(1.0, coming / pinch.seconds) : 1;
                 auto [first, second] = fingers(static_cast<float>(pinch.from + (pinch.to - pinch.from) * fraction));
@@ -339,14 +351,14 @@ std::vector<ScriptCommandType> MakeTable()
             auto [firstEnd, secondEnd] = fingers(pinch.to);
             input.Release(0, firstEnd);
             input.Release(1, secondEnd);
-            player.Frame();
-            return stalled;
+            co_await player.Frame();
+            co_return stalled;
         }));
     table.push_back(Command<Battery>(
         "battery", Frames_::None, [](const JsonView& json, ReadContext& context) { return Battery{ReadFraction(json, context)}; },
-        [](const Battery& battery, ScriptPlayer& player) -> ScriptProblem {
+        [](const Battery& battery, ScriptPlayer& player) -> FrameTask {
             player.GetWorld().Device().batteryLevel = battery.level;
-            return std::nullopt;
+            return Done();
         }));
     table.push_back(Command<Clock>(
         "clock", Frames_::None,
@@ -384,7 +396,7 @@ std::vector<ScriptCommandType> MakeTable()
             }
             return clock;
         },
-        [](const Clock& clock, ScriptPlayer& player) -> ScriptProblem {
+        [](const Clock& clock, ScriptPlayer& player) -> FrameTask {
             World& world = player.GetWorld();
             if (clock.fixedAt)
                 world.Device().FixClock(*clock.fixedAt, world.RealTime());
@@ -392,7 +404,7 @@ std::vector<ScriptCommandType> MakeTable()
                 world.Device().clockOffsetSeconds += *clock.moveSeconds;
             else
                 world.Device().clockOffsetSeconds = clock.offsetSeconds;
-            return std::nullopt;
+            return Done();
         }));
     table.push_back(Command<Setting>(
         "setting", Frames_::None,
@@ -406,13 +418,13 @@ std::vector<ScriptCommandType> MakeTable()
             }
             return setting;
         },
-        [](const Setting& setting, ScriptPlayer& player) -> ScriptProblem {
+        [](const Setting& setting, ScriptPlayer& player) -> FrameTask {
             StoredSettings& store = player.GetWorld().Store();
             if (auto* number = std::get_if<int>(&setting.value))
                 store.SetInt(setting.key, *number);
             else
                 store.SetString(setting.key, std::get<std::string>(setting.value));
-            return std::nullopt;
+            return Done();
         }));
     table.push_back(Command<Quit>(
         "quit", Frames_::None,
@@ -420,14 +432,14 @@ std::vector<ScriptCommandType> MakeTable()
             ReadTrue(json, context);
             return Quit{};
         },
-        [](const Quit&, ScriptPlayer& player) -> ScriptProblem {
+        [](const Quit&, ScriptPlayer& player) -> FrameTask {
             // As the game's own quit does: the frame ends with the quit notice.
             World& world = player.GetWorld();
             if (!world.QuitRequested()) {
                 world.RequestQuit();
-                player.Session().Frame();
+                co_await player.Frame(true);
             }
-            return std::nullopt;
+            co_return std::nullopt;
         }));
     table.push_back(Command<Kill>(
         "kill", Frames_::None,
@@ -435,20 +447,35 @@ std::vector<ScriptCommandType> MakeTable()
             ReadTrue(json, context);
             return Kill{};
         },
-        [](const Kill&, ScriptPlayer& player) -> ScriptProblem {
+        [](const Kill&, ScriptPlayer& player) -> FrameTask {
             player.MarkKilled();
-            return std::nullopt;
+            return Done();
         },
         Place::Last));
-    table.push_back(ExpectCommand());
+    // Until the tests' table of subjects takes its place: read, never judged.
+    ScriptCommandType expect = Command<std::monostate>(
+        "expect", Frames_::None, [](const JsonView&, ReadContext&) { return std::monostate{}; },
+        [](const std::monostate&, ScriptPlayer&) { return Done(); });
+    expect.expectation = true;
+    table.push_back(std::move(expect));
+    return table;
+}
+
+std::vector<ScriptCommandType>& Table()
+{
+    static std::vector<ScriptCommandType> table = MakeTable();
     return table;
 }
 }
 
-const std::vector<ScriptCommandType>& ScriptCommandTypes()
+const std::vector<ScriptCommandType>& ScriptCommandTypes() { return Table(); }
+
+void UseExpectations(ScriptCommandType expect)
 {
-    static const std::vector<ScriptCommandType> table = MakeTable();
-    return table;
+    expect.expectation = true;
+    for (auto& row : Table())
+        if (row.name == expect.name)
+            row = std::move(expect);
 }
 
 const ScriptCommandType* FindScriptCommand(std::string_view name)

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ScriptCommands.h"
+#include "script/ScriptCommands.h"
 #include "platform/Result.h"
 
 struct ScriptStep {

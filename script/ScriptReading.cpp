@@ -1,5 +1,5 @@
 // Reading the values of script commands.
-#include "app/ScriptReading.h"
+#include "script/ScriptReading.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,10 @@
 // The commands a script may hold. Every command is one row of one table
 // (ScriptCommands.cpp): its name in a file, how its value is read, how it
-// plays. Adding a command is adding its value type here and its row there;
-// "expect" has a table of its own, one row per subject
-// (ScriptExpectations.cpp). docs/scripting.md lists them for script writers.
+// plays. Adding a command is adding its value type here and its row there.
+// "expect" is the tests' business: its row here reads anything and checks
+// nothing until the harness's table of subjects takes its place
+// (app/ScriptExpectations.cpp, UseExpectations). docs/scripting.md lists the
+// commands for script writers.
 #pragma once
 
 #include <any>
@@ -15,6 +17,7 @@
 
 #include "platform/Input.h"
 #include "platform/Math.h"
+#include "script/FrameTask.h"
 
 class JsonView;
 class ReadContext;
@@ -72,9 +75,6 @@ struct ExpectPlayed { std::string path; std::string state; };
 }
 // clang-format on
 
-// What went wrong when a step played; nothing when it did what it should.
-using ScriptProblem = std::optional<std::string>;
-
 struct ScriptCommandType {
     // A command that runs frames cannot play once the game has quit.
     enum class Frames { Run, None };
@@ -85,18 +85,25 @@ struct ScriptCommandType {
     Frames frames = Frames::Run;
     Place place = Place::Anywhere;
     std::function<std::any(const JsonView&, ReadContext&)> read;
-    std::function<ScriptProblem(const std::any&, ScriptPlayer&)> play;
+    // A step that runs across frames: a coroutine awaiting ScriptPlayer::Frame().
+    std::function<FrameTask(const std::any&, ScriptPlayer&)> play;
+    // Looks at the game and changes nothing: a player that shows a script
+    // rather than tests it passes over it.
+    bool expectation = false;
 };
 
-// A table row from a typed reader and player:
+// A table row from a typed reader and player (a function or a lambda; the
+// player is kept in the row, so a coroutine lambda may be one):
 //   Command<Tap>("tap", Frames::Run, readTap, playTap)
-template<typename Value>
-ScriptCommandType Command(std::string name, ScriptCommandType::Frames frames, Value (*read)(const JsonView&, ReadContext&),
-    ScriptProblem (*play)(const Value&, ScriptPlayer&), ScriptCommandType::Place place = ScriptCommandType::Place::Anywhere)
+template<typename Value, typename Read, typename Play>
+ScriptCommandType Command(std::string name, ScriptCommandType::Frames frames, Read read, Play play,
+    ScriptCommandType::Place place = ScriptCommandType::Place::Anywhere)
 {
     return {std::move(name), frames, place,
-        [read](const JsonView& json, ReadContext& context) -> std::any { return read(json, context); },
-        [play](const std::any& value, ScriptPlayer& player) { return play(std::any_cast<const Value&>(value), player); }};
+        [read](const JsonView& json, ReadContext& context) -> std::any { return Value(read(json, context)); },
+        [play](const std::any& value, ScriptPlayer& player) -> FrameTask {
+            return play(std::any_cast<const Value&>(value), player);
+        }};
 }
 
 // Every command, in the order docs/scripting.md lists them.
@@ -105,5 +112,6 @@ const ScriptCommandType* FindScriptCommand(std::string_view name);
 // "tap, press, ...": for the message that names an unknown command.
 std::string ScriptCommandNames();
 
-// The "expect" command: one subject at a time, each a row of its own table.
-ScriptCommandType ExpectCommand();
+// The row that reads and judges "expect" from now on, in place of the one
+// that reads anything and checks nothing.
+void UseExpectations(ScriptCommandType expect);

@@ -1,11 +1,11 @@
 // Reading scripts: the file's shape and one command per step, each read by
 // its row of the command table.
-#include "app/Script.h"
+#include "script/Script.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "app/ScriptReading.h"
+#include "script/ScriptReading.h"
 #include "platform/Json.h"
 
 Script Script::FromFile(const std::filesystem::path& file)
