@@ -1,6 +1,7 @@
 #include "engine/ResourceStore.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -52,24 +53,71 @@ ResourceStore::ResourceStore(std::filesystem::path root)
 {
 }
 
+namespace {
+// Lists a folder of the assets into the table, following links that stay
+// inside; "inside" is decided on resolved paths, whole component by
+// component ("assets-private" is not under "assets"). `path` holds the
+// resolved folders being listed, so a link back up is not listed again.
+void ListFolder(const std::filesystem::path& folder, const std::string& prefix, const std::filesystem::path& root,
+    std::vector<std::filesystem::path>& path, std::unordered_set<std::string>& files, std::vector<std::string>& outside)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::string name = prefix + entry->path().filename().string();
+        std::error_code failed;
+        fs::path resolved = path.back() / entry->path().filename();
+        if (entry->is_symlink(failed)) {
+            resolved = fs::weakly_canonical(entry->path(), failed);
+            if (failed || !IsWithinFolder(resolved, root)) {
+                outside.push_back(name);
+                continue;
+            }
+        }
+        if (entry->is_directory(failed)) {
+            if (std::find(path.begin(), path.end(), resolved) != path.end())
+                continue;
+            path.push_back(resolved);
+            ListFolder(entry->path(), name + "/", root, path, files, outside);
+            path.pop_back();
+        } else if (entry->is_regular_file(failed)) {
+            files.insert(std::move(name));
+        }
+    }
+}
+}
+
+const ResourceStore::FileTable& ResourceStore::Files() const
+{
+    if (files_)
+        return *files_;
+    files_.emplace();
+    std::error_code error;
+    auto canonicalRoot = std::filesystem::canonical(root_, error);
+    if (error) {
+        files_->problem = "the assets folder cannot be resolved: " + error.message();
+        return *files_;
+    }
+    std::vector<std::filesystem::path> path{canonicalRoot};
+    ListFolder(root_, "", canonicalRoot, path, files_->files, files_->outside);
+    return *files_;
+}
+
 Result<std::filesystem::path> ResourceStore::Resolve(std::string_view name, std::string_view extension) const
 {
     if (auto reason = InvalidResourceName(name))
         return DataError{std::string(name), "", "refused resource name: " + *reason};
-    std::filesystem::path file = root_ / (std::string(name) + std::string(extension));
-    // A symbolic link inside the folder must not lead out of it either: the
-    // resolved file must lie under the resolved folder, whole component by
-    // component ("assets-private" is not under "assets"). Names come from
-    // data, so only the forms that report errors as values are used.
-    std::error_code error;
-    auto canonicalRoot = std::filesystem::weakly_canonical(root_, error);
-    if (error)
-        return DataError{std::string(name), "", "the assets folder cannot be resolved: " + error.message()};
-    auto canonicalFile = std::filesystem::weakly_canonical(file, error);
-    if (error)
-        return DataError{std::string(name), "", "refused resource name: " + error.message()};
-    if (!IsWithinFolder(canonicalFile, canonicalRoot))
-        return DataError{std::string(name), "", "refused resource name: the name leaves the assets folder"};
+    std::string relative = std::string(name) + std::string(extension);
+    const FileTable& table = Files();
+    if (!table.problem.empty())
+        return DataError{std::string(name), "", table.problem};
+    // A symbolic link inside the folder must not lead out of it either.
+    for (const std::string& link : table.outside)
+        if (relative.starts_with(link) && (relative.size() == link.size() || relative[link.size()] == '/'))
+            return DataError{std::string(name), "", "refused resource name: the name leaves the assets folder"};
+    std::filesystem::path file = root_ / relative;
+    if (!table.files.contains(relative))
+        return DataError{file.string(), "", "no such resource \"" + std::string(name) + "\""};
     return file;
 }
 
@@ -89,12 +137,9 @@ Result<std::string> ResourceStore::LoadText(std::string_view name) const
 std::optional<std::filesystem::path> ResourceStore::FindWithExtensions(
     std::string_view name, std::initializer_list<const char*> extensions) const
 {
-    for (const char* extension : extensions) {
-        auto file = Resolve(name, extension);
-        std::error_code error;
-        if (file && std::filesystem::is_regular_file(file.Value(), error))
+    for (const char* extension : extensions)
+        if (auto file = Resolve(name, extension))
             return file.Value();
-    }
     return std::nullopt;
 }
 
@@ -341,10 +386,73 @@ float Picture::AlphaAt(float u, float v) const
     return picture.alpha[static_cast<std::size_t>(y) * picture.width + x] / 255.0f;
 }
 
+std::optional<double> ResourceStore::WavSeconds(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    auto little = [&](int bytes) {
+        unsigned char buffer[4] = {};
+        in.read(reinterpret_cast<char*>(buffer), bytes);
+        std::uint32_t value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value << 8 | buffer[i];
+        return value;
+    };
+    auto tag = [&] {
+        char id[4] = {};
+        in.read(id, 4);
+        return std::string(id, in ? 4 : 0);
+    };
+    if (tag() != "RIFF")
+        return std::nullopt;
+    little(4);
+    if (tag() != "WAVE")
+        return std::nullopt;
+    std::uint32_t rate = 0;
+    std::uint32_t blockAlign = 0;
+    // Chunks in turn; the format must come before the samples.
+    for (int chunk = 0; chunk < 64 && in; ++chunk) {
+        std::string id = tag();
+        std::uint32_t size = little(4);
+        if (!in)
+            return std::nullopt;
+        if (id == "fmt " && size >= 16) {
+            little(2);  // format
+            little(2);  // channels
+            rate = little(4);
+            little(4);  // bytes per second
+            blockAlign = little(2);
+            in.seekg(size - 14, std::ios::cur);
+        } else if (id == "data") {
+            if (rate == 0 || blockAlign == 0)
+                return std::nullopt;
+            // A file cut short holds fewer samples than its header says.
+            std::streamoff start = in.tellg();
+            in.seekg(0, std::ios::end);
+            std::streamoff available = in.tellg() - start;
+            std::uint64_t bytes = std::min<std::uint64_t>(size, available > 0 ? static_cast<std::uint64_t>(available) : 0);
+            return static_cast<double>(bytes / blockAlign) / rate;
+        } else {
+            // Chunks are padded to an even size.
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+    return std::nullopt;
+}
+
 double SoundClip::Duration() const
 {
     if (!data_)
         return 0;
-    ResourceStore::Decode(*data_);
-    return data_->samples.empty() ? 0 : static_cast<double>(data_->samples.size()) / data_->sampleRate;
+    SoundData& sound = *data_;
+    if (!sound.lengthRead) {
+        sound.lengthRead = true;
+        auto seconds = sound.missing || sound.file.empty() ? std::optional<double>(0) : ResourceStore::WavSeconds(sound.file);
+        if (!seconds) {
+            // A header this reader does not know: decode it to count.
+            ResourceStore::Decode(sound);
+            seconds = sound.samples.empty() ? 0 : static_cast<double>(sound.samples.size()) / sound.sampleRate;
+        }
+        sound.seconds = *seconds;
+    }
+    return sound.seconds;
 }

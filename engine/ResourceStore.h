@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Picture.h"
@@ -45,7 +46,11 @@ struct SoundData {
     bool decoded = false;
     bool missing = false;
     int sampleRate = 44100;
-    std::vector<float> samples;  // mono
+    std::vector<float> samples;  // mono; decoded only for playing
+    // The length, read from the file's header without decoding it: a
+    // headless run times sounds but never plays them.
+    bool lengthRead = false;
+    double seconds = 0;
 };
 
 class ResourceStore {
@@ -68,16 +73,30 @@ public:
     // cannot be read, which also marks the picture missing.
     static PicturePixels Rasterize(PictureData& picture, int width = 0, int height = 0);
     static void Decode(SoundData& sound);
+    // Seconds of sound in a WAV file by its header; nullopt when the header
+    // cannot be read that way.
+    static std::optional<double> WavSeconds(const std::filesystem::path& file);
     // Pictures some object still holds (the others have been freed).
     std::size_t PicturesInUse() const;
     // Names reported missing so far, each once.
     const std::set<std::string>& MissingNames() const { return missing_; }
 
 private:
+    // The assets folder's files, listed once at the first lookup, so that a
+    // lookup (every name a scene names, each extension tried, each language
+    // suffix) asks the table instead of the file system.
+    struct FileTable {
+        std::unordered_set<std::string> files;  // "Scenes/Level1.json"
+        // Links that lead out of the folder, files or folders.
+        std::vector<std::string> outside;
+        std::string problem;  // why the folder could not be listed
+    };
+    const FileTable& Files() const;
     std::optional<std::filesystem::path> FindWithExtensions(
         std::string_view name, std::initializer_list<const char*> extensions) const;
 
     std::filesystem::path root_;
+    mutable std::optional<FileTable> files_;
     // Weak: a picture no loaded object uses any more is freed with its texture.
     std::map<std::string, std::weak_ptr<PictureData>, std::less<>> pictures_;
     std::map<std::string, std::shared_ptr<SoundData>, std::less<>> sounds_;

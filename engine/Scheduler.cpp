@@ -34,6 +34,7 @@ void Scheduler::Start(Component& owner, TimedRoutine routine)
     entry->ownerId = owner.Id();
     entry->handle = handle;
     Entry& started = *entry;
+    byOwner_[started.ownerId].push_back(&started);
     entries_.push_back(std::move(entry));
     // The first step runs inside the start call.
     Resume(started);
@@ -130,8 +131,11 @@ void Scheduler::ResumeEndOfFrame()
 
 void Scheduler::StopAll(const Component& owner)
 {
-    for (auto& entry : entries_) {
-        if (entry->ownerId != owner.Id() || entry->stopped)
+    auto found = byOwner_.find(owner.Id());
+    if (found == byOwner_.end())
+        return;
+    for (Entry* entry : found->second) {
+        if (entry->stopped)
             continue;
         entry->stopped = true;
         // A running routine is destroyed once it reaches its next wait.
@@ -144,8 +148,10 @@ void Scheduler::StopAll(const Component& owner)
 
 std::size_t Scheduler::RunningCount(const Component& owner) const
 {
-    return std::count_if(
-        entries_.begin(), entries_.end(), [&](auto& entry) { return entry->ownerId == owner.Id() && !entry->stopped; });
+    auto found = byOwner_.find(owner.Id());
+    if (found == byOwner_.end())
+        return 0;
+    return std::count_if(found->second.begin(), found->second.end(), [](Entry* entry) { return !entry->stopped; });
 }
 
 std::size_t Scheduler::RunningCount() const
@@ -155,7 +161,18 @@ std::size_t Scheduler::RunningCount() const
 
 void Scheduler::Compact()
 {
-    std::erase_if(entries_, [](auto& entry) { return entry->stopped && !entry->running && !entry->handle; });
+    auto finished = [](const Entry& entry) { return entry.stopped && !entry.running && !entry.handle; };
+    for (auto& entry : entries_) {
+        if (!finished(*entry))
+            continue;
+        auto found = byOwner_.find(entry->ownerId);
+        if (found == byOwner_.end())
+            continue;
+        std::erase(found->second, entry.get());
+        if (found->second.empty())
+            byOwner_.erase(found);
+    }
+    std::erase_if(entries_, [&](auto& entry) { return finished(*entry); });
     std::erase_if(calls_, [](auto& call) { return call.cancelled; });
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/TimedRoutine.h"
@@ -67,6 +68,9 @@ private:
 
     World& world_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Each owner's routines not yet removed: stopping a component's routines
+    // (every component at a teardown) must not search everyone's.
+    std::unordered_map<std::uint64_t, std::vector<Entry*>> byOwner_;
     std::vector<Call> calls_;
     std::uint64_t phase_ = 0;
 };

@@ -204,6 +204,9 @@ void World::RefreshWalkLists()
     walkRootOrder_.clear();
     walkComponents_.clear();
     walkColliders_.clear();
+    // The old lists may hold components freed since: they are dropped unread.
+    updateList_.clear();
+    fixedList_.clear();
     for (SceneObject* root : walkRoots_) {
         const Canvas* canvas = root->GetComponent<Canvas>();
         walkRootOrder_.emplace_back(canvas, canvas ? canvas->sortOrder : 0);
@@ -211,12 +214,59 @@ void World::RefreshWalkLists()
             if (object.destroyed_)
                 return;
             for (auto& component : object.components_) {
+                component->walkIndex_ = static_cast<std::uint32_t>(walkComponents_.size());
+                component->inUpdateList_ = false;
+                component->inFixedList_ = false;
                 walkComponents_.push_back(component.get());
                 if (auto* collider = dynamic_cast<Collider2D*>(component.get()))
                     walkColliders_.push_back(collider);
             }
         });
     }
+    // In walk order already: appending keeps the lists sorted.
+    for (Component* component : walkComponents_)
+        ListForFrame(*component);
+}
+
+void World::ListForFrame(Component& component)
+{
+    // A list that is stale is built again, whole, before the next walk; until
+    // then no position in it can be trusted.
+    if (walkListsStale_ || component.destroyed_ || !component.enabledNotified_)
+        return;
+    auto insert = [&](std::vector<Component*>& list, bool& listed) {
+        if (listed)
+            return;
+        listed = true;
+        auto at = list.end();
+        if (!list.empty() && list.back()->walkIndex_ > component.walkIndex_)
+            at = std::lower_bound(list.begin(), list.end(), component.walkIndex_,
+                [](const Component* each, std::uint32_t index) { return each->walkIndex_ < index; });
+        list.insert(at, &component);
+    };
+    if (!component.started_ || !component.updateIsEmpty_)
+        insert(updateList_, component.inUpdateList_);
+    if (!component.fixedUpdateIsEmpty_)
+        insert(fixedList_, component.inFixedList_);
+}
+
+void World::PruneFrameLists()
+{
+    if (walkListsStale_)
+        return;
+    auto prune = [](std::vector<Component*>& list, bool Component::*listed, auto&& keep) {
+        std::erase_if(list, [&](Component* component) {
+            if (keep(*component))
+                return false;
+            component->*listed = false;
+            return true;
+        });
+    };
+    auto living = [](const Component& component) { return !component.destroyed_ && component.enabledNotified_; };
+    prune(updateList_, &Component::inUpdateList_,
+        [&](const Component& component) { return living(component) && (!component.started_ || !component.updateIsEmpty_); });
+    prune(fixedList_, &Component::inFixedList_,
+        [&](const Component& component) { return living(component) && !component.fixedUpdateIsEmpty_; });
 }
 
 const std::vector<Collider2D*>& World::Colliders()
@@ -276,6 +326,7 @@ void World::WakeUp(Component& component)
     // Created may have destroyed, disabled or deactivated it.
     if (component.enabled_ && !component.enabledNotified_ && !component.destroyed_ && component.Object().ActiveInHierarchy()) {
         component.enabledNotified_ = true;
+        ListForFrame(component);
         component.Enabled();
     }
 }
@@ -520,8 +571,14 @@ void World::RunFixedSteps()
     while (fixedTime_ + settings_.fixedStep <= gameTime_ + 1e-7 && steps < settings_.maximumFixedStepsPerFrame) {
         fixedTime_ += settings_.fixedStep;
         inFixedStep_ = true;
-        ForEachLiveComponentThat([](const Component& component) { return component.started_ && !component.fixedUpdateIsEmpty_; },
-            [](Component& component) { component.FixedUpdate(); });
+        // Those listed as the step begins, as every walk.
+        RefreshWalkLists();
+        fixedUpdating_ = fixedList_;
+        for (Component* component : fixedUpdating_)
+            if (component->started_ && !component->fixedUpdateIsEmpty_ && !component->destroyed_ && component->enabledNotified_
+                && component->IsActiveAndEnabled())
+                component->FixedUpdate();
+        PruneFrameLists();
         pointers_->CheckTriggers();
         inFixedStep_ = false;
         input_.FixedStepSeen();
@@ -536,9 +593,11 @@ void World::UpdateComponents()
 {
     // Those live as the pass begins, as every walk: every Started of the
     // frame comes before its first Update.
+    RefreshWalkLists();
     updating_.clear();
-    ForEachLiveComponentThat([](const Component& component) { return !component.started_ || !component.updateIsEmpty_; },
-        [&](Component& component) { updating_.push_back(&component); });
+    for (Component* component : updateList_)
+        if (!component->destroyed_ && component->enabledNotified_ && component->IsActiveAndEnabled())
+            updating_.push_back(component);
     for (Component* component : updating_) {
         if (!component->started_ && !component->destroyed_ && component->IsActiveAndEnabled()) {
             component->started_ = true;
@@ -549,6 +608,7 @@ void World::UpdateComponents()
         if (!component->updateIsEmpty_ && component->started_ && !component->destroyed_ && component->enabledNotified_
             && component->IsActiveAndEnabled())
             component->Update();
+    PruneFrameLists();
 }
 
 void World::FinishFrame()

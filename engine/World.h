@@ -202,6 +202,11 @@ private:
     template<typename Wanted, typename F>
     void ForEachLiveComponentThat(Wanted&& wanted, F&& visit);
     void RefreshWalkLists();
+    // The frame's update and fixed-step lists: the components that may still
+    // have work there, in walk order, kept as components wake up; those
+    // with nothing to do leave them after each pass.
+    void ListForFrame(Component& component);
+    void PruneFrameLists();
 
     WorldSettings settings_;
     const ComponentTypes* types_ = nullptr;
@@ -216,7 +221,10 @@ private:
     std::vector<Collider2D*> walkColliders_;
     std::vector<SceneObject*> walkRoots_;
     std::vector<std::pair<const Canvas*, int>> walkRootOrder_;  // canvas and its sort order when listed
+    std::vector<Component*> updateList_;
+    std::vector<Component*> fixedList_;
     std::vector<Component*> updating_;
+    std::vector<Component*> fixedUpdating_;
     bool walkListsStale_ = true;
     int walking_ = 0;
     std::uint64_t activationCount_ = 1;

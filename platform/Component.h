@@ -78,4 +78,9 @@ private:
     bool destroyed_ = false;
     bool updateIsEmpty_ = false;
     bool fixedUpdateIsEmpty_ = false;
+    // Its place in the world's walk, and whether the frame's update and
+    // fixed-step lists hold it.
+    std::uint32_t walkIndex_ = 0;
+    bool inUpdateList_ = false;
+    bool inFixedList_ = false;
 };

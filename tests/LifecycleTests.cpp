@@ -416,3 +416,60 @@ TEST_F(LifecycleTest, AnObjectDestroyedJustBeforeADirectSceneLoadIsTornDownOnce)
     ASSERT_NE(test.world.FindByPath("scene"), nullptr);
     EXPECT_FALSE(test.world.FindByPath("scene")->IsDestroyed());
 }
+
+// The frame asks only the components that have work, kept in a list as they
+// come and go; one that comes back is asked in its place in the walk, not last.
+TEST_F(LifecycleTest, UpdatesFollowTheWalkOrderAsComponentsComeAndGo)
+{
+    struct Updater : Component {
+        Updater(Moments* into, std::string name)
+            : log(into)
+            , tag(std::move(name))
+        {
+        }
+        void Update() override { log->push_back(tag + ":Update"); }
+        void FixedUpdate() override { log->push_back(tag + ":Fixed"); }
+        Moments* log;
+        std::string tag;
+    };
+    auto& parent = test.world.CreateObject("Parent");
+    Updater* first = &parent.AddComponent<Updater>(&log, "A");
+    parent.AddComponent<Marker>();
+    auto& middle = test.world.CreateObject("B", &parent);
+    Updater* second = &middle.AddComponent<Updater>(&log, "B");
+    test.world.CreateObject("C", &parent).AddComponent<Updater>(&log, "C");
+    test.world.Step(0);
+    // A frame of exactly one fixed step: each asked there, then in Update.
+    const Moments all{"A:Fixed", "B:Fixed", "C:Fixed", "A:Update", "B:Update", "C:Update"};
+    auto frame = [&] {
+        log.clear();
+        test.world.Step(0.02);
+        return Take();
+    };
+    EXPECT_EQ(frame(), all);
+
+    const Step steps[] = {
+        {"a component disabled", [&] { second->SetEnabled(false); }, {"A:Fixed", "C:Fixed", "A:Update", "C:Update"}},
+        {"enabled again", [&] { second->SetEnabled(true); }, all},
+        {"the first one's object deactivated", [&] { parent.SetActive(false); }, {}},
+        {"and back", [&] { parent.SetActive(true); }, all},
+        {"the first disabled and the middle object deactivated",
+            [&] {
+                first->SetEnabled(false);
+                middle.SetActive(false);
+            },
+            {"C:Fixed", "C:Update"}},
+        {"both back, the later one first",
+            [&] {
+                middle.SetActive(true);
+                first->SetEnabled(true);
+            },
+            all},
+    };
+    for (auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.action();
+        Take();
+        EXPECT_EQ(frame(), step.expected);
+    }
+}

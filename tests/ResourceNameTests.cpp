@@ -164,3 +164,20 @@ TEST_F(ResourceNameTest, ANameTheFileSystemCannotTakeIsMissingNotACrash)
         EXPECT_FALSE(loaded.errors.empty() && loaded.warnings.empty());
     }
 }
+
+TEST_F(ResourceNameTest, ALinkThatStaysInsideIsFollowedAndALoopListedOnce)
+{
+    WriteFile(assets / "Shared" / "Common.json", R"({"objects": []})");
+    fs::create_directory_symlink(assets / "Shared", assets / "Scenes" / "Shared");
+    // A link back up would list the folder for ever.
+    fs::create_directory_symlink(assets, assets / "Shared" / "Again");
+    fs::create_symlink(assets / "Scenes" / "Good.json", assets / "Scenes" / "Alias.json");
+    ResourceStore store(assets);
+    for (const char* name : {"Scenes/Shared/Common", "Scenes/Alias", "Shared/Common"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(store.LoadText(name));
+    }
+    auto missing = store.LoadText("Scenes/Nowhere");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.Error().message.find("no such resource"), std::string::npos) << missing.Error().Describe();
+}
