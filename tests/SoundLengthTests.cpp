@@ -29,11 +29,14 @@ std::string Chunk(const std::string& id, const std::string& body)
 std::string Format(int channels, std::uint32_t rate, int bits)
 {
     int block = channels * bits / 8;
-    return Chunk("fmt ", Little(1, 2) + Little(channels, 2) + Little(rate, 4) + Little(rate * block, 4) + Little(block, 2)
-            + Little(bits, 2));
+    return Chunk("fmt ",
+        Little(1, 2) + Little(channels, 2) + Little(rate, 4) + Little(rate * block, 4) + Little(block, 2) + Little(bits, 2));
 }
 
-std::string Wave(const std::string& chunks) { return "RIFF" + Little(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks; }
+std::string Wave(const std::string& chunks)
+{
+    return "RIFF" + Little(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
+}
 
 struct LengthCase {
     const char* what;
@@ -50,8 +53,7 @@ TEST(SoundLength, ComesFromTheHeader)
         {"16-bit stereo at 44,100 Hz", Wave(Format(2, 44100, 16) + Chunk("data", std::string(44100 * 4, '\0'))), 1.0},
         {"a list chunk of odd size before the samples",
             Wave(Format(1, 22050, 16) + Chunk("LIST", "odd") + Chunk("data", halfSecondMono)), 0.5},
-        {"cut short: what is there counts",
-            Wave(Format(1, 22050, 16) + "data" + Little(44100 * 2, 4) + halfSecondMono), 0.5},
+        {"cut short: what is there counts", Wave(Format(1, 22050, 16) + "data" + Little(44100 * 2, 4) + halfSecondMono), 0.5},
         {"samples before any format", Wave(Chunk("data", halfSecondMono) + Format(1, 22050, 16)), -1},
         {"not a wave file", "ID3 and then some", -1},
         {"empty", "", -1},
