@@ -23,7 +23,7 @@ GameSession::GameSession(SessionOptions options)
         if (options_.profile.empty())
             options_.profile = FileSettings::DefaultProfileFolder();
         settingsFile_ = options_.profile / FileSettings::fileName;
-        settings_ = FileSettings::Open(settingsFile_, &settingsReport_);
+        settings_ = FileSettings::Open(settingsFile_, &settingsProblems_);
     }
     world_.MakeCurrent();
     world_.SetTypes(&types_);
@@ -43,11 +43,8 @@ GameSession::GameSession(SessionOptions options)
         return std::move(loaded.roots);
     });
     world_.SetSaveHook([this] { SaveChanges(); });
-    for (std::size_t start = 0; start < settingsReport_.size();) {
-        auto end = settingsReport_.find('\n', start);
-        Log::Error(settingsReport_.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        start = end == std::string::npos ? settingsReport_.size() : end + 1;
-    }
+    for (auto& problem : settingsProblems_)
+        Log::Error(problem.Describe());
 }
 
 void GameSession::SaveChanges()

@@ -72,7 +72,7 @@ private:
     ResourceStore resources_;
     std::filesystem::path settingsFile_;
     std::unique_ptr<StoredSettings> settings_;
-    std::string settingsReport_;
+    DataErrors settingsProblems_;
     std::string saveProblem_;
     int failedSaves_ = 0;
     World world_;

@@ -18,11 +18,12 @@ MemorySettings::Value SettingFromText(std::string_view text)
 int RunSettings(
     const std::filesystem::path& profile, const std::vector<SettingAssignment>& assignments, std::ostream& out, std::ostream& err)
 {
-    std::string report;
-    auto settings = FileSettings::Open(profile / FileSettings::fileName, &report);
-    if (!report.empty()) {
+    DataErrors problems;
+    auto settings = FileSettings::Open(profile / FileSettings::fileName, &problems);
+    if (!problems.empty()) {
         // Changes on top of empty defaults would hide that the old values are gone.
-        err << "outwit: " << report << "\n";
+        for (auto& problem : problems)
+            err << "outwit: " << problem.Describe() << "\n";
         return ExitCode::failure;
     }
     for (auto& assignment : assignments) {

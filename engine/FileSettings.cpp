@@ -154,14 +154,14 @@ ParsedSettings ParseSettings(const std::string& text)
     }
     for (auto& [key, value] : document.items()) {
         if (repeated.contains(key))
-            parsed.keyProblems.push_back(Quoted(key) + " appears more than once; the last value is kept");
+            parsed.keyProblems.push_back({"", "/" + JsonPointerToken(key), "appears more than once; the last value is kept"});
         if (auto number = AsStoredInteger(value))
             parsed.values.emplace(key, *number);
         else if (value.is_string())
             parsed.values.emplace(key, value.get<std::string>());
         else
-            parsed.keyProblems.push_back("the value of " + Quoted(key) + " (" + Describe(value)
-                + ") is neither a 32-bit integer nor a string; it is left out");
+            parsed.keyProblems.push_back({"", "/" + JsonPointerToken(key),
+                "the value (" + Describe(value) + ") is neither a 32-bit integer nor a string; it is left out"});
     }
     return parsed;
 }
@@ -179,19 +179,19 @@ std::string SettingsToJson(const std::map<std::string, MemorySettings::Value, st
     return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-std::unique_ptr<FileSettings> FileSettings::Open(fs::path file, std::string* report)
+std::unique_ptr<FileSettings> FileSettings::Open(fs::path file, DataErrors* problems)
 {
     std::unique_ptr<FileSettings> settings(new FileSettings(file));
-    std::vector<std::string> lines;
+    const std::string name = file.string();
+    DataErrors found;
+    auto report = [&](std::string pointer, std::string message) {
+        found.push_back({name, std::move(pointer), std::move(message)});
+    };
     auto finish = [&] {
-        if (report) {
-            report->clear();
-            for (auto& line : lines)
-                *report += (report->empty() ? "" : "\n") + line;
-        }
+        if (problems)
+            *problems = std::move(found);
         return std::move(settings);
     };
-    const std::string name = file.string();
     std::string bytes;
     if (int failure = ReadWhole(file, bytes)) {
         // No file, or no folder to hold one: a fresh profile.
@@ -200,8 +200,9 @@ std::unique_ptr<FileSettings> FileSettings::Open(fs::path file, std::string* rep
         // Unreadable is not invalid: the player's progress may be in there, so
         // it stays where it is and nothing is saved over it.
         settings->doNotReplace_ = "the settings file " + name + " could not be read at start (" + SystemError(failure) + ")";
-        lines.push_back("The settings file " + name + " cannot be read (" + SystemError(failure)
-            + "); it is left as it is, the game starts from defaults and does not save over it");
+        report("",
+            "cannot be read (" + SystemError(failure)
+                + "); it is left as it is, the game starts from defaults and does not save over it");
         return finish();
     }
     ParsedSettings parsed = ParseSettings(bytes);
@@ -209,27 +210,27 @@ std::unique_ptr<FileSettings> FileSettings::Open(fs::path file, std::string* rep
         fs::path aside = AsideName(file);
         if (::rename(file.c_str(), aside.c_str()) == 0) {
             SyncFolder(file);
-            lines.push_back("The settings file " + name + " cannot be read (" + parsed.fileProblem + "); it was moved to "
-                + aside.string() + " and the game starts from defaults");
+            report("",
+                "cannot be read (" + parsed.fileProblem + "); it was moved to " + aside.string()
+                    + " and the game starts from defaults");
         } else {
             int failure = errno;
             settings->doNotReplace_ = "the unreadable settings file " + name + " could not be moved aside";
-            lines.push_back("The settings file " + name + " cannot be read (" + parsed.fileProblem
-                + ") and could not be moved aside (" + SystemError(failure)
-                + "); it is left as it is, the game starts from defaults and does not save over it");
+            report("",
+                "cannot be read (" + parsed.fileProblem + ") and could not be moved aside (" + SystemError(failure)
+                    + "); it is left as it is, the game starts from defaults and does not save over it");
         }
         return finish();
     }
     settings->Replace(std::move(parsed.values));
     if (!parsed.keyProblems.empty()) {
         for (auto& problem : parsed.keyProblems)
-            lines.push_back("The settings file " + name + ": " + problem);
+            report(problem.pointer, problem.message);
         std::string where;
         if (settings->KeepCopyAside(bytes, &where))
-            lines.push_back("The settings file " + name + " keeps every other value; a copy of it as it was is kept in " + where);
+            report("", "keeps every other value; a copy of it as it was is kept in " + where);
         else
-            lines.push_back(
-                "The settings file " + name + " keeps every other value, but no copy of it as it was could be kept: " + where);
+            report("", "keeps every other value, but no copy of it as it was could be kept: " + where);
     } else {
         settings->originalBytes_ = std::move(bytes);
     }
@@ -256,8 +257,9 @@ void FileSettings::ReadAsWrongKind(std::string_view key) const
     auto found = Values().find(key);
     std::string held = std::holds_alternative<int>(found->second) ? std::to_string(std::get<int>(found->second))
                                                                   : Quoted(std::get<std::string>(found->second));
-    Log::Error("The settings file " + file_.string() + ": " + Quoted(name) + " holds " + held
-        + ", not the kind of value the game reads there; the default is used");
+    Log::Error(DataError{file_.string(), "/" + JsonPointerToken(name),
+        "holds " + held + ", not the kind of value the game reads there; the default is used"}
+                   .Describe());
 }
 
 bool FileSettings::KeepCopyAside(const std::string& bytes, std::string* where)
@@ -292,7 +294,7 @@ bool FileSettings::Write()
         std::string where;
         if (!KeepCopyAside(originalBytes_, &where))
             return fail("no copy of the settings file as it was could be kept: " + where);
-        Log::Error("The settings file " + file_.string() + " as it was is kept in " + where);
+        Log::Error(DataError{file_.string(), "", "as it was is kept in " + where}.Describe());
         originalBytes_.clear();
     }
     keepOriginalBeforeReplacing_ = false;

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "engine/MemorySettings.h"
+#include "platform/Result.h"
 
 class FileSettings : public MemorySettings {
 public:
     // Opens the profile's file (creating nothing until the first change).
-    // Every problem with an existing file is one line of report.
-    static std::unique_ptr<FileSettings> Open(std::filesystem::path file, std::string* report);
+    // Every problem with an existing file is one error in problems: the file,
+    // the member's pointer where one member is at fault, and what was done.
+    static std::unique_ptr<FileSettings> Open(std::filesystem::path file, DataErrors* problems);
     // Writes what is pending, as closing a file does.
     ~FileSettings() override;
 
@@ -80,8 +82,9 @@ struct ParsedSettings {
     std::map<std::string, MemorySettings::Value, std::less<>> values;
     // Empty when the text is a JSON object; else why the whole file is unusable.
     std::string fileProblem;
-    // One line per member that is neither an integer nor a string, or appears twice.
-    std::vector<std::string> keyProblems;
+    // One per member that is neither an integer nor a string, or appears twice;
+    // the pointer names the member, the file is left empty for the caller.
+    DataErrors keyProblems;
 };
 ParsedSettings ParseSettings(const std::string& text);
 std::string SettingsToJson(const std::map<std::string, MemorySettings::Value, std::less<>>& values);

@@ -11,20 +11,6 @@ using JsonNode = nlohmann::json;
 
 namespace {
 const JsonNode& Node(const void* node) { return *static_cast<const JsonNode*>(node); }
-
-std::string EscapePointerToken(std::string_view token)
-{
-    std::string escaped;
-    for (char c : token) {
-        if (c == '~')
-            escaped += "~0";
-        else if (c == '/')
-            escaped += "~1";
-        else
-            escaped += c;
-    }
-    return escaped;
-}
 }
 
 struct JsonDocument::Storage {
@@ -83,7 +69,7 @@ private:
     {
         std::string pointer;
         for (const Frame& frame : frames_)
-            pointer += "/" + (frame.object ? EscapePointerToken(frame.key) : std::to_string(frame.index));
+            pointer += "/" + (frame.object ? JsonPointerToken(frame.key) : std::to_string(frame.index));
         return pointer;
     }
     std::vector<Frame> frames_;
@@ -171,7 +157,7 @@ std::optional<JsonView> JsonView::Member(std::string_view name) const
     auto found = node.find(std::string(name));
     if (found == node.end())
         return std::nullopt;
-    return JsonView(&*found, pointer_ + "/" + EscapePointerToken(name));
+    return JsonView(&*found, pointer_ + "/" + JsonPointerToken(name));
 }
 
 std::vector<std::string> JsonView::MemberNames() const

@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = folder.Path() / FileSettings::fileName;
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    std::string report;
-    auto settings = FileSettings::Open(file, &report);
+    DataErrors problems;
+    auto settings = FileSettings::Open(file, &problems);
     const auto kept = settings->Values();
     // The text the store writes parses back to the same values, with no complaint.
     ParsedSettings reread = ParseSettings(SettingsToJson(kept));
@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!settings->Write())
         Fail(settings->LastWriteProblem().c_str());
     settings.reset();
-    std::string again;
+    DataErrors again;
     auto reopened = FileSettings::Open(file, &again);
     if (!again.empty())
-        Fail(again.c_str());
+        Fail(again.front().Describe().c_str());
     if (reopened->Values() != kept)
         Fail("the reopened file holds other values");
     return 0;

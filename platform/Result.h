@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -25,6 +26,21 @@ struct DataError {
 };
 
 using DataErrors = std::vector<DataError>;
+
+// One member name as a token of a JSON pointer ("a/b" is "a~1b").
+inline std::string JsonPointerToken(std::string_view token)
+{
+    std::string escaped;
+    for (char c : token) {
+        if (c == '~')
+            escaped += "~0";
+        else if (c == '/')
+            escaped += "~1";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
 
 template<typename T>
 class [[nodiscard]] Result {

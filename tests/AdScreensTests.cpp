@@ -37,7 +37,7 @@ const std::filesystem::path scripts = OUTWIT_TEST_DATA "/../scripts";
 
 void SeedProfile(const std::filesystem::path& folder, const std::map<std::string, std::variant<int, std::string>>& values)
 {
-    std::string report;
+    DataErrors report;
     auto file = FileSettings::Open(folder / FileSettings::fileName, &report);
     for (auto& [key, value] : values) {
         if (auto* number = std::get_if<int>(&value))

@@ -162,9 +162,9 @@ TEST_F(HeadlessTest, AQuitLetsTheGameSaveAKillDoesNot)
         EXPECT_EQ(run.code, ExitCode::success) << run.err;
         EXPECT_EQ(run.Texts("quit").size(), test.quits ? 1u : 0u);
         // The shared game state writes its counters when the app quits.
-        std::string report;
+        DataErrors report;
         auto stored = FileSettings::Open(profile.Path() / FileSettings::fileName, &report);
-        EXPECT_EQ(report, "");
+        EXPECT_TRUE(report.empty()) << report.front().Describe();
         EXPECT_EQ(stored->HasKey("HintAmount"), test.quits);
     }
 }

@@ -66,7 +66,7 @@ protected:
     // then currentLevel set to the level before its scene loads.
     void Start(const Profile& profile)
     {
-        std::string report;
+        DataErrors report;
         auto stored = FileSettings::Open(SettingsFile(), &report);
         stored->SetInt("LastLevelUnclocked", profile.lastUnlocked);
         stored->SetInt("HintAmount", profile.hints);
@@ -90,7 +90,7 @@ protected:
     fs::path SettingsFile() const { return folder.Path() / FileSettings::fileName; }
     int Stored(const std::string& key)
     {
-        std::string report;
+        DataErrors report;
         return FileSettings::Open(SettingsFile(), &report)->GetInt(key, -1);
     }
 
@@ -617,7 +617,7 @@ TEST_F(LevelMenuTest, AFreshLevelShowsItsNumberQuestionAndUnboughtHints)
 
 TEST_F(LevelMenuTest, StartingALevelSendsLevelBeginWithItsNumber)
 {
-    std::string report;
+    DataErrors report;
     FileSettings::Open(SettingsFile(), &report)->SetInt("LastLevelUnclocked", 5);
     harness = std::make_unique<Harness>(HarnessOptions{.profile = folder.Path()});
     ASSERT_TRUE(harness->Start("Level5")) << harness->StartFailure();

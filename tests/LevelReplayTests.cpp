@@ -129,9 +129,9 @@ protected:
     // starts it: the level is the last one unlocked.
     void StartLevel()
     {
-        std::string report;
+        DataErrors report;
         FileSettings::Open(SettingsFile(), &report)->SetInt("LastLevelUnclocked", Level());
-        ASSERT_TRUE(report.empty()) << report;
+        ASSERT_TRUE(report.empty()) << report.front().Describe();
         harness = std::make_unique<Harness>(HarnessOptions{.profile = profile.Path()});
         ASSERT_TRUE(harness->Start(Scene())) << harness->StartFailure();
         ASSERT_EQ(State().currentLevel, Level());
@@ -162,7 +162,7 @@ protected:
     // What reached the profile's file, not what the game holds in memory.
     int Stored(const std::string& key)
     {
-        std::string report;
+        DataErrors report;
         return FileSettings::Open(SettingsFile(), &report)->GetInt(key, -1);
     }
     // Drawn, as a player would see it: the burst is there from the start, kept hidden by its Animator.

@@ -61,7 +61,7 @@ struct MenuTest : ::testing::Test {
     // Seeds the profile and starts the app on a scene.
     void Launch(const std::string& scene)
     {
-        std::string report;
+        DataErrors report;
         auto file = FileSettings::Open(profile.Path() / FileSettings::fileName, &report);
         for (auto& [key, value] : stored) {
             if (auto* number = std::get_if<int>(&value))
@@ -361,7 +361,7 @@ TEST_F(MenuTest, StoredProgressOutsideTheLevelsPlaysTheNearestLevelAndStaysStore
         Frames(2);
         EXPECT_EQ(game.GetWorld().ActiveSceneName(), "Level" + std::to_string(expected));
         game.Quit();
-        std::string report;
+        DataErrors report;
         EXPECT_EQ(
             FileSettings::Open(profile.Path() / FileSettings::fileName, &report)->GetInt("LastLevelUnclocked", 0), storedLevel);
     }

@@ -267,9 +267,12 @@ TEST_F(ProgressTest, OddValuesAreLeftOutOneByOneAndTheRestIsKept)
         const std::string text
             = std::string(R"({"HintAmount": )") + item.value + R"(, "LastLevelUnclocked": 7, "language": "de"})";
         Write(file, text);
-        std::string report;
+        DataErrors report;
         auto settings = FileSettings::Open(file, &report);
-        EXPECT_NE(report.find("\"HintAmount\""), std::string::npos) << report;
+        // The member at fault by its pointer, then where the file as it was is kept.
+        ASSERT_EQ(report.size(), 2u);
+        EXPECT_EQ(report[0].file, file.string());
+        EXPECT_EQ(report[0].pointer, "/HintAmount") << report[0].Describe();
         EXPECT_FALSE(settings->HasKey("HintAmount"));
         EXPECT_EQ(settings->GetInt("LastLevelUnclocked", 0), 7);
         EXPECT_EQ(settings->GetString("language", ""), "de");
@@ -278,15 +281,17 @@ TEST_F(ProgressTest, OddValuesAreLeftOutOneByOneAndTheRestIsKept)
         auto aside = KeptAside(profile.Path());
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(Contents(aside[0]), text);
-        EXPECT_NE(report.find(aside[0].string()), std::string::npos) << report;
+        EXPECT_NE(report[1].message.find(aside[0].string()), std::string::npos) << report[1].Describe();
     }
     // A whole number written with a point is still that number; a repeated key keeps its last value, reported.
     Write(file, R"({"HintAmount": 7.0, "LastLevelUnclocked": 2, "LastLevelUnclocked": 3})");
-    std::string report;
+    DataErrors report;
     auto settings = FileSettings::Open(file, &report);
     EXPECT_EQ(settings->GetInt("HintAmount", 0), 7);
     EXPECT_EQ(settings->GetInt("LastLevelUnclocked", 0), 3);
-    EXPECT_NE(report.find("\"LastLevelUnclocked\" appears more than once"), std::string::npos) << report;
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report[0].pointer, "/LastLevelUnclocked");
+    EXPECT_EQ(report[0].message, "appears more than once; the last value is kept");
 }
 
 TEST_F(ProgressTest, ATextWhereTheGameReadsANumberIsReportedAndKeptBeforeItIsReplaced)
@@ -296,7 +301,7 @@ TEST_F(ProgressTest, ATextWhereTheGameReadsANumberIsReportedAndKeptBeforeItIsRep
     ASSERT_NO_FATAL_FAILURE(StartLevel(4));
     bool reported = false;
     for (auto& record : game->TraceLog().OfKind("error"))
-        reported = reported || record.text.find("\"HintAmount\" holds \"seven\"") != std::string::npos;
+        reported = reported || record.text.find("settings.json:/HintAmount: holds \"seven\"") != std::string::npos;
     EXPECT_TRUE(reported);
     EXPECT_EQ(GlobalVariables::Instance()->hintAmount, 10);
     game->Quit();
@@ -311,11 +316,12 @@ TEST_F(ProgressTest, AFileThatCannotBeReadIsLeftWhereItIsAndNeverSavedOver)
 {
     // A folder where the file should be: it opens, but cannot be read.
     fs::create_directory(file);
-    std::string report;
+    DataErrors report;
     auto settings = FileSettings::Open(file, &report);
-    EXPECT_NE(report.find("cannot be read"), std::string::npos) << report;
-    EXPECT_NE(report.find("left as it is"), std::string::npos) << report;
-    EXPECT_EQ(report.find("moved"), std::string::npos) << report;
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_NE(report[0].message.find("cannot be read"), std::string::npos) << report[0].Describe();
+    EXPECT_NE(report[0].message.find("left as it is"), std::string::npos) << report[0].Describe();
+    EXPECT_EQ(report[0].message.find("moved"), std::string::npos) << report[0].Describe();
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_TRUE(KeptAside(profile.Path()).empty());
     settings->SetInt("HintAmount", 3);
@@ -329,10 +335,13 @@ TEST_F(ProgressTest, AFileThatCannotBeReadIsLeftWhereItIsAndNeverSavedOver)
     fs::permissions(profile.Path(), fs::perms::all);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(AsUnprivileged([&] {
-        std::string unreadable;
-        auto store = FileSettings::Open(file, &unreadable);
+        DataErrors problems;
+        auto store = FileSettings::Open(file, &problems);
         store->SetInt("LastLevelUnclocked", 1);
         bool refused = store->Flush() == FileSettings::FlushResult::Failed;
+        if (problems.size() != 1)
+            return "one problem expected, " + std::to_string(problems.size()) + " reported";
+        const std::string unreadable = problems[0].Describe();
         return Expect(unreadable.find("Permission denied") != std::string::npos, "report: " + unreadable)
             + Expect(unreadable.find("moved") == std::string::npos, "report: " + unreadable) + Expect(refused, "saved over it");
     }));
@@ -348,8 +357,11 @@ TEST_F(ProgressTest, WhenAnInvalidFileCannotBeMovedAsideTheReportSaysSoAndItStay
         fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     EXPECT_TRUE(AsUnprivileged([&] {
-        std::string report;
-        auto store = FileSettings::Open(file, &report);
+        DataErrors problems;
+        auto store = FileSettings::Open(file, &problems);
+        if (problems.size() != 1)
+            return "one problem expected, " + std::to_string(problems.size()) + " reported";
+        const std::string report = problems[0].Describe();
         return Expect(report.find("could not be moved aside") != std::string::npos, "report: " + report)
             + Expect(report.find("was moved") == std::string::npos, "report: " + report);
     }));

@@ -44,7 +44,7 @@ struct RewardFixture : ::testing::Test {
 
     void Seed(const char* key, int value)
     {
-        std::string report;
+        DataErrors report;
         auto file = FileSettings::Open(profile.Path() / FileSettings::fileName, &report);
         file->SetInt(key, value);
     }
@@ -202,7 +202,7 @@ TEST_F(RewardFixture, AnUnreadableClaimTimeIsReportedAndGrantsNothing)
 {
     Seed("DailyRewardLastClaimedDay", 3);
     {
-        std::string report;
+        DataErrors report;
         auto file = FileSettings::Open(profile.Path() / FileSettings::fileName, &report);
         file->SetString("DailyRewardLastClaimTime", "yesterday");
     }
@@ -314,7 +314,7 @@ TEST(RewardScript, ThreeDaysOfDailyRewardsAndATimedLifeReachTheProfile)
 {
     TemporaryFolder profile{"outwit-reward-script"};
     {
-        std::string report;
+        DataErrors report;
         FileSettings::Open(profile.Path() / FileSettings::fileName, &report)->SetInt("LivesAmount", 3);
     }
     Harness game{HarnessOptions{.profile = profile.Path()}};
@@ -324,7 +324,7 @@ TEST(RewardScript, ThreeDaysOfDailyRewardsAndATimedLifeReachTheProfile)
     auto played = game.Play(script);
     ASSERT_TRUE(played) << played.Message();
 
-    std::string report;
+    DataErrors report;
     auto stored = FileSettings::Open(profile.Path() / FileSettings::fileName, &report);
     EXPECT_EQ(stored->GetInt("HintAmount", 0), 14);
     EXPECT_EQ(stored->GetInt("LivesAmount", 0), 4);

@@ -45,11 +45,7 @@ struct SettingsFileTest : ::testing::Test {
     TemporaryFolder folder{"outwit-settings"};
     fs::path file = folder.Path() / FileSettings::fileName;
 
-    std::unique_ptr<FileSettings> Open(std::string* report = nullptr)
-    {
-        std::string ignored;
-        return FileSettings::Open(file, report ? report : &ignored);
-    }
+    std::unique_ptr<FileSettings> Open(DataErrors* problems = nullptr) { return FileSettings::Open(file, problems); }
 };
 }
 
@@ -58,9 +54,9 @@ TEST_F(SettingsFileTest, ATemporaryFileLeftByACrashBeforeTheRenameDoesNotReplace
     Open()->SetInt("HintAmount", 7);
     // The crash came after the new contents went to the temporary file and before the rename.
     Write(folder.Path() / "settings.json.tmp", "{\"HintAmount\": 3, \"Lives");
-    std::string report;
+    DataErrors report;
     auto settings = Open(&report);
-    EXPECT_EQ(report, "");
+    EXPECT_TRUE(report.empty()) << report.front().Describe();
     EXPECT_EQ(settings->GetInt("HintAmount", 0), 7);
 
     // The next write replaces the stray file instead of tripping over it.
@@ -164,15 +160,18 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsMovedAsideWithAReportAndKeepsItsBytes
         for (auto& aside : MovedAside(folder.Path()))
             fs::remove(aside);
         Write(file, test.text);
-        std::string report;
+        DataErrors report;
         auto settings = Open(&report);
-        EXPECT_NE(report.find(file.string()), std::string::npos) << report;
-        EXPECT_NE(report.find(test.problem), std::string::npos) << report;
+        // One error for the whole file: no member pointer.
+        ASSERT_EQ(report.size(), 1u);
+        EXPECT_EQ(report[0].file, file.string());
+        EXPECT_EQ(report[0].pointer, "");
+        EXPECT_NE(report[0].message.find(test.problem), std::string::npos) << report[0].Describe();
         EXPECT_TRUE(settings->Values().empty());
         EXPECT_FALSE(fs::exists(file));
         auto aside = MovedAside(folder.Path());
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_NE(report.find(aside[0].string()), std::string::npos) << report;
+        EXPECT_NE(report[0].message.find(aside[0].string()), std::string::npos) << report[0].Describe();
         EXPECT_EQ(Contents(aside[0]), test.text);
     }
 }
@@ -245,7 +244,7 @@ TEST(SettingsCommand, SetsThenPrintsTheStoredSettingsAsOneJsonObject)
     std::ostringstream again;
     EXPECT_EQ(RunSettings(profile.Path(), {}, again, err), ExitCode::success);
     EXPECT_EQ(nlohmann::json::parse(again.str()), printed);
-    std::string report;
+    DataErrors report;
     EXPECT_EQ(FileSettings::Open(profile.Path() / FileSettings::fileName, &report)->GetInt("HintAmount", 0), 6);
 }
 

@@ -23,9 +23,9 @@ long FrameOfScene(const Trace& trace, const std::string& scene)
 
 std::unique_ptr<FileSettings> Stored(const Harness& harness)
 {
-    std::string report;
+    DataErrors report;
     auto stored = FileSettings::Open(harness.Profile() / FileSettings::fileName, &report);
-    EXPECT_EQ(report, "");
+    EXPECT_TRUE(report.empty()) << report.front().Describe();
     return stored;
 }
 }
@@ -98,9 +98,9 @@ TEST(Startup, QuittingSavesProgressAndAudioButEndingWithoutAQuitKeepsTheOldValue
         ASSERT_TRUE(harness.Frames(2));
         harness.Kill();
     }
-    std::string report;
+    DataErrors report;
     auto stored = FileSettings::Open(profile.Path() / FileSettings::fileName, &report);
-    EXPECT_EQ(report, "");
+    EXPECT_TRUE(report.empty()) << report.front().Describe();
     EXPECT_EQ(stored->GetInt("HintAmount", 0), 4);
     EXPECT_EQ(stored->GetInt("LivesAmount", 0), 30);
     EXPECT_EQ(stored->GetInt("LastLevelUnclocked", 0), 1);
@@ -113,7 +113,7 @@ TEST(Startup, ABrokenStoredLanguageFallsBackToEnglishAndKeepsTheProgress)
 {
     TemporaryFolder profile;
     {
-        std::string report;
+        DataErrors report;
         auto stored = FileSettings::Open(profile.Path() / FileSettings::fileName, &report);
         stored->SetString("language", "../Questions/language_en");
         stored->SetInt("HintAmount", 3);
