@@ -1,6 +1,7 @@
 #include "levels/SceneReference.h"
 
 #include "platform/Application.h"
+#include "platform/Result.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
@@ -16,7 +17,8 @@ std::string PathOf(const Component& component)
 
 void ReportMissing(const Component& component, std::string_view script, std::string_view setting)
 {
-    Log::Error(std::string(script) + " in \"Scenes/" + Scenes::ActiveName() + ".json\" at \"" + PathOf(component) + "\": no "
-        + std::string(setting) + " set");
+    DataError missing{"Scenes/" + Scenes::ActiveName() + ".json", "",
+        std::string(script) + " at \"" + PathOf(component) + "\": no " + std::string(setting) + " set"};
+    Log::Error(missing.Describe());
 }
 }

@@ -389,8 +389,8 @@ TEST_F(LevelScriptTest, ARobotTheSceneLeftOutIsLoggedAndRaisesNothing)
     int raised = 0;
     watch.robotGrewToMidSize.AddListener([&] { ++raised; });
     test.Frames(3);
-    EXPECT_TRUE(LoggedError("Level161 in \"Scenes/"));
-    EXPECT_TRUE(LoggedError("at \"Puzzle\": no robot set"));
+    // The scene file first, as every data error names its file.
+    EXPECT_TRUE(LoggedError(".json: Level161 at \"Puzzle\": no robot set"));
     EXPECT_EQ(raised, 0);
 }
 
