@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/ResourceStore.h"
@@ -34,17 +35,26 @@ SDL_Rect ScreenRect(const ScreenPlacement& placement)
 }
 }
 
-// A texture kept in a picture's cache slot, and the renderer it belongs to.
+// The textures of one picture kept in its cache slot, one per size bucket,
+// and the renderer they belong to.
 struct Renderer::TextureSlot {
-    SDL_Texture* texture = nullptr;
+    struct Sized {
+        int bucketWidth = 0;
+        int bucketHeight = 0;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    std::vector<Sized> textures;
     const Renderer* owner = nullptr;
-    int width = 0;
-    int height = 0;
-    ~TextureSlot()
+    void DestroyTextures()
     {
-        if (texture)
-            SDL_DestroyTexture(texture);
+        for (auto& sized : textures)
+            SDL_DestroyTexture(sized.texture);
+        textures.clear();
     }
+    ~TextureSlot() { DestroyTextures(); }
 };
 
 Renderer::Renderer(SDL_Renderer* target, std::filesystem::path font, TextureSharing sharing)
@@ -74,8 +84,7 @@ Renderer::~Renderer()
     // The pictures outlive this renderer; their slots must not keep its textures.
     for (auto& [picture, weakSlot] : sharedTextures_)
         if (auto slot = weakSlot.lock()) {
-            SDL_DestroyTexture(slot->texture);
-            slot->texture = nullptr;
+            slot->DestroyTextures();
             if (picture->rendererCache == slot)
                 picture->rendererCache.reset();
         }
@@ -100,9 +109,15 @@ int DrawnPixels(float logicalSize, float shownFraction, const ScreenPlacement& p
     return static_cast<int>(std::ceil(std::min(whole, 1e5f)));
 }
 
-// A vector picture is rasterized at the size it is drawn and again when that
-// changes much (a window resize), not for every step of a scaling animation.
-bool TextureFits(int have, int needed) { return have >= needed * 0.9 && have <= needed * 2; }
+// A vector picture is rasterized at the size it is drawn, rounded up to a
+// half-octave step: a picture drawn at several sizes (a button on the menu
+// and in a popup) keeps one texture per step instead of evicting the other
+// every frame, and a scaling animation rasterizes once per step, not per
+// frame. The smallest step covers every size up to 16 pixels.
+int SizeBucket(int pixels) { return static_cast<int>(std::ceil(2 * std::log2(std::max(pixels, 16)))); }
+int BucketPixels(int bucket) { return static_cast<int>(std::ceil(std::exp2(bucket / 2.0) - 1e-3)); }
+// Beyond this many sizes of one picture, the one drawn longest ago goes.
+constexpr std::size_t texturesPerPicture = 8;
 }
 
 Renderer::PictureTextureView Renderer::PictureTexture(const PictureData& constPicture, int drawnWidth, int drawnHeight)
@@ -111,11 +126,14 @@ Renderer::PictureTextureView Renderer::PictureTexture(const PictureData& constPi
     ResourceStore::Decode(picture);
     if (picture.missing || picture.width <= 0 || picture.height <= 0)
         return {};
+    int bucketWidth = 0, bucketHeight = 0;
     int wantedWidth = picture.width, wantedHeight = picture.height;
     if (picture.vector) {
         constexpr int largest = 4096;
-        wantedWidth = std::clamp(drawnWidth, 1, largest);
-        wantedHeight = std::clamp(drawnHeight, 1, largest);
+        bucketWidth = SizeBucket(drawnWidth);
+        bucketHeight = SizeBucket(drawnHeight);
+        wantedWidth = std::clamp(BucketPixels(bucketWidth), 1, largest);
+        wantedHeight = std::clamp(BucketPixels(bucketHeight), 1, largest);
     }
 
     std::shared_ptr<TextureSlot> slot;
@@ -130,12 +148,18 @@ Renderer::PictureTextureView Renderer::PictureTexture(const PictureData& constPi
     }
     if (!shared)
         slot = privateTextures_[&picture];
-    if (slot && slot->texture
-        && (!picture.vector || (TextureFits(slot->width, wantedWidth) && TextureFits(slot->height, wantedHeight))))
-        return {slot->texture, slot->width, slot->height};
+    if (slot)
+        for (auto& sized : slot->textures)
+            if (sized.bucketWidth == bucketWidth && sized.bucketHeight == bucketHeight) {
+                sized.lastUsed = drawCount_;
+                return {sized.texture, sized.width, sized.height};
+            }
 
     PicturePixels pixels = ResourceStore::Rasterize(picture, wantedWidth, wantedHeight);
     if (pixels.rgba.empty())
+        return {};
+    SDL_Texture* texture = MakeTexture(target_, pixels.width, pixels.height, pixels.rgba.data(), SDL_ScaleModeLinear);
+    if (!texture)
         return {};
     if (!slot) {
         slot = std::make_shared<TextureSlot>();
@@ -148,12 +172,14 @@ Renderer::PictureTextureView Renderer::PictureTexture(const PictureData& constPi
             privateTextures_[&picture] = slot;
         }
     }
-    if (slot->texture)
-        SDL_DestroyTexture(slot->texture);
-    slot->texture = MakeTexture(target_, pixels.width, pixels.height, pixels.rgba.data(), SDL_ScaleModeLinear);
-    slot->width = pixels.width;
-    slot->height = pixels.height;
-    return {slot->texture, slot->width, slot->height};
+    if (slot->textures.size() >= texturesPerPicture) {
+        auto oldest = std::min_element(
+            slot->textures.begin(), slot->textures.end(), [](const auto& a, const auto& b) { return a.lastUsed < b.lastUsed; });
+        SDL_DestroyTexture(oldest->texture);
+        slot->textures.erase(oldest);
+    }
+    slot->textures.push_back({bucketWidth, bucketHeight, texture, pixels.width, pixels.height, drawCount_});
+    return {texture, pixels.width, pixels.height};
 }
 
 void Renderer::Draw(World& world, const ScreenPlacement& placement)
@@ -163,6 +189,7 @@ void Renderer::Draw(World& world, const ScreenPlacement& placement)
 
 void Renderer::Execute(const std::vector<DrawItem>& items, const ScreenPlacement& placement)
 {
+    ++drawCount_;
     SDL_Rect screen = ScreenRect(placement);
     SDL_RenderSetClipRect(target_, &screen);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);

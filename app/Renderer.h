@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -71,4 +72,6 @@ private:
     std::unordered_map<const PictureData*, std::shared_ptr<TextureSlot>> privateTextures_;
     std::vector<std::pair<PictureData*, std::weak_ptr<TextureSlot>>> sharedTextures_;
     std::unique_ptr<AnimationClips> clips_;
+    // Lists executed so far: when each texture was last drawn.
+    std::uint64_t drawCount_ = 0;
 };

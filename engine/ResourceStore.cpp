@@ -1,6 +1,7 @@
 #include "engine/ResourceStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -271,11 +272,18 @@ void ResourceStore::Decode(PictureData& picture)
     picture.height = pixels.height;
 }
 
+namespace {
+std::atomic<std::uint64_t> rasterizations{0};
+}
+
+std::uint64_t ResourceStore::Rasterizations() { return rasterizations.load(); }
+
 PicturePixels ResourceStore::Rasterize(PictureData& picture, int width, int height)
 {
     PicturePixels pixels;
     if (picture.missing || picture.file.empty())
         return pixels;
+    ++rasterizations;
     if (!picture.decoded) {
         picture.decoded = true;
         picture.vector = picture.file.extension() == ".svg";

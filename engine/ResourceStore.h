@@ -3,6 +3,7 @@
 // folder. Pictures and sounds are cached and decoded on first use.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -72,6 +73,9 @@ public:
     // size for the others (0 asks for the file's size); empty when the file
     // cannot be read, which also marks the picture missing.
     static PicturePixels Rasterize(PictureData& picture, int width = 0, int height = 0);
+    // Pictures rasterized so far in this process, for the texture cache's
+    // measurements: a still screen must rasterize nothing.
+    static std::uint64_t Rasterizations();
     static void Decode(SoundData& sound);
     // Seconds of sound in a WAV file by its header; nullopt when the header
     // cannot be read that way.

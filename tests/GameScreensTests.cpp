@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "app/Harness.h"
+#include "app/Renderer.h"
 #include "app/Screenshot.h"
 #include "ScreenPixels.h"
+#include "engine/ResourceStore.h"
 #include "platform/PanelGroup.h"
 
 TEST(GameScreens, TheSplashShowsItsPictureRatherThanAPlainScreen)
@@ -66,4 +68,31 @@ TEST(GameScreens, ALevelDrawsItsPuzzleAndQuestion)
     auto empty = RenderScreen(harness.GetWorld(), nullptr);
     EXPECT_GT(DifferingPixels(level.get(), empty.get(), {{0, 200}, {1080, 1460}}), 2000);
     EXPECT_GT(DifferingPixels(level.get(), empty.get(), AreaOf(*question)), 200);
+}
+
+// The menu draws the same pictures at very different sizes (a button in the
+// menu and in its popups, the panel behind each); once each size has its
+// texture, a still menu must rasterize nothing, in the window's renderer
+// that keeps its textures in the pictures.
+TEST(GameScreens, AStillMenuRasterizesNoPictureAgain)
+{
+    Harness harness;
+    OpenMenu(harness);
+    SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface.get());
+    ASSERT_NE(target, nullptr) << SDL_GetError();
+    {
+        Renderer window(target);
+        ScreenPlacement placement{0, 0, 0.5f};
+        auto before = ResourceStore::Rasterizations();
+        window.Draw(harness.GetWorld(), placement);
+        auto first = ResourceStore::Rasterizations();
+        EXPECT_GT(first, before);
+        for (int frame = 0; frame < 3; ++frame) {
+            ASSERT_TRUE(harness.Frames(1));
+            window.Draw(harness.GetWorld(), placement);
+        }
+        EXPECT_EQ(ResourceStore::Rasterizations(), first);
+    }
+    SDL_DestroyRenderer(target);
 }
