@@ -39,8 +39,8 @@ void StillMenuFrame(benchmark::State& state)
             window.Execute(items, placement);
         }
         state.counters["items"] = static_cast<double>(items.size());
-        state.counters["rasterized/frame"] = static_cast<double>(ResourceStore::Rasterizations() - before)
-            / static_cast<double>(state.iterations());
+        state.counters["rasterized/frame"]
+            = static_cast<double>(ResourceStore::Rasterizations() - before) / static_cast<double>(state.iterations());
     }
     SDL_DestroyRenderer(target);
 }
