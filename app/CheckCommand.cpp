@@ -19,6 +19,7 @@
 #include "app/TextFitCheck.h"
 #include "core/LocalizationRecords.h"
 #include "engine/MemorySettings.h"
+#include "engine/PictureFile.h"
 #include "engine/ResourceStore.h"
 #include "engine/SceneLoader.h"
 #include "engine/SystemOpen.h"
@@ -126,6 +127,18 @@ void CheckAddresses(const JsonView& json, const std::string& file, DataErrors& e
     }
 }
 
+// What the game would refuse to load, or draw otherwise than drawn.
+DataErrors CheckPicture(const fs::path& path)
+{
+    auto contents = ReadPictureFile(path);
+    if (!contents)
+        return {contents.Error()};
+    if (contents.Value().vector)
+        if (auto flat = GradientDrawnFlat(contents.Value().bytes))
+            return {{path.string(), "", *flat}};
+    return {};
+}
+
 DataErrors CheckClipSet(const CheckedFile& file)
 {
     auto parsed = ParseClipSet(file.text, file.path.string());
@@ -225,11 +238,13 @@ CheckReport CheckAssets(const fs::path& assets, const std::vector<AssetChecker>&
         report.errors.push_back({assets.string(), "", "there is no assets folder here"});
         return report;
     }
-    std::vector<fs::path> files;
+    std::vector<fs::path> files, pictures;
     for (auto it = fs::recursive_directory_iterator(assets, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error))
         if (it->is_regular_file() && it->path().extension() == ".json")
             files.push_back(it->path());
+        else if (it->is_regular_file() && (it->path().extension() == ".svg" || it->path().extension() == ".png"))
+            pictures.push_back(it->path());
     if (error)
         report.errors.push_back({assets.string(), "", "cannot list the folder: " + error.message()});
     std::sort(files.begin(), files.end());
@@ -255,6 +270,12 @@ CheckReport CheckAssets(const fs::path& assets, const std::vector<AssetChecker>&
         text << in.rdbuf();
         CheckedFile file{assets, path, relative.replace_extension().generic_string(), text.str()};
         for (auto& found : checker->check(file))
+            add(found);
+    }
+    std::sort(pictures.begin(), pictures.end());
+    for (auto& path : pictures) {
+        ++report.filesChecked;
+        for (auto& found : CheckPicture(path))
             add(found);
     }
     for (auto& found : CheckGameData(assets))

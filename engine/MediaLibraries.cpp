@@ -33,7 +33,6 @@ Loaded Load()
     f.FreeWAV = &::SDL_FreeWAV;
     f.BuildAudioCVT = &::SDL_BuildAudioCVT;
     f.ConvertAudio = &::SDL_ConvertAudio;
-    f.ImageLoad = &::IMG_Load;
     f.ImageLoadTyped = &::IMG_LoadTyped_RW;
     f.ImageLoadSizedSvg = &::IMG_LoadSizedSVG_RW;
     loaded.complete = true;
@@ -77,7 +76,6 @@ Loaded Load()
         Find(sdl, "SDL_FreeWAV", f.FreeWAV, why),
         Find(sdl, "SDL_BuildAudioCVT", f.BuildAudioCVT, why),
         Find(sdl, "SDL_ConvertAudio", f.ConvertAudio, why),
-        Find(image, "IMG_Load", f.ImageLoad, why),
         Find(image, "IMG_LoadTyped_RW", f.ImageLoadTyped, why),
         Find(image, "IMG_LoadSizedSVG_RW", f.ImageLoadSizedSvg, why),
     };

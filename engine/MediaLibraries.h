@@ -20,7 +20,6 @@ struct MediaLibraries {
     decltype(&::SDL_FreeWAV) FreeWAV = nullptr;
     decltype(&::SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
     decltype(&::SDL_ConvertAudio) ConvertAudio = nullptr;
-    decltype(&::IMG_Load) ImageLoad = nullptr;
     decltype(&::IMG_LoadTyped_RW) ImageLoadTyped = nullptr;
     decltype(&::IMG_LoadSizedSVG_RW) ImageLoadSizedSvg = nullptr;
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/MediaLibraries.h"
-#include "engine/SvgGradients.h"
+#include "engine/PictureFile.h"
 #include "platform/Application.h"
 
 std::optional<std::string> InvalidResourceName(std::string_view name)
@@ -188,52 +188,33 @@ SoundClip ResourceStore::LoadSound(std::string_view name)
 }
 
 namespace {
-std::string ReadWholeFile(const std::filesystem::path& file)
+// The checked bytes, decoded by SDL_image: an SVG at the size asked for
+// (its own when none is), a PNG at its own.
+SDL_Surface* LoadSurface(const MediaLibraries& sdl, const PictureFileContents& contents, int width, int height)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The number of a length attribute of the root <svg> element ("1080",
-// "1080px"); 0 when absent or in another unit.
-int RootSvgLength(std::string_view svg, std::string_view attribute)
-{
-    auto root = svg.find("<svg");
-    if (root == std::string_view::npos)
-        return 0;
-    auto end = svg.find('>', root);
-    std::string_view tag = svg.substr(root, end == std::string_view::npos ? std::string_view::npos : end - root);
-    std::string key = " " + std::string(attribute) + "=\"";
-    auto at = tag.find(key);
-    if (at == std::string_view::npos)
-        return 0;
-    std::string_view value = tag.substr(at + key.size());
-    value = value.substr(0, value.find('"'));
-    if (value.ends_with("px"))
-        value.remove_suffix(2);
-    int number = 0;
-    for (char c : value) {
-        if (c < '0' || c > '9' || number > 100000)
-            return 0;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
-
-SDL_Surface* LoadSurface(const MediaLibraries& sdl, PictureData& picture, int width, int height)
-{
-    if (!picture.vector)
-        return sdl.ImageLoad(picture.file.c_str());
-    std::string svg = GradientFractionsAsPercentages(ReadWholeFile(picture.file));
-    SDL_RWops* source = sdl.RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_RWops* source = sdl.RWFromConstMem(contents.bytes.data(), static_cast<int>(contents.bytes.size()));
     if (!source)
         return nullptr;
-    SDL_Surface* surface
-        = width > 0 && height > 0 ? sdl.ImageLoadSizedSvg(source, width, height) : sdl.ImageLoadTyped(source, 0, "SVG");
+    SDL_Surface* surface = nullptr;
+    if (contents.vector) {
+        bool sized = width > 0 && height > 0;
+        surface = sdl.ImageLoadSizedSvg(source, sized ? std::min(width, largestPictureSide) : contents.width,
+            sized ? std::min(height, largestPictureSide) : contents.height);
+    } else {
+        surface = sdl.ImageLoadTyped(source, 0, "PNG");
+    }
     sdl.RWclose(source);
     return surface;
+}
+
+// A picture the game will not decode draws as a placeholder; the reason,
+// naming the file, is said once.
+void Refuse(PictureData& picture, const DataError& why)
+{
+    bool first = !picture.missing;
+    picture.missing = true;
+    if (first)
+        Log::Error("Picture \"" + picture.name + "\" cannot be read: " + why.Describe());
 }
 
 // The decoding functions, or nullptr after saying once why there are none.
@@ -258,18 +239,14 @@ void ResourceStore::Decode(PictureData& picture)
     if (picture.missing || picture.file.empty())
         return;
     picture.vector = picture.file.extension() == ".svg";
-    if (picture.vector) {
-        // Most pictures say their size in the root element; reading it saves
-        // rasterizing a full-screen picture only to learn how big it is.
-        std::string svg = ReadWholeFile(picture.file);
-        picture.width = RootSvgLength(svg, "width");
-        picture.height = RootSvgLength(svg, "height");
-        if (picture.width > 0 && picture.height > 0)
-            return;
+    // The size is the file's own: no decoding needed to learn it.
+    auto contents = ReadPictureFile(picture.file);
+    if (!contents) {
+        Refuse(picture, contents.Error());
+        return;
     }
-    PicturePixels pixels = Rasterize(picture);
-    picture.width = pixels.width;
-    picture.height = pixels.height;
+    picture.width = contents.Value().width;
+    picture.height = contents.Value().height;
 }
 
 namespace {
@@ -288,15 +265,21 @@ PicturePixels ResourceStore::Rasterize(PictureData& picture, int width, int heig
         picture.decoded = true;
         picture.vector = picture.file.extension() == ".svg";
     }
+    auto contents = ReadPictureFile(picture.file);
+    if (!contents) {
+        Refuse(picture, contents.Error());
+        return pixels;
+    }
     const MediaLibraries* sdl = Decoders();
     if (!sdl) {
         picture.missing = true;
         return pixels;
     }
-    SDL_Surface* loaded = LoadSurface(*sdl, picture, width, height);
+    if (!picture.vector)
+        width = height = 0;
+    SDL_Surface* loaded = LoadSurface(*sdl, contents.Value(), width, height);
     if (!loaded) {
-        picture.missing = true;
-        Log::Error("Picture \"" + picture.name + "\" cannot be read: " + sdl->GetError());
+        Refuse(picture, {picture.file.string(), "", sdl->GetError()});
         return pixels;
     }
     SDL_Surface* rgba = sdl->ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

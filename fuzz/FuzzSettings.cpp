@@ -2,21 +2,12 @@
 // kept survives being written back and read again, value for value.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "app/Harness.h"
+#include "fuzz/FuzzFailure.h"
 #include "engine/FileSettings.h"
-
-namespace {
-void Fail(const char* what)
-{
-    std::fprintf(stderr, "settings round trip: %s\n", what);
-    std::abort();
-}
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -32,18 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The text the store writes parses back to the same values, with no complaint.
     ParsedSettings reread = ParseSettings(SettingsToJson(kept));
     if (!reread.fileProblem.empty() || !reread.keyProblems.empty())
-        Fail("the written text is not read back cleanly");
+        FuzzFailure("settings round trip", "the written text is not read back cleanly");
     if (reread.values != kept)
-        Fail("the written text reads back as other values");
+        FuzzFailure("settings round trip", "the written text reads back as other values");
     // And through the file: written, reopened, the same.
     if (!settings->Write())
-        Fail(settings->LastWriteProblem().c_str());
+        FuzzFailure("settings round trip", settings->LastWriteProblem().c_str());
     settings.reset();
     DataErrors again;
     auto reopened = FileSettings::Open(file, &again);
     if (!again.empty())
-        Fail(again.front().Describe().c_str());
+        FuzzFailure("settings round trip", again.front().Describe().c_str());
     if (reopened->Values() != kept)
-        Fail("the reopened file holds other values");
+        FuzzFailure("settings round trip", "the reopened file holds other values");
     return 0;
 }

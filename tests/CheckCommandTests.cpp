@@ -63,10 +63,14 @@ TEST(CheckCommand, EveryMistakeOfABrokenFolderIsListedOnceWithItsFileAndPlace)
         {"Solutions/Level1.json", "/steps/2/expect/active", "no object at \"CanvasLevel/Bulb\" in Scenes/Level1"},
         {"Solutions/Level1.json", "/steps/3/setting", "\"setting\" has no place in a solution"},
         {"Solutions/Level3.json", "", "there is no level scene Scenes/Level3 for this solution"},
+        {"Pictures/huge_viewbox.svg", "", "refused picture: its width of 30000 pixels is larger than 4096"},
+        {"Pictures/huge.png", "", "refused picture: its width of 24000 pixels is larger than 4096"},
+        {"Pictures/out_of_range.svg", "", "refused picture: the number \"1e400\" is out of range"},
+        {"Pictures/flat_sky.svg", "", "the linearGradient \"sky\" gives y2=\"1\" as a bare fraction"},
     };
     CheckReport report = CheckAssets(brokenAssets);
-    // Fourteen JSON files; the text file is not a data file.
-    EXPECT_EQ(report.filesChecked, 14);
+    // Fourteen JSON files and four pictures; the text file is not a data file.
+    EXPECT_EQ(report.filesChecked, 18);
     std::string listed;
     for (auto& error : report.errors)
         listed += error.Describe() + "\n";

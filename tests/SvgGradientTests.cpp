@@ -1,54 +1,53 @@
-// Gradients given in the units of the shape they fill draw as designed: a
-// sky shades from top to bottom, a glow fades from its middle to its rim.
+// Gradients given in the units of the shape they fill, as percentages, draw
+// as designed: a sky shades from top to bottom, a glow fades from its middle
+// to its rim.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "app/Harness.h"
 #include "engine/ResourceStore.h"
-#include "engine/SvgGradients.h"
+#include "engine/PictureFile.h"
 #include "platform/Picture.h"
 #include "CaseName.h"
 
 namespace {
-struct RewriteCase {
+struct FlatCase {
     const char* name;
     const char* svg;
-    const char* expected;
+    bool flat;
 };
-class GradientRewrite : public ::testing::TestWithParam<RewriteCase> { };
+class GradientUnits : public ::testing::TestWithParam<FlatCase> { };
 }
 
-TEST_P(GradientRewrite, FractionsOfTheBoxBecomePercentagesAndNothingElseChanges)
+// The check (outwit check) finds the gradients SDL_image's SVG reader would
+// draw flat: bare fractions of the shape; percentages and user space are read as meant.
+TEST_P(GradientUnits, BareFractionsOfTheShapeAreFound)
 {
-    EXPECT_EQ(GradientFractionsAsPercentages(GetParam().svg), GetParam().expected);
+    EXPECT_EQ(GradientDrawnFlat(GetParam().svg).has_value(), GetParam().flat);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gradients, GradientRewrite,
-    ::testing::Values(RewriteCase{"LinearFractions", R"(<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">)",
-                          R"(<linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">)"},
-        RewriteCase{"RadialFractionsInSingleQuotes", "<radialGradient id='g' cx='0.5' cy='.25' r='0.5' fx='0.5'>",
-            "<radialGradient id='g' cx='50%' cy='25%' r='50%' fx='50%'>"},
-        RewriteCase{"PercentagesStay", R"(<radialGradient id="g" cx="40%" cy="35%" r="70%">)",
-            R"(<radialGradient id="g" cx="40%" cy="35%" r="70%">)"},
-        RewriteCase{"UserSpaceStays", R"(<radialGradient id="g" cx="400" cy="400" r="400" gradientUnits="userSpaceOnUse">)",
-            R"(<radialGradient id="g" cx="400" cy="400" r="400" gradientUnits="userSpaceOnUse">)"},
-        RewriteCase{"ShapesAndStopsStay",
-            R"(<circle cx="0.5" r="1"/><linearGradient id="a" y2="1"><stop offset="0.5"/></linearGradient><rect x="0" width="1"/>)",
-            R"(<circle cx="0.5" r="1"/><linearGradient id="a" y2="100%"><stop offset="0.5"/></linearGradient><rect x="0" width="1"/>)"}),
+INSTANTIATE_TEST_SUITE_P(Gradients, GradientUnits,
+    ::testing::Values(FlatCase{"LinearFractions", R"(<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">)", true},
+        FlatCase{"RadialFractionsInSingleQuotes", "<radialGradient id='g' cx='0.5' cy='.25' r='0.5' fx='0.5'>", true},
+        FlatCase{"ZerosAloneAreTheSameInEitherUnit", R"(<linearGradient id="a" x1="0" y2="0%">)", false},
+        FlatCase{"Percentages", R"(<radialGradient id="g" cx="40%" cy="35%" r="70%">)", false},
+        FlatCase{"UserSpace", R"(<radialGradient id="g" cx="400" cy="400" r="400" gradientUnits="userSpaceOnUse">)", false},
+        FlatCase{"ShapesAndStopsAreNotGradients",
+            R"(<circle cx="0.5" r="1"/><linearGradient id="a" y2="100%"><stop offset="0.5"/></linearGradient>)", false}),
     CaseName());
 
-TEST(SvgGradients, ASkyAndAGlowInBoxUnitsDrawShadedNotFlatOrInvisible)
+TEST(SvgGradients, ASkyAndAGlowInPercentagesOfTheShapeDrawShadedNotFlatOrInvisible)
 {
     TemporaryFolder assets("outwit-svg");
     std::filesystem::create_directories(assets.Path() / "Pictures");
     std::ofstream(assets.Path() / "Pictures" / "sky.svg")
         << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)svg"
-           R"svg(<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000000"/>)svg"
+           R"svg(<defs><linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#000000"/>)svg"
            R"svg(<stop offset="1" stop-color="#ffffff"/></linearGradient></defs><rect width="100" height="100" fill="url(#sky)"/></svg>)svg";
     std::ofstream(assets.Path() / "Pictures" / "glow.svg")
         << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)svg"
-           R"svg(<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>)svg"
+           R"svg(<defs><radialGradient id="g" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#ffffff"/>)svg"
            R"svg(<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs><circle cx="50" cy="50" r="50" fill="url(#g)"/></svg>)svg";
     ResourceStore store(assets.Path());
 

@@ -402,7 +402,7 @@ def snowball(size: int, bits: int) -> str:
             f'fill="#ffffff" transform="rotate(-30 {c - r * 0.4:.1f} {c - r * 0.45:.1f})"/>')
 
 
-SNOW37 = ('<radialGradient id="snow" cx="0.4" cy="0.35" r="0.7"><stop offset="0" stop-color="#ffffff"/>'
+SNOW37 = ('<radialGradient id="snow" cx="40%" cy="35%" r="70%"><stop offset="0" stop-color="#ffffff"/>'
           '<stop offset="1" stop-color="#c2d6ec"/></radialGradient>')
 
 

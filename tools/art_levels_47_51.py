@@ -552,7 +552,7 @@ def level51() -> None:
 <circle cx="150" cy="150" r="144" fill="url(#glow)"/>
 <g stroke="#ffd23f" stroke-width="9" stroke-linecap="round" opacity="0.9">
 <path d="M150 16 V56 M150 244 V284 M16 150 H56 M244 150 H284 M56 56 l28 28 M244 56 l-28 28 M56 244 l28 -28 M244 244 l-28 -28"/></g>
-""", '<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff3a0" stop-opacity="0.9"/>'
+""", '<radialGradient id="glow" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#fff3a0" stop-opacity="0.9"/>'
           '<stop offset="1" stop-color="#ffd23f" stop-opacity="0"/></radialGradient>')
     write_level(51, "switch", 110, 160, """
 <rect x="8" y="8" width="94" height="144" rx="14" fill="#ffffff" stroke="#8d96a8" stroke-width="6"/>

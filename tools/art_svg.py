@@ -119,13 +119,13 @@ def save(rel: str, doc: Doc) -> Path:
 # Level pictures: snippets of SVG text
 # --------------------------------------------------------------------------
 def vertical(gid: str, top: str, bottom: str) -> str:
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">'
             f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
 
 
 def radial(gid: str, inner: str, outer: str, outer_opacity: float | None = None) -> str:
     fade = "" if outer_opacity is None else f' stop-opacity="{outer_opacity}"'
-    return (f'<radialGradient id="{gid}" cx="0.5" cy="0.5" r="0.5">'
+    return (f'<radialGradient id="{gid}" cx="50%" cy="50%" r="50%">'
             f'<stop offset="0" stop-color="{inner}"/>'
             f'<stop offset="1" stop-color="{outer}"{fade}/></radialGradient>')
 
