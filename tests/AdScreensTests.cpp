@@ -141,6 +141,11 @@ TEST_P(BannerLiftTest, TheMenuSitsExactlyOnTheBannerAndNoControlIsUnderIt)
         EXPECT_GE(area.low.y, banner) << path << " sits under the banner";
         EXPECT_LE(area.high.y, 1920) << path << " is pushed off the top";
     }
+    // A phone's status bar and notch take the top 24 dp: the lifted title
+    // must stay below them.
+    const float statusBar = 24 * game.GetWorld().Device().dpi / 160.0f;
+    for (const char* title : {"Canvas/MainMenu/Logo/Title", "Canvas/MainMenu/Logo/TitleShadow"})
+        EXPECT_LE(AreaOf(game.At(title)).high.y, 1920 - statusBar) << title << " reaches under the status bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(
