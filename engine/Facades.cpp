@@ -241,4 +241,6 @@ TouchGestureService& TouchGestures() { return Current().Gestures(); }
 
 namespace UiHits {
 void Query(Vector2 screenPoint, std::vector<UiHit>& hits) { Current().Pointers().Query(screenPoint, hits); }
+const Touched& LastTouch() { return Current().Pointers().LastTouch(); }
+SceneObject* TouchedObject(const Touched& touch) { return touch.object ? Current().FindObject(touch.object) : nullptr; }
 }

@@ -154,6 +154,7 @@ void PointerDispatch::Press(Finger& finger, Vector2 position)
     finger.event.position = position;
     finger.event.pressPosition = position;
     SceneObject* over = FrontMost(position);
+    lastTouch_ = {over ? over->Id() : 0, position, world_.RealTime(), true};
 
     // A press elsewhere ends the editing of a focused field.
     if (InputField* field = FocusedField(); field && (!over || &field->Object() != over))
@@ -183,6 +184,8 @@ void PointerDispatch::Move(Finger& finger, Vector2 position)
     PointerEvent& event = finger.event;
     event.delta = position - event.position;
     event.position = position;
+    lastTouch_.position = position;
+    lastTouch_.realTime = world_.RealTime();
     SceneObject* dragged = ObjectById(world_, finger.dragObject);
     if (!event.dragging && dragged && (position - event.pressPosition).Length() >= world_.Configuration().dragThreshold) {
         event.dragging = true;
@@ -210,6 +213,9 @@ void PointerDispatch::Release(Finger& finger, Vector2 position)
         Move(finger, position);
     finger.held = false;
     event.position = position;
+    lastTouch_.position = position;
+    lastTouch_.realTime = world_.RealTime();
+    lastTouch_.down = false;
     SceneObject* over = FrontMost(position);
     SceneObject* pressed = ObjectById(world_, finger.pressObject);
     // The order of a release: up, click, drop, end drag.
@@ -230,6 +236,7 @@ void PointerDispatch::Cancel(Finger& finger)
     if (!finger.held)
         return;
     finger.held = false;
+    lastTouch_.down = false;
     PointerEvent& event = finger.event;
     event.cancelled = true;
     // Up and end of drag where the finger was; no click and no drop.

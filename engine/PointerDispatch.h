@@ -31,6 +31,7 @@ public:
 
     InputField* FocusedField() const;
     void SetFocusedField(InputField* field);
+    const UiHits::Touched& LastTouch() const { return lastTouch_; }
 
 private:
     // Each finger is a pointer of its own, as on a touch screen.
@@ -50,5 +51,6 @@ private:
     World& world_;
     std::map<int, Finger> fingers_;
     std::uint64_t focusedField_ = 0;
+    UiHits::Touched lastTouch_;
     std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;
 };

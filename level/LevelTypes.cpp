@@ -1,6 +1,9 @@
 #include "level/LevelTypes.h"
 
+#include "level/DecoyReaction.h"
 #include "level/LevelMenu.h"
+#include "level/WrongMoveMark.h"
+#include "platform/Animator.h"
 #include "platform/ComponentTypes.h"
 #include "platform/PanelGroup.h"
 
@@ -25,4 +28,10 @@ void RegisterLevelComponents(ComponentTypes& types)
         .Operation("SkipButtonYes", &LevelMenu::SkipButtonYes)
         .Operation("PopUpWatchVideoHintButtonYes", &LevelMenu::PopUpWatchVideoHintButtonYes)
         .Operation("PopUpWatchVideoLifeButtonYes", &LevelMenu::PopUpWatchVideoLifeButtonYes);
+    types.Add<DecoyReaction>("DecoyReaction")
+        .Setting("animator", &DecoyReaction::animator)
+        .Setting("state", &DecoyReaction::state)
+        .Setting("reveal", &DecoyReaction::reveal)
+        .Operation("React", &DecoyReaction::React);
+    types.Add<WrongMoveMark>("WrongMoveMark").Setting("watches", &WrongMoveMark::watches);
 }

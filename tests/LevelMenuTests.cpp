@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "core/LocalizationManager.h"
 #include "engine/FileSettings.h"
 #include "engine/LocalAds.h"
+#include "level/DecoyReaction.h"
 #include "level/LevelMenu.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -682,5 +684,69 @@ TEST_F(LevelMenuTest, AnOpenPopUpKeepsTheLevelBeneathFromBeingTouched)
     tap(answer);
     EXPECT_EQ(PanelPlayed("LoseAnimation"), 1);
     EXPECT_EQ(PanelPlayed("WinAnimation"), 1);
+}
+
+// --- a wrong move answers where the finger was -----------------------------
+
+constexpr const char* loseMark = "CanvasMenu/WinPanel/LoseFlash/Cross";
+
+struct WrongTouchCase {
+    const char* name;
+    int level;
+    const char* move;  // one script step
+    const char* decoy;
+    Vector2 mark;  // where the mark must sit: the finger, kept inside the red flash
+};
+
+class WrongTouchTest
+    : public LevelMenuTest
+    , public ::testing::WithParamInterface<WrongTouchCase> { };
+
+TEST_P(WrongTouchTest, TheMarkSitsWhereTheFingerWasAndOnlyTheTouchedDecoyWinces)
+{
+    const WrongTouchCase& c = GetParam();
+    Start({.level = c.level, .lastUnlocked = c.level});
+    auto moved = harness->Do(c.move);
+    ASSERT_TRUE(moved) << moved.Message();
+    Frames(2);
+    ASSERT_EQ(PanelPlayed("LoseAnimation"), 1);
+    Vector3 mark = harness->At(loseMark).Position();
+    EXPECT_NEAR(mark.x, c.mark.x, 1);
+    EXPECT_NEAR(mark.y, c.mark.y, 1);
+
+    const std::string decoy = std::string("CanvasLevel/Puzzle/") + c.decoy;
+    EXPECT_EQ(harness->On<DecoyReaction>(decoy).Reactions(), 1);
+    EXPECT_EQ(harness->On<Animator>(decoy).CurrentState(), "Wince");
+    std::function<void(SceneObject&)> others = [&](SceneObject& object) {
+        if (auto* reaction = object.GetComponent<DecoyReaction>(); reaction && &object != &harness->At(decoy)) {
+            EXPECT_EQ(reaction->Reactions(), 0) << object.Name() << " was not touched";
+        }
+        for (std::size_t i = 0; i < object.ChildCount(); ++i)
+            others(*object.Child(i));
+    };
+    others(harness->At("CanvasLevel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, WrongTouchTest,
+    ::testing::Values(WrongTouchCase{"TapOnADecoy", 1, R"({"tap": [240, 560]})", "PenguinFlapping", {240, 560}},
+        WrongTouchCase{"TapOnTheOtherDecoy", 1, R"({"tap": [820, 600]})", "PenguinDiver", {820, 600}},
+        WrongTouchCase{"TapNearTheFlashsCorner", 1, R"({"tap": [80, 340]})", "PenguinFlapping", {150, 350}},
+        WrongTouchCase{"RefusedDrop", 13, R"({"drag": {"from": "CanvasLevel/Puzzle/Carrot", "to": [540, 720], "seconds": 0.4}})",
+            "Carrot", {540, 720}}),
+    CaseName());
+
+TEST_F(LevelMenuTest, AWrongMoveLongAfterTheLastTouchKeepsTheMarkInTheMiddleAndNoDecoyWinces)
+{
+    Start({.level = 1, .lastUnlocked = 1});
+    Vector3 home = harness->At(loseMark).Position();
+    harness->Tap(Vector2{540, 1450});  // the empty sky: no wrong move
+    harness->Wait(1.0);
+    ASSERT_EQ(PanelPlayed("LoseAnimation"), 0);
+    Menu().WrongMove();  // as a shake or a timer would
+    Frames(2);
+    ASSERT_EQ(PanelPlayed("LoseAnimation"), 1);
+    EXPECT_NEAR(harness->At(loseMark).Position().x, home.x, 0.01);
+    EXPECT_NEAR(harness->At(loseMark).Position().y, home.y, 0.01);
+    EXPECT_EQ(harness->On<DecoyReaction>("CanvasLevel/Puzzle/PenguinFlapping").Reactions(), 0);
 }
 }
