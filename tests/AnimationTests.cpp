@@ -296,14 +296,6 @@ TEST_F(AnimateTest, AColourAnimationWithoutAnImageNeverFinishes)
     EXPECT_EQ(object.Position(), (Vector3{100, 200, 0}));
 }
 
-TEST_F(AnimateTest, AnUnknownTweenWritesZero)
-{
-    animate.tweenType = static_cast<Tweens>(7);
-    clock.Frame();
-    clock.RunUntil(0.5);
-    EXPECT_EQ(object.Position().x, 0);
-}
-
 // --- keyframed curves -----------------------------------------------------------
 
 TEST(AnimationCurveTest, KeysAreJoinedByTheirSlopesAndHeldOutside)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "TestWorld.h"
 #include "platform/Image.h"
@@ -304,10 +305,19 @@ TEST(FrameHooks, RunWhileTheirHandleLivesEvenWhenEndedDuringTheFrame)
 
 TEST(FrameHooks, AHandleMayOutliveItsWorld)
 {
+    // What the hook holds shows when the world lets it go.
+    auto held = std::make_shared<int>(0);
     FrameHook hook;
     {
         World world;
-        hook = world.AddFrameHook([](double) {});
+        hook = world.AddFrameHook([held](double) {});
+        EXPECT_TRUE(hook.Active());
+        EXPECT_EQ(held.use_count(), 2);
     }
+    EXPECT_FALSE(hook.Active()) << "the world's end ends its hooks";
+    EXPECT_EQ(held.use_count(), 1) << "and frees what they hold, whoever keeps the handle";
+    // Ending it again reaches nothing that has gone (the sanitizers would say so).
+    hook.Remove();
     hook = {};
+    EXPECT_FALSE(hook.Active());
 }

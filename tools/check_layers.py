@@ -7,10 +7,13 @@ is reported as file:line, and so is a top folder with C++ files but no line.
 The rules themselves must say what is true: they may not go round in a cycle
 (the arrows point down only), and a folder they allow that none of the
 folder's files includes is reported, so the line does not promise a
-dependency (and CMake does not link one) that nothing needs.
+dependency (and CMake does not link one) that nothing needs. The drawing of
+the layers in docs/architecture.md (the first block under "## Layers") must
+name every folder the rules have a line for, as "folder/", so a new folder
+cannot land undrawn.
 Prints every problem and exits 1 if there was any.
 
-Usage: tools/check_layers.py [--root DIR] [--rules FILE]
+Usage: tools/check_layers.py [--root DIR] [--rules FILE] [--drawing FILE]
 """
 import argparse
 import re
@@ -65,6 +68,16 @@ def cycles(rules):
     return unique
 
 
+def drawn_folders(path):
+    """The folders named "name/" in the first fenced block under "## Layers"."""
+    text = path.read_text(encoding="utf-8")
+    section = text.partition("\n## Layers\n")[2]
+    block = section.split("```", 2)
+    if len(block) < 3:
+        raise SystemExit(f"{path}: no drawing (a ``` block) under '## Layers'")
+    return set(re.findall(r"(?<![\w/.])([a-z]+)/", block[1]))
+
+
 def code_folders(root):
     for folder in sorted(root.iterdir()):
         if folder.is_dir() and not folder.name.startswith(".") and folder.name not in NOT_CODE \
@@ -77,9 +90,17 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", type=Path, default=ROOT)
     parser.add_argument("--rules", type=Path, default=ROOT / "docs" / "layers.txt")
+    parser.add_argument("--drawing", type=Path,
+                        help="the page that draws the layers (default: docs/architecture.md when checking this tree)")
     options = parser.parse_args()
+    if options.drawing is None and options.root == ROOT:
+        options.drawing = ROOT / "docs" / "architecture.md"
     rules = read_rules(options.rules)
     problems = []
+    if options.drawing:
+        for folder in sorted(rules.keys() - drawn_folders(options.drawing)):
+            problems.append(f"{options.drawing.name}: the drawing of the layers does not show {folder}/, "
+                            f"which has a line in {options.rules.name}")
     for cycle in cycles(rules):
         problems.append(f"{options.rules.name}: the rules go round in a cycle: {' -> '.join(cycle + cycle[:1])}")
     folders = list(code_folders(options.root))
