@@ -8,6 +8,7 @@
 #include "core/GlobalVariables.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
+#include "platform/SceneDataError.h"
 #include "platform/Scenes.h"
 #include "platform/SceneObject.h"
 
@@ -252,7 +253,7 @@ void AdsManager::VideoRewardNotReady()
 {
     auto screens = Scenes::FindAll<AdvertResultScreen>();
     if (screens.empty())
-        Log::Error("No screen in \"" + Scenes::ActiveName() + "\" shows that no video is ready");
+        Log::Error(SceneDataError("no screen shows that no video is ready"));
     for (AdvertResultScreen* screen : screens)
         screen->ShowVideoError();
 }

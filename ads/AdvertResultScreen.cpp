@@ -4,6 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "platform/Application.h"
+#include "platform/SceneDataError.h"
 #include "platform/PanelGroup.h"
 #include "platform/SceneObject.h"
 #include "platform/Scenes.h"
@@ -19,6 +20,6 @@ PanelGroup* FindVideoErrorPopup(const char* path)
     SceneObject* popup = Scenes::Find(path);
     if (PanelGroup* group = popup ? popup->GetComponent<PanelGroup>() : nullptr)
         return group;
-    Log::Error(std::string("No video error popup at \"") + path + "\"");
+    Log::Error(SceneDataError(std::string("no video error popup (a PanelGroup) at \"") + path + "\""));
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "ads/BannerHeight.h"
 #include "platform/Application.h"
+#include "platform/SceneDataError.h"
 #include "platform/Canvas.h"
 #include "platform/SceneObject.h"
 
@@ -21,5 +22,5 @@ void BannerCanvasScaler::ScaleCanvasForBanner()
     if (Canvas* canvas = Object().GetComponent<Canvas>())
         canvas->offsetMin.y = adHeight();
     else
-        Log::Error("BannerCanvasScaler on \"" + Object().Name() + "\", which is no UI root");
+        Log::Error(SceneDataError(*this, "BannerCanvasScaler", "not on a UI root (no Canvas)"));
 }

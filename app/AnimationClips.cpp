@@ -131,9 +131,9 @@ const AnimationClipSet* AnimationClips::Set(std::string_view requested)
         std::optional<AnimationClipSet> set;
         auto text = resources_.LoadText(name);
         if (!text) {
-            Log::Error("Animation clips \"" + name + "\" cannot be read: " + text.Error().Describe());
+            Log::Error(text.Error());
         } else if (auto parsed = ParseClipSet(text.Value(), resources_.TextFile(name)); !parsed) {
-            Log::Error("Animation clips \"" + name + "\" cannot be read: " + parsed.Error().Describe());
+            Log::Error(parsed.Error());
         } else {
             set = std::move(parsed.Value());
         }

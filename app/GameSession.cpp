@@ -34,17 +34,17 @@ GameSession::GameSession(SessionOptions options)
         SceneLoader loader(world, resources_, types_);
         auto loaded = loader.LoadScene(name);
         for (auto& warning : loaded.warnings)
-            Log::Error(warning.Describe());
+            Log::Error(warning);
         if (!loaded.errors.empty()) {
             for (std::size_t i = 1; i < loaded.errors.size(); ++i)
-                Log::Error(loaded.errors[i].Describe());
+                Log::Error(loaded.errors[i]);
             return loaded.errors.front();
         }
         return std::move(loaded.roots);
     });
     world_.SetSaveHook([this] { SaveChanges(); });
     for (auto& problem : settingsProblems_)
-        Log::Error(problem.Describe());
+        Log::Error(problem);
 }
 
 void GameSession::SaveChanges()

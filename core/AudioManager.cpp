@@ -1,6 +1,7 @@
 #include "core/AudioManager.h"
 
 #include "platform/Application.h"
+#include "platform/SceneDataError.h"
 #include "platform/Scenes.h"
 #include "platform/SceneObject.h"
 #include "platform/StoredSettings.h"
@@ -56,7 +57,7 @@ AudioPlayer* AudioManager::FindPlayer(const char* childName)
     SceneObject* child = Object().Find(childName);
     AudioPlayer* player = child ? child->GetComponent<AudioPlayer>() : nullptr;
     if (!player)
-        Log::Error(std::string("AudioManager: no audio player \"") + childName + "\" under its object");
+        Log::Error(SceneDataError(*this, "AudioManager", std::string("no audio player \"") + childName + "\" under it"));
     return player;
 }
 

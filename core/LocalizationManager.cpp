@@ -39,9 +39,9 @@ bool LocalizationManager::TryLoad(const std::string& fileName)
     auto ui = LoadRecord<LocalizationUiData>(UiResourceName(fileName));
     auto questions = LoadRecord<LocalizationQuestionData>(QuestionsResourceName(fileName));
     if (!ui)
-        Log::Error("Language \"" + fileName + "\": " + ui.Error().Describe());
+        Log::Error(ui.Error());
     if (!questions)
-        Log::Error("Language \"" + fileName + "\": " + questions.Error().Describe());
+        Log::Error(questions.Error());
     if (!ui || !questions)
         return false;
     loadedUiData = std::move(ui.Value());

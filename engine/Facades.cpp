@@ -208,6 +208,7 @@ void Error(std::string_view line)
     if (World::Current())
         Record("error", std::string(line));
 }
+void Error(const DataError& error) { Error(error.Describe()); }
 }
 
 namespace Resources {

@@ -255,11 +255,16 @@ void FileSettings::ReadAsWrongKind(std::string_view key) const
     // hand-edited "seven" is never silently lost.
     keepOriginalBeforeReplacing_ = true;
     auto found = Values().find(key);
+    if (found == Values().end())
+        return;
+    // Once the file has been written in this run it holds the values as they
+    // are in memory, the wrong one included: those go aside then.
+    if (originalBytes_.empty())
+        originalBytes_ = SettingsToJson(Values());
     std::string held = std::holds_alternative<int>(found->second) ? std::to_string(std::get<int>(found->second))
                                                                   : Quoted(std::get<std::string>(found->second));
     Log::Error(DataError{file_.string(), "/" + JsonPointerToken(name),
-        "holds " + held + ", not the kind of value the game reads there; the default is used"}
-                   .Describe());
+        "holds " + held + ", not the kind of value the game reads there; the default is used"});
 }
 
 bool FileSettings::KeepCopyAside(const std::string& bytes, std::string* where)
@@ -294,7 +299,7 @@ bool FileSettings::Write()
         std::string where;
         if (!KeepCopyAside(originalBytes_, &where))
             return fail("no copy of the settings file as it was could be kept: " + where);
-        Log::Error(DataError{file_.string(), "", "as it was is kept in " + where}.Describe());
+        Log::Error(DataError{file_.string(), "", "as it was is kept in " + where});
         originalBytes_.clear();
     }
     keepOriginalBeforeReplacing_ = false;

@@ -52,9 +52,10 @@ public:
     static std::filesystem::path DefaultProfileFolder();
     static constexpr const char* fileName = "settings.json";
 
+    void ReadAsWrongKind(std::string_view key) const override;
+
 protected:
     void Changed() override;
-    void ReadAsWrongKind(std::string_view key) const override;
 
 private:
     explicit FileSettings(std::filesystem::path file)
@@ -72,7 +73,7 @@ private:
     // Set when the file on disk could not be read: saving over it would lose it.
     std::string doNotReplace_;
     // The bytes read at start, until they are kept aside or replaced.
-    std::string originalBytes_;
+    mutable std::string originalBytes_;
     mutable bool keepOriginalBeforeReplacing_ = false;
     mutable std::vector<std::string> wrongKindReported_;
 };

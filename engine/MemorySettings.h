@@ -25,8 +25,6 @@ public:
 protected:
     // Called after every change that alters a value; the file store marks itself for writing here.
     virtual void Changed() { }
-    // A key read as an integer holds a text, or the other way round.
-    virtual void ReadAsWrongKind(std::string_view) const { }
 
 private:
     std::map<std::string, Value, std::less<>> values_;

@@ -1,6 +1,5 @@
 #include "engine/StoredTime.h"
 
-#include "platform/Application.h"
 #include "platform/DecimalText.h"
 #include "platform/StoredSettings.h"
 
@@ -12,7 +11,7 @@ std::optional<double> Read(const StoredSettings& store, std::string_view key, do
     std::string text = store.GetString(key, "");
     std::optional<double> value = DecimalText::Parse(text);
     if (!value) {
-        Log::Error("Stored setting \"" + std::string(key) + "\" is not a time: \"" + text + "\"");
+        store.ReadAsWrongKind(key);
         return whenUnreadable;
     }
     return value;

@@ -9,8 +9,8 @@
 class StoredSettings;
 
 namespace StoredTime {
-// Absent: no value. A value that is not a number is reported on the log,
-// naming the key, and read as `whenUnreadable`, so bad data never grants.
+// Absent: no value. A value that is not a number is reported by the store
+// (ReadAsWrongKind) and read as `whenUnreadable`, so bad data never grants.
 std::optional<double> Read(const StoredSettings& store, std::string_view key, double whenUnreadable);
 void Write(StoredSettings& store, std::string_view key, double seconds);
 }

@@ -11,6 +11,7 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/PanelGroup.h"
+#include "platform/Resources.h"
 #include "platform/Scenes.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
@@ -117,7 +118,9 @@ void LevelMenu::SetLevelTexts()
     } else {
         // A question file shorter than the levels is a data error (outwit
         // check finds it); the level still plays, without its texts.
-        Log::Error("No question record for level " + std::to_string(level));
+        bool loaded = texts && !texts->LoadedLanguage().empty();
+        Log::Error(DataError{loaded ? Resources::TextFile(QuestionsResourceName(texts->LoadedLanguage())) : "",
+            loaded ? "/questions" : "", "no question record for level " + std::to_string(level)});
         std::string missing = texts ? texts->missingTextString : std::string(missingLocalizedText);
         SetText(questionText, missing);
         SetText(punchLineText, missing);

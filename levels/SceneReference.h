@@ -2,14 +2,12 @@
 // stays playable without that part.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 class Component;
 
 namespace SceneReference {
-// "Canvas/Puzzle/Robot": the object's path from its scene root.
-std::string PathOf(const Component& component);
-// Logs once per call: the scene file, the script's object and the setting.
+// Logs once per call, as a data error of the scene's file: the script, its
+// object's path and the setting.
 void ReportMissing(const Component& component, std::string_view script, std::string_view setting);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Math.h"
+#include "platform/Result.h"
 
 struct LocalTime {
     int year = 0;
@@ -45,4 +46,7 @@ void Vibrate();
 namespace Log {
 void Info(std::string_view line);
 void Error(std::string_view line);
+// A fault in the game's data, as every data error reads: the file, the place
+// in it and what is wrong.
+void Error(const DataError& error);
 }

@@ -15,6 +15,11 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    // The value at key is not what the game reads there (a text where it
+    // reads a number, or a text that is no time). A store kept in a file
+    // reports it as a data error of that file and keeps what it held aside
+    // before replacing it; one in memory has nobody to tell.
+    virtual void ReadAsWrongKind(std::string_view) const { }
 };
 
 // The store of the running game's profile.

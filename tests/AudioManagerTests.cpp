@@ -122,5 +122,6 @@ TEST_F(AudioTest, AMissingPlayerIsReportedAndTheRestStillWork)
     audio.PlayClickSound();
     audio.PlayWinSound();
     EXPECT_TRUE(audio.soundWin->IsPlaying());
-    EXPECT_TRUE(test.world.TraceLog().Contains("error", "AudioManager: no audio player \"MusicBackground\" under its object"));
+    EXPECT_TRUE(test.world.TraceLog().Contains(
+        "error", "AudioManager at \"AudioManager\": no audio player \"MusicBackground\" under it"));
 }

@@ -30,6 +30,8 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/PanelGroup.h"
+#include "platform/SceneObject.h"
+#include "platform/Scenes.h"
 #include "platform/TextLabel.h"
 
 namespace fs = std::filesystem;
@@ -501,6 +503,24 @@ TEST_F(LevelMenuTest, BothHintsBoughtReopenThePanelForFreeAndCanBeBrowsed)
     EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
     Tap("CanvasMenu/HintPanel/PopUp/NextHintButton");
     EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_2);
+}
+
+// A level scene without the popup is a data error of its file, found when a
+// player asks for a video that is not ready; the offer stays open.
+TEST_F(LevelMenuTest, AVideoErrorPopupTheSceneLacksIsADataErrorOfItsFile)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({.hints = 0}));
+    auto* ads = dynamic_cast<LocalAdsService*>(&harness->GetWorld().Ads());
+    ASSERT_NE(ads, nullptr);
+    ads->Simulation().failVideoLoads = true;
+    SceneObject* popup = Scenes::Find("CanvasMenu/WatchVideoErrorPopUp");
+    ASSERT_NE(popup, nullptr);
+    popup->SetName("Renamed");
+    Tap("CanvasMenu/HeaderMenu/HintHolder");
+    Tap("CanvasMenu/WatchVideoHintPopUp/PopUp/ButtonWatch");
+    EXPECT_TRUE(harness->GetWorld().TraceLog().Contains(
+        "error", "Scenes/Level3.json: no video error popup (a PanelGroup) at \"CanvasMenu/WatchVideoErrorPopUp\""));
+    EXPECT_TRUE(Shown("WatchVideoHintPopUp"));
 }
 
 TEST_F(LevelMenuTest, WithoutAReadyVideoTheOfferShowsTheErrorAndStaysOpen)

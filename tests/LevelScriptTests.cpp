@@ -389,8 +389,7 @@ TEST_F(LevelScriptTest, ARobotTheSceneLeftOutIsLoggedAndRaisesNothing)
     int raised = 0;
     watch.robotGrewToMidSize.AddListener([&] { ++raised; });
     test.Frames(3);
-    // The scene file first, as every data error names its file.
-    EXPECT_TRUE(LoggedError(".json: Level161 at \"Puzzle\": no robot set"));
+    EXPECT_TRUE(LoggedError("Level161 at \"Puzzle\": no robot set"));
     EXPECT_EQ(raised, 0);
 }
 

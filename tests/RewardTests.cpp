@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -209,10 +212,24 @@ TEST_F(RewardFixture, AnUnreadableClaimTimeIsReportedAndGrantsNothing)
     Arrive(0);
     EXPECT_EQ(Calendar().AvailableDay(), 0);
     EXPECT_EQ(GlobalVariables::Instance()->hintAmount, 10);
-    bool reported = false;
-    for (auto& record : game.TraceLog().Records())
-        reported = reported || (record.kind == "error" && record.text.find("DailyRewardLastClaimTime") != std::string::npos);
-    EXPECT_TRUE(reported);
+    // A data error of the profile's file at the key, as any other bad value there.
+    std::string settingsFile = (profile.Path() / FileSettings::fileName).string();
+    EXPECT_TRUE(game.TraceLog().Contains("error",
+        settingsFile
+            + ":/DailyRewardLastClaimTime: holds \"yesterday\", not the kind of value the game reads there; the default is "
+              "used"));
+
+    // The hand-edited text is kept aside before the file is next replaced.
+    game.Settings().SetInt("MusicOn", 0);
+    LeaveBy(Leave::Close);
+    bool keptAside = false;
+    for (auto& entry : std::filesystem::directory_iterator(profile.Path()))
+        if (entry.path().filename().string().starts_with(FileSettings::fileName + std::string(".unreadable-"))) {
+            std::ifstream aside(entry.path());
+            std::string text((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+            keptAside = keptAside || text.find("yesterday") != std::string::npos;
+        }
+    EXPECT_TRUE(keptAside);
 }
 
 // ---- timed life -----------------------------------------------------------
