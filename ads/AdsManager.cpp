@@ -12,14 +12,7 @@
 #include "platform/Scenes.h"
 #include "platform/SceneObject.h"
 
-AdsManager* AdsManager::instance = nullptr;
-
-AdsManager* AdsManager::Instance()
-{
-    if (!instance)
-        instance = Scenes::FindFirst<AdsManager>();
-    return instance;
-}
+AdsManager* AdsManager::Instance() { return Scenes::Instance<AdsManager>(); }
 
 void AdsManager::Created()
 {
@@ -50,8 +43,6 @@ void AdsManager::Destroyed()
     interstitialListener_.Remove();
     startInterstitialListener_.Remove();
     bannerListener_.Remove();
-    if (instance == this)
-        instance = nullptr;
 }
 
 void AdsManager::Initialize() { StartRoutine(InitializeAds()); }

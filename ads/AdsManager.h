@@ -15,8 +15,6 @@ class GlobalVariables;
 
 class AdsManager : public Component {
 public:
-    static AdsManager* instance;
-
     std::string bannerUnitId;
     std::string startInterstitialUnitId;
     std::string interstitialUnitId;
@@ -35,6 +33,7 @@ public:
     int clickCount_LevelFinish = 0;
     int clickCount_MAX_LevelFinish = 7;
 
+    // The run's instance (Scenes::Instance).
     static AdsManager* Instance();
 
     void Initialize();

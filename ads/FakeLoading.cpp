@@ -8,33 +8,13 @@
 #include "platform/Scenes.h"
 #include "platform/Time.h"
 
-FakeLoading* FakeLoading::instance = nullptr;
-bool FakeLoading::showFakeLoading = false;
-int FakeLoading::fakeLoadingRemovalTimer = 1;
-
 namespace {
 constexpr const char* disableCall = "DisableFakeLoadingPopup";
 }
 
-FakeLoading* FakeLoading::Instance()
-{
-    if (!instance)
-        instance = Scenes::FindFirst<FakeLoading>();
-    return instance;
-}
+FakeLoading* FakeLoading::Instance() { return Scenes::Instance<FakeLoading>(); }
 
-void FakeLoading::Created()
-{
-    Object().MarkPersistent();
-    // The class-wide flag belongs to one run; a run starts with its overlay.
-    showFakeLoading = false;
-}
-
-void FakeLoading::Destroyed()
-{
-    if (instance == this)
-        instance = nullptr;
-}
+void FakeLoading::Created() { Object().MarkPersistent(); }
 
 SceneObject* FakeLoading::Overlay() const { return Object().ChildCount() > 0 ? Object().Child(0) : nullptr; }
 

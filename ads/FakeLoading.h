@@ -11,11 +11,11 @@
 
 class FakeLoading : public Component {
 public:
-    static FakeLoading* instance;
     // Armed by the first closed advert of the run; never cleared.
-    static bool showFakeLoading;
-    static int fakeLoadingRemovalTimer;
+    bool showFakeLoading = false;
+    static constexpr int fakeLoadingRemovalTimer = 1;
 
+    // The run's instance (Scenes::Instance).
     static FakeLoading* Instance();
 
     // "" removes the overlay now; a number of seconds removes it after that
@@ -25,7 +25,6 @@ public:
     bool IsOverlayShown() const;
 
     void Created() override;
-    void Destroyed() override;
     void AppPaused(bool paused) override;
 
 private:

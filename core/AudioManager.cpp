@@ -7,14 +7,7 @@
 #include "platform/StoredSettings.h"
 #include "platform/Time.h"
 
-AudioManager* AudioManager::instance = nullptr;
-
-AudioManager* AudioManager::Instance()
-{
-    if (!instance)
-        instance = Scenes::FindFirst<AudioManager>();
-    return instance;
-}
+AudioManager* AudioManager::Instance() { return Scenes::Instance<AudioManager>(); }
 
 void AudioManager::MusicOn(bool turnOn)
 {
@@ -82,10 +75,4 @@ void AudioManager::AppQuitting()
     Settings().SetInt("isMusicOn", isMusicOn ? 1 : 0);
     Settings().SetInt("isSoundOn", isSoundOn ? 1 : 0);
     Settings().SetInt("isVibrationOn", isVibrationOn ? 1 : 0);
-}
-
-void AudioManager::Destroyed()
-{
-    if (instance == this)
-        instance = nullptr;
 }

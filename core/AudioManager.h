@@ -9,8 +9,6 @@
 
 class AudioManager : public Component {
 public:
-    static AudioManager* instance;
-
     bool isMusicOn = true;
     bool isSoundOn = true;
     bool isVibrationOn = true;
@@ -21,6 +19,7 @@ public:
 
     static constexpr float musicVolume = 0.125f;
 
+    // The run's instance (Scenes::Instance).
     static AudioManager* Instance();
 
     void MusicOn(bool turnOn);
@@ -36,7 +35,6 @@ public:
 
     void Created() override;
     void AppQuitting() override;
-    void Destroyed() override;
 
 private:
     static void Play(AudioPlayer* player);

@@ -6,14 +6,7 @@
 #include "platform/Scenes.h"
 #include "platform/StoredSettings.h"
 
-GlobalVariables* GlobalVariables::instance_ = nullptr;
-
-GlobalVariables* GlobalVariables::Instance()
-{
-    if (!instance_)
-        instance_ = Scenes::FindFirst<GlobalVariables>();
-    return instance_;
-}
+GlobalVariables* GlobalVariables::Instance() { return Scenes::Instance<GlobalVariables>(); }
 
 int GlobalVariables::Granted(int count, int amount)
 {
@@ -59,10 +52,3 @@ void GlobalVariables::Created()
 }
 
 void GlobalVariables::AppQuitting() { SaveData(); }
-
-void GlobalVariables::Destroyed()
-{
-    // Only the end of a run destroys it; a later run must not find this one.
-    if (instance_ == this)
-        instance_ = nullptr;
-}

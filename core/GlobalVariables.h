@@ -20,7 +20,7 @@ public:
     Picture currentCharacterNormal;
     Characters charactersSprites;
 
-    // The cached instance, or else the first one in the loaded scenes.
+    // The run's instance (Scenes::Instance).
     static GlobalVariables* Instance();
 
     // A grant of hints or lives: a count at the top of its range stays there
@@ -38,8 +38,4 @@ public:
 
     void Created() override;
     void AppQuitting() override;
-    void Destroyed() override;
-
-private:
-    static GlobalVariables* instance_;
 };

@@ -7,7 +7,7 @@
 #include "platform/SceneObject.h"
 #include "platform/StoredSettings.h"
 
-LocalizationManager* LocalizationManager::instance = nullptr;
+LocalizationManager* LocalizationManager::Instance() { return Scenes::Instance<LocalizationManager>(); }
 
 bool IsLanguageSuffix(const std::string& suffix)
 {
@@ -104,9 +104,7 @@ std::optional<std::string> LocalizationManager::FirstItemContainingKey(const std
 
 void LocalizationManager::Created()
 {
-    if (!instance) {
-        instance = this;
-    } else if (instance != this) {
+    if (&Scenes::ClaimInstance(*this) != this) {
         // The first one keeps its language; this copy goes.
         Object().Destroy();
         return;
@@ -115,10 +113,4 @@ void LocalizationManager::Created()
     if (!Settings().HasKey("language"))
         gameStartedFirstTime = true;
     LoadLocalizedText(Settings().GetString("language", fallbackLanguage));
-}
-
-void LocalizationManager::Destroyed()
-{
-    if (instance == this)
-        instance = nullptr;
 }

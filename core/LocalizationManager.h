@@ -14,7 +14,8 @@ inline constexpr const char* missingLocalizedText = "Localized text not found";
 
 class LocalizationManager : public Component {
 public:
-    static LocalizationManager* instance;
+    // The run's instance: the first one created claims it (Scenes::ClaimInstance).
+    static LocalizationManager* Instance();
 
     std::map<std::string, std::string> localizedText;
     std::string missingTextString = missingLocalizedText;
@@ -40,7 +41,6 @@ public:
     const std::string& LoadedLanguage() const { return loadedLanguage_; }
 
     void Created() override;
-    void Destroyed() override;
 
 private:
     // Loads both files; false (and logged) when either is missing or broken.

@@ -9,6 +9,6 @@ void LocalizedText::SetText()
     auto* label = Object().GetComponent<TextLabel>();
     if (!label)
         return;
-    LocalizationManager* manager = LocalizationManager::instance;
+    LocalizationManager* manager = LocalizationManager::Instance();
     label->text = manager ? manager->GetLocalizedValue(key) : std::string(missingLocalizedText);
 }

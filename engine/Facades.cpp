@@ -68,6 +68,8 @@ namespace Scenes {
 void Load(std::string name) { Current().RequestSceneLoad(std::move(name)); }
 const std::string& ActiveName() { return Current().ActiveSceneName(); }
 SceneObject* Find(std::string_view path) { return Current().FindByPath(path); }
+Component* RememberedInstance(std::type_index type) { return Current().RememberedInstance(type); }
+void RememberInstance(std::type_index type, const Component& instance) { Current().RememberInstance(type, instance.Id()); }
 
 void ForEachObject(const std::function<void(SceneObject&)>& visit, bool includeInactive)
 {

@@ -69,6 +69,7 @@ void World::Clear()
     sceneRoots_.clear();
     persistentRoots_.clear();
     pendingDestroy_.clear();
+    instances_.clear();
 }
 
 World* World::Current() { return currentWorld; }
@@ -151,6 +152,12 @@ SceneObject* World::FindObject(std::uint64_t id) const
     if (found == objects_.end() || found->second->IsDestroyed())
         return nullptr;
     return found->second;
+}
+
+Component* World::RememberedInstance(std::type_index type) const
+{
+    auto found = instances_.find(type);
+    return found == instances_.end() ? nullptr : FindComponent(found->second);
 }
 
 Component* World::FindComponent(std::uint64_t id) const

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
     Component* FindComponent(std::uint64_t id) const;
     // A live object by id; nullptr once it is destroyed.
     SceneObject* FindObject(std::uint64_t id) const;
+    // The single instance of a type the game remembers (Scenes::Instance),
+    // by id: nullptr once it is destroyed, and none in a new world.
+    Component* RememberedInstance(std::type_index type) const;
+    void RememberInstance(std::type_index type, std::uint64_t componentId) { instances_[type] = componentId; }
     // Persistent roots first, then the scene's; in each, root order.
     std::vector<SceneObject*> RootsInDrawOrder() const;
     std::vector<SceneObject*> Roots() const;
@@ -215,6 +220,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
     std::unordered_map<std::uint64_t, Component*> components_;
     std::unordered_map<std::uint64_t, SceneObject*> objects_;
+    std::unordered_map<std::type_index, std::uint64_t> instances_;
     std::vector<SceneObject*> pendingDestroy_;
     // What the frame walks, kept between frames instead of searched for.
     std::vector<Component*> walkComponents_;  // roots in draw order, each tree depth first

@@ -76,7 +76,7 @@ void LevelMenu::Created()
     levelCompleteCharacter = FindOnPath<Image>("LevelComplete/Character");
     levelSkippedCharacter = FindOnPath<Image>("LevelSkipped/Character");
 
-    if (LocalizationManager* texts = LocalizationManager::instance) {
+    if (LocalizationManager* texts = LocalizationManager::Instance()) {
         // With no "key_skip" item the label keeps the text the scene gave it.
         if (auto skip = texts->FirstItemWithKey("key_skip"))
             SetText(skipButtonText, *skip);
@@ -107,7 +107,7 @@ void LevelMenu::SetLevelTexts()
         return;
     int level = globalVariables->currentLevel;
     SetText(levelNumberText, std::to_string(level));
-    LocalizationManager* texts = LocalizationManager::instance;
+    LocalizationManager* texts = LocalizationManager::Instance();
     auto* questions = texts ? &texts->loadedQuestionsData.questions : nullptr;
     if (questions && level >= 1 && static_cast<std::size_t>(level) <= questions->size()) {
         const auto& record = (*questions)[level - 1];

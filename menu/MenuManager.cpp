@@ -157,7 +157,7 @@ void MenuManager::Update()
 
 void MenuManager::SetMainMenuText()
 {
-    LocalizationManager* texts = LocalizationManager::instance;
+    LocalizationManager* texts = LocalizationManager::Instance();
     if (!texts)
         return;
     auto containing = [&](const char* key) { return texts->FirstItemContainingKey(key); };
@@ -433,7 +433,7 @@ void MenuManager::ShowLanguageMenu()
 
 void MenuManager::ShowLanguageSelectDialogFromPlay()
 {
-    LocalizationManager* texts = LocalizationManager::instance;
+    LocalizationManager* texts = LocalizationManager::Instance();
     if (!texts || !texts->gameStartedFirstTime)
         return;
     if (languagesBackButton)
@@ -453,13 +453,13 @@ void MenuManager::ShowLanguagesAsOptions()
     if (languagesBackButton)
         languagesBackButton->SetActive(true);
     ShowLanguageButtonIndicators();
-    if (LocalizationManager* texts = LocalizationManager::instance)
+    if (LocalizationManager* texts = LocalizationManager::Instance())
         texts->gameStartedFirstTime = false;
 }
 
 void MenuManager::ChangeLocalizationLanguage(const std::string& fileSuffix)
 {
-    LocalizationManager* texts = LocalizationManager::instance;
+    LocalizationManager* texts = LocalizationManager::Instance();
     if (!texts)
         return;
     if (texts->gameStartedFirstTime) {

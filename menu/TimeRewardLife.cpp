@@ -84,10 +84,10 @@ void TimeRewardLife::OnCanClaim()
 {
     if (buttonClaim)
         buttonClaim->interactable = true;
-    if (textInfo)
-        textInfo->text = LocalizationManager::instance
-            ? LocalizationManager::instance->GetLocalizedValue("key_click_to_claim_text")
-            : std::string(missingLocalizedText);
+    if (textInfo) {
+        LocalizationManager* texts = LocalizationManager::Instance();
+        textInfo->text = texts ? texts->GetLocalizedValue("key_click_to_claim_text") : std::string(missingLocalizedText);
+    }
     if (buttonClaim && !buttonClaim->Object().ActiveInHierarchy())
         buttonClaim->Object().SetActive(true);
 }

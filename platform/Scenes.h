@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/SceneObject.h"
@@ -31,6 +32,37 @@ T* FindFirst()
         },
         false);
     return found;
+}
+
+// The one instance of a type that a run keeps (the shared state, the audio
+// and ads managers, the loading overlay, the localization store). The world
+// remembers it by id, so a destroyed one is never handed out and a new world
+// starts with none; each type's `Instance()` asks through here.
+Component* RememberedInstance(std::type_index type);
+void RememberInstance(std::type_index type, const Component& instance);
+
+// The remembered instance, or else the first active one in the loaded
+// scenes, which is then remembered.
+template<typename T>
+T* Instance()
+{
+    if (Component* remembered = RememberedInstance(typeid(T)))
+        return static_cast<T*>(remembered);
+    T* found = FindFirst<T>();
+    if (found)
+        RememberInstance(typeid(T), *found);
+    return found;
+}
+
+// Makes `candidate` the instance unless a living one is remembered already;
+// the instance either way.
+template<typename T>
+T& ClaimInstance(T& candidate)
+{
+    if (Component* remembered = RememberedInstance(typeid(T)))
+        return *static_cast<T*>(remembered);
+    RememberInstance(typeid(T), candidate);
+    return candidate;
 }
 
 // Every active, enabled component of a type, or implementing an interface

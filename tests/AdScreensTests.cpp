@@ -192,7 +192,7 @@ TEST_F(OverlayTest, ItCoversTheGameInTheBackgroundOnlyOnceAnAdvertHasClosed)
 
     ASSERT_TRUE(game.Tap("AdOverlay/Close"));
     ASSERT_TRUE(game.Frames(1));
-    EXPECT_TRUE(FakeLoading::showFakeLoading);
+    EXPECT_TRUE(FakeLoading::Instance()->showFakeLoading);
     EXPECT_FALSE(OverlayShown());
 
     Step(R"({"pause": true})");

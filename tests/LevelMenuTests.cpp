@@ -151,7 +151,7 @@ protected:
     // The question record of a level, as the level menu reads it.
     const LocalizationItemsQuestions& Question(int level)
     {
-        return LocalizationManager::instance->loadedQuestionsData.questions.at(level - 1);
+        return LocalizationManager::Instance()->loadedQuestionsData.questions.at(level - 1);
     }
 
     TemporaryFolder folder{"outwit-levelmenu"};

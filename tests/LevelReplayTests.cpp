@@ -206,7 +206,7 @@ TEST_P(LevelReplay, TheSolutionCompletesTheLevelAndUnlocksTheNextOne)
 {
     ASSERT_NO_FATAL_FAILURE(StartLevel());
     EXPECT_FALSE(BurstDrawn()) << "the win burst shows before the level is won";
-    const auto& questions = LocalizationManager::instance->loadedQuestionsData.questions;
+    const auto& questions = LocalizationManager::Instance()->loadedQuestionsData.questions;
     ASSERT_GE(questions.size(), static_cast<std::size_t>(Level()));
     EXPECT_EQ(harness->Find("CanvasLevel/QuestionText")->GetComponent<TextLabel>()->text, questions[Level() - 1].question);
 

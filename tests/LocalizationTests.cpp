@@ -143,7 +143,7 @@ TEST_F(LocalizationTest, ASecondCopyGoesAndTheFirstKeepsItsLanguage)
     EXPECT_TRUE(secondObject.IsDestroyed());
     world.Step(1.0 / 60);
     EXPECT_EQ(world.FindByPath("Another"), nullptr);
-    EXPECT_EQ(LocalizationManager::instance, &first);
+    EXPECT_EQ(LocalizationManager::Instance(), &first);
     EXPECT_EQ(first.LoadedLanguage(), "nofirst");
 }
 

@@ -60,7 +60,7 @@ struct MenuFlowTest : ::testing::Test {
 TEST_F(MenuFlowTest, TheFirstPlayAsksForALanguageAndTheChoiceRelabelsTheMenuAtOnce)
 {
     StartOn("Main");
-    ASSERT_TRUE(LocalizationManager::instance->gameStartedFirstTime);
+    ASSERT_TRUE(LocalizationManager::Instance()->gameStartedFirstTime);
     CloseDailyReward();
     Tap("Canvas/MainMenu/PlayButton");
     EXPECT_TRUE(game.Shown("Canvas/LevelSelectMenu"));
@@ -73,7 +73,7 @@ TEST_F(MenuFlowTest, TheFirstPlayAsksForALanguageAndTheChoiceRelabelsTheMenuAtOn
     const auto french = ShippedTexts("fr");
     EXPECT_FALSE(game.Shown("Canvas/LanguageMenu"));
     EXPECT_TRUE(game.Shown("Canvas/LevelSelectMenu")) << "the choice closes only the language screen";
-    EXPECT_FALSE(LocalizationManager::instance->gameStartedFirstTime);
+    EXPECT_FALSE(LocalizationManager::Instance()->gameStartedFirstTime);
     EXPECT_EQ(game.Settings().GetString("language", ""), "fr");
     EXPECT_TRUE(game.At("Canvas/LanguageMenu/PopUp/BackButton").ActiveSelf());
     for (const char* suffix : suffixes) {
@@ -104,7 +104,7 @@ TEST_F(MenuFlowTest, TheFirstPlayAsksForALanguageAndTheChoiceRelabelsTheMenuAtOn
     game.Quit();
     StartOn("Main");
     CloseDailyReward();
-    EXPECT_FALSE(LocalizationManager::instance->gameStartedFirstTime);
+    EXPECT_FALSE(LocalizationManager::Instance()->gameStartedFirstTime);
     EXPECT_EQ(game.TextOf("Canvas/MainMenu/PlayButton/Text"), french.at("key_play"));
     EXPECT_TRUE(MarkOn("fr"));
     Tap("Canvas/MainMenu/PlayButton");

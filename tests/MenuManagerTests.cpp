@@ -116,7 +116,7 @@ struct MenuTest : ::testing::Test {
     std::vector<std::string> Errors() { return TraceTexts("error"); }
     void Relabel(MenuManager& menu, const std::string& language)
     {
-        LocalizationManager::instance->loadedUiData = FixtureLanguage(language);
+        LocalizationManager::Instance()->loadedUiData = FixtureLanguage(language);
         menu.SetMainMenuText();
     }
 };

@@ -267,7 +267,7 @@ TEST_P(TimedLifeTest, ALifeWaitsOneHourAfterTheLastClaimAndIsNeverGrantedTwice)
         EXPECT_EQ(game.On<Button>(lifeButton).interactable, v.claimable);
         if (v.claimable)
             EXPECT_EQ(game.TextOf(std::string(lifeTimer) + "/TimerText"),
-                LocalizationManager::instance->GetLocalizedValue("key_click_to_claim_text"));
+                LocalizationManager::Instance()->GetLocalizedValue("key_click_to_claim_text"));
         else
             EXPECT_EQ(game.TextOf(std::string(lifeTimer) + "/TimerText"), LifeTimer().FormatTime(LifeTimer().SecondsLeft()));
         if (v.action == LifeAction::Claim) {

@@ -41,7 +41,7 @@ TEST(Startup, AFreshProfileStartsWithTheDefaultsAndStoresTheLanguageAtOnce)
     EXPECT_EQ(state->lastLevelUnclocked, 1);
     EXPECT_EQ(state->currentLevel, 1);
     EXPECT_EQ(state->currentCharacterHappy.Name(), "Pictures/Characters/Zeke_happy");
-    EXPECT_TRUE(LocalizationManager::instance->gameStartedFirstTime);
+    EXPECT_TRUE(LocalizationManager::Instance()->gameStartedFirstTime);
     // Written to the profile right away, before any quit.
     EXPECT_EQ(Stored(harness)->GetString("language", ""), "en");
     EXPECT_FALSE(Stored(harness)->HasKey("HintAmount"));
@@ -91,7 +91,7 @@ TEST(Startup, QuittingSavesProgressAndAudioButEndingWithoutAQuitKeepsTheOldValue
         ASSERT_TRUE(harness.Start());
         EXPECT_EQ(GlobalVariables::Instance()->hintAmount, 4);
         EXPECT_FALSE(AudioManager::Instance()->isMusicOn);
-        EXPECT_FALSE(LocalizationManager::instance->gameStartedFirstTime);
+        EXPECT_FALSE(LocalizationManager::Instance()->gameStartedFirstTime);
         // Changed, then the process ends without a quit: nothing of it is kept.
         GlobalVariables::Instance()->hintAmount = 99;
         AudioManager::Instance()->MusicOn(true);
@@ -120,7 +120,7 @@ TEST(Startup, ABrokenStoredLanguageFallsBackToEnglishAndKeepsTheProgress)
     }
     Harness harness(HarnessOptions{.profile = profile.Path()});
     ASSERT_TRUE(harness.Start());
-    EXPECT_EQ(LocalizationManager::instance->LoadedLanguage(), "en");
+    EXPECT_EQ(LocalizationManager::Instance()->LoadedLanguage(), "en");
     EXPECT_EQ(GlobalVariables::Instance()->hintAmount, 3);
     EXPECT_TRUE(harness.TraceLog().Contains(
         "error", "Language \"../Questions/language_en\" is not a language suffix; its files are not looked for"));
