@@ -110,6 +110,18 @@ const std::vector<OptionSpec>& OptionTable()
                 line.options.mute = true;
                 return std::nullopt;
             }},
+        {"--microphone", "allow|refuse|ask", playBit,
+            "the answer to the game's microphone request (default: ask on the panel in the window, allow headless)",
+            [](CommandLine& line, const std::string& value) -> std::optional<std::string> {
+                const std::pair<const char*, Options::Microphone> answers[] = {{"allow", Options::Microphone::Allow},
+                    {"refuse", Options::Microphone::Refuse}, {"ask", Options::Microphone::Ask}};
+                for (auto& [name, answer] : answers)
+                    if (value == name) {
+                        line.options.microphone = answer;
+                        return std::nullopt;
+                    }
+                return "expects allow, refuse or ask, not \"" + value + "\"";
+            }},
         {"--set", "KEY=VALUE", settingsBit, "store a setting (an integer if VALUE is one, else a string); repeatable",
             [](CommandLine& line, const std::string& value) -> std::optional<std::string> {
                 auto equals = value.find('=');

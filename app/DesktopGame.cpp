@@ -450,6 +450,10 @@ int DesktopGame::Run()
     });
     // Addresses go to the system's browser here; headless runs only record them.
     world.Device().openAddressesForReal = true;
+    // The player answers permission requests on the panel, as on a phone's prompt.
+    world.Device().permissionAnswer = options_.microphone == Options::Microphone::Default
+        ? DeviceState::PermissionAnswer::AskThePlayer
+        : PermissionAnswerOf(options_.microphone);
 
     if (!OpenWindow()) {
         std::fprintf(stderr, "outwit: no display found (%s); run with --headless to play without a window\n", SDL_GetError());
@@ -499,7 +503,7 @@ int DesktopGame::Run()
             seenVibrations_ = world.Device().vibrations;
             vibrationStart_ = now;
         }
-        bool busy = panel_.IsShaking() || panel_.IsAway() || panel_.IsBlowing();
+        bool busy = panel_.IsShaking() || panel_.IsAway() || panel_.IsBlowing() || !world.Device().pendingPermissions.empty();
         // An unchanged screen is not drawn again: an idle menu costs next to nothing.
         if (redraw_ || anyEvent || shownSaveProblem_ != session_->SaveProblem() || busy != panelBusy_ || busy
             || vibrationStart_ >= 0 || drawn_ != shown_)

@@ -10,6 +10,7 @@
 #include "engine/MicrophoneSystem.h"
 #include "engine/World.h"
 #include "platform/Application.h"
+#include "platform/Microphone.h"
 
 namespace {
 // The accelerometer of a phone at rest, in units of gravity along its axes
@@ -87,6 +88,9 @@ const std::vector<DevicePanel::ActionInfo>& DevicePanel::Actions()
         {Action::ClockDay, "Clock +1 day", SDLK_d, "D"},
         {Action::ClockReset, "Clock reset", SDLK_r, "R"},
         {Action::Blow, "Blow (hold)", SDLK_b, "B"},
+        // The phone's permission prompt and settings: the answer to a request, or a change of mind later.
+        {Action::AllowMicrophone, "Allow microphone", SDLK_y, "Y"},
+        {Action::RefuseMicrophone, "Refuse microphone", SDLK_n, "N"},
     };
     return actions;
 }
@@ -158,6 +162,10 @@ void DevicePanel::Apply(Action action, World& world)
     case Action::Blow:
         blowing_ = true;
         world.Microphone().SetSimulatedLevel(blowLevel);
+        break;
+    case Action::AllowMicrophone:
+    case Action::RefuseMicrophone:
+        device.AnswerPermission(Microphone::recordAudioPermission, action == Action::AllowMicrophone);
         break;
     default:
         break;
@@ -300,6 +308,22 @@ std::optional<DevicePanel::Action> PanelActionAt(const SDL_Rect& area, int x, in
     return std::nullopt;
 }
 
+namespace {
+PanelLine MicrophoneLine(const DevicePanel& panel, const DeviceState& device, const PanelStatus& status)
+{
+    const char* permission = Microphone::recordAudioPermission;
+    // A request waits for the player as a phone's prompt would: lit until answered.
+    if (device.pendingPermissions.contains(permission))
+        return {"Microphone asked: Y allow, N refuse", true};
+    if (device.refusedPermissions.contains(permission))
+        return {"Microphone: refused (Y allows)"};
+    if (!device.grantedPermissions.contains(permission))
+        return {"Microphone: not asked yet"};
+    return {
+        std::string("Microphone: ") + (status.realMicrophone ? "real" : "panel (B)") + (panel.IsBlowing() ? ", blowing" : "")};
+}
+}
+
 std::vector<PanelLine> PanelStatusLines(const DevicePanel& panel, World& world, const PanelStatus& status)
 {
     DeviceState& device = world.Device();
@@ -307,7 +331,7 @@ std::vector<PanelLine> PanelStatusLines(const DevicePanel& panel, World& world, 
         {"Battery: " + std::to_string(static_cast<int>(std::lround(device.batteryLevel * 100))) + "%"},
         {ClockOffsetText(device.clockOffsetSeconds)},
         {"Orientation: " + OrientationName(panel.Orientation()) + (panel.IsTilted() ? ", tilted" : "")},
-        {std::string("Microphone: ") + (status.realMicrophone ? "real" : "panel (B)") + (panel.IsBlowing() ? ", blowing" : "")},
+        MicrophoneLine(panel, device, status),
         {std::string("Sound: ") + (status.soundDevice ? "on" : "none") + (panel.IsAway() ? "   App: away" : "")},
         // The game's vibrations shake the screen too; this says so in words.
         {std::string("Vibration: ") + (status.vibrating ? "buzzing!" : "still") + "   (" + std::to_string(status.vibrations)

@@ -35,6 +35,8 @@ public:
         ClockDay,
         ClockReset,
         Blow,
+        AllowMicrophone,
+        RefuseMicrophone,
     };
 
     struct ActionInfo {

@@ -41,6 +41,8 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, Sc
     sessionOptions.startScene = options.scene;
     sessionOptions.frameTime = options.frameTime;
     GameSession session(sessionOptions);
+    if (options.microphone != Options::Microphone::Default)
+        session.GetWorld().Device().permissionAnswer = PermissionAnswerOf(options.microphone);
 
     Trace& trace = session.GetWorld().TraceLog();
     if (options.trace) {

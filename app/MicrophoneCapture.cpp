@@ -6,6 +6,7 @@
 #include "engine/MicrophoneSystem.h"
 #include "engine/World.h"
 #include "platform/Application.h"
+#include "platform/Microphone.h"
 
 MicrophoneCapture::~MicrophoneCapture()
 {
@@ -25,7 +26,8 @@ void MicrophoneCapture::Close(World& world)
 void MicrophoneCapture::Update(World& world)
 {
     MicrophoneSystem& microphone = world.Microphone();
-    bool recording = microphone.IsRecording("");
+    // The device is opened only for a recording the player has allowed.
+    bool recording = microphone.IsRecording("") && world.Device().grantedPermissions.contains(Microphone::recordAudioPermission);
     if (!recording) {
         if (device_)
             Close(world);

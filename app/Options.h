@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/DeviceState.h"
+
 struct Options {
     bool headless = false;
     std::filesystem::path assets = OUTWIT_SOURCE_ASSETS;
@@ -18,4 +20,21 @@ struct Options {
     std::filesystem::path screenshot;  // PNG written at the end of the run
     std::filesystem::path font;        // overrides the system font
     bool mute = false;
+    // How the game's microphone request is answered: the window asks the
+    // player on its panel, a headless run allows unless told otherwise.
+    enum class Microphone { Default, Allow, Refuse, Ask };
+    Microphone microphone = Microphone::Default;
 };
+
+// The device's answer for a chosen --microphone (not Default).
+inline DeviceState::PermissionAnswer PermissionAnswerOf(Options::Microphone microphone)
+{
+    switch (microphone) {
+    case Options::Microphone::Refuse:
+        return DeviceState::PermissionAnswer::Refuse;
+    case Options::Microphone::Ask:
+        return DeviceState::PermissionAnswer::AskThePlayer;
+    default:
+        return DeviceState::PermissionAnswer::Grant;
+    }
+}

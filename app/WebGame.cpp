@@ -149,7 +149,7 @@ bool WebGame::Start()
             std::printf("outwit: %s\n", record.text.c_str());
     });
     // The page answers permission requests; until it does, nothing is granted.
-    world.Device().refusePermissions = true;
+    world.Device().permissionAnswer = DeviceState::PermissionAnswer::AskThePlayer;
     if (auto* file = dynamic_cast<FileSettings*>(&session_->Settings()))
         file->afterWrite = [] { outwit_page_sync_profile(); };
 
@@ -370,11 +370,7 @@ void WebGame::SetHidden(bool hidden)
 
 void WebGame::MicrophoneAnswered(bool granted)
 {
-    DeviceState& device = GetWorld().Device();
-    if (granted)
-        device.grantedPermissions.insert(recordAudioPermission);
-    else
-        device.grantedPermissions.erase(recordAudioPermission);
+    GetWorld().Device().AnswerPermission(recordAudioPermission, granted);
     Log::Info(granted ? "Microphone allowed" : "Microphone refused: the game goes on without it");
 }
 

@@ -4,12 +4,21 @@
 
 #include "platform/Application.h"
 #include "platform/Microphone.h"
+#include "platform/SceneObject.h"
 
 float MicrophoneDetection::MicLoudness = 0;
 float MicrophoneDetection::MicLoudnessinDecibels = 0;
 
 void MicrophoneDetection::InitMic()
 {
+    // Without the permission nothing is opened at all; Update starts the
+    // recording once the player allows it.
+    if (!Application::HasPermission(recordAudioPermission)) {
+        awaitingPermission_ = true;
+        return;
+    }
+    awaitingPermission_ = false;
+    ShowRefusal(false);
     if (_device.empty()) {
         auto devices = Microphone::Devices();
         if (devices.empty())
@@ -62,8 +71,26 @@ void MicrophoneDetection::Started()
         Application::RequestPermission(recordAudioPermission);
 }
 
+void MicrophoneDetection::ShowRefusal(bool refused)
+{
+    if (permissionRefusedNotice && permissionRefusedNotice->ActiveSelf() != refused)
+        permissionRefusedNotice->SetActive(refused);
+}
+
 void MicrophoneDetection::Update()
 {
+    bool allowed = Application::HasPermission(recordAudioPermission);
+    // Taken back while recording (the phone's settings): stop listening at once.
+    if (_isInitialized && !allowed) {
+        StopMicrophone();
+        awaitingPermission_ = true;
+    }
+    if (awaitingPermission_) {
+        if (allowed)
+            InitMic();
+        else
+            ShowRefusal(Application::PermissionRefused(recordAudioPermission));
+    }
     MicLoudness = MicrophoneLevelMax();
     MicLoudnessinDecibels = MicrophoneLevelMaxDecibels();
     if (!(MicLoudnessinDecibels > static_cast<float>(minimumLoudnessInDecibelsTreshold)))

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,10 +20,40 @@ public:
     long long clockOffsetSeconds = 0;
     // The culture's short time pattern; "HH:mm" style tokens (H, HH, h, hh, mm, tt).
     std::string shortTimePattern = "HH:mm";
-    // Permissions the player has granted; a request grants at once unless refused.
-    std::set<std::string> grantedPermissions;
-    bool refusePermissions = false;
+    // How a permission request is answered: at once either way (tests,
+    // headless runs), or by the player later through the driver (the desktop's
+    // panel, the browser's own prompt), who then calls AnswerPermission.
+    enum class PermissionAnswer { Grant, Refuse, AskThePlayer };
+    PermissionAnswer permissionAnswer = PermissionAnswer::Grant;
+    std::set<std::string, std::less<>> grantedPermissions;
+    std::set<std::string, std::less<>> refusedPermissions;
+    // Every request the game made, in order, and those still waiting for the player.
     std::vector<std::string> requestedPermissions;
+    std::set<std::string, std::less<>> pendingPermissions;
+    void RequestPermission(std::string_view permission)
+    {
+        requestedPermissions.emplace_back(permission);
+        if (grantedPermissions.contains(permission))
+            return;
+        if (permissionAnswer == PermissionAnswer::AskThePlayer) {
+            // Asked again after a refusal: the answer is open until the player gives it.
+            refusedPermissions.erase(std::string(permission));
+            pendingPermissions.emplace(permission);
+        } else {
+            AnswerPermission(permission, permissionAnswer == PermissionAnswer::Grant);
+        }
+    }
+    void AnswerPermission(std::string_view permission, bool granted)
+    {
+        pendingPermissions.erase(std::string(permission));
+        if (granted) {
+            refusedPermissions.erase(std::string(permission));
+            grantedPermissions.emplace(permission);
+        } else {
+            grantedPermissions.erase(std::string(permission));
+            refusedPermissions.emplace(permission);
+        }
+    }
     // Openable addresses go to the system only when the driver allows it
     // (the desktop game); headless runs only record them.
     bool openAddressesForReal = false;

@@ -176,18 +176,14 @@ std::string FormatNumber(double value)
     return out.str();
 }
 
-bool HasPermission(std::string_view permission)
-{
-    return Current().Device().grantedPermissions.contains(std::string(permission));
-}
+bool HasPermission(std::string_view permission) { return Current().Device().grantedPermissions.contains(permission); }
+
+bool PermissionRefused(std::string_view permission) { return Current().Device().refusedPermissions.contains(permission); }
 
 void RequestPermission(std::string_view permission)
 {
-    auto& device = Current().Device();
-    device.requestedPermissions.emplace_back(permission);
     Record("permission", std::string(permission));
-    if (!device.refusePermissions)
-        device.grantedPermissions.insert(std::string(permission));
+    Current().Device().RequestPermission(permission);
 }
 }
 
@@ -224,6 +220,10 @@ namespace Microphone {
 std::vector<std::string> Devices() { return Current().Microphone().devices; }
 RecordingBuffer* Start(std::string_view device, bool loop, int lengthSeconds, int sampleRate)
 {
+    // As on a phone: without the player's leave nothing records, so no
+    // driver ever opens the capture device.
+    if (!Application::HasPermission(recordAudioPermission))
+        return nullptr;
     return Current().Microphone().Start(device, loop, lengthSeconds, sampleRate);
 }
 void End(std::string_view device) { Current().Microphone().End(device); }

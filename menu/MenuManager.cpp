@@ -16,7 +16,6 @@
 #include "platform/TextLabel.h"
 
 namespace {
-constexpr const char* recordAudioPermission = "android.permission.RECORD_AUDIO";
 constexpr const char* characterButtons = "Canvas/CharactersMenu/PopUp/ScrollArea/SelectCharactersContainer/CharactersContainer/";
 
 template<typename T>
@@ -140,13 +139,6 @@ void MenuManager::Created()
     SetMainMenuText();
     if (levelSelectCharacter && globalVariables)
         levelSelectCharacter->picture = globalVariables->currentCharacterNormalCutted;
-}
-
-void MenuManager::Started()
-{
-    // Asked for now so that a microphone level finds it granted; the answer is not awaited.
-    if (!Application::HasPermission(recordAudioPermission))
-        Application::RequestPermission(recordAudioPermission);
 }
 
 void MenuManager::Update()

@@ -105,7 +105,6 @@ public:
     void ShowLanguageSelectDialogFromOptions();
 
     void Created() override;
-    void Started() override;
     void Update() override;
 
     void ShowVideoError() override;

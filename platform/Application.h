@@ -34,7 +34,10 @@ std::string ShortTimePattern();
 std::string FormatShortTime(const LocalTime& time);
 // A float written as the platform's default number-to-text conversion does.
 std::string FormatNumber(double value);
+// A request is answered at once or later, when the player has chosen (the
+// driver decides); until then the permission is neither granted nor refused.
 bool HasPermission(std::string_view permission);
+bool PermissionRefused(std::string_view permission);
 void RequestPermission(std::string_view permission);
 }
 

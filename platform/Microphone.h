@@ -8,8 +8,10 @@
 struct RecordingBuffer;
 
 namespace Microphone {
+// Recording needs this runtime permission; Start records nothing without it.
+inline constexpr const char* recordAudioPermission = "android.permission.RECORD_AUDIO";
 std::vector<std::string> Devices();
-// Starts a looping recording; nullptr when the device cannot record.
+// Starts a looping recording; nullptr when the device cannot record or the permission is not granted.
 RecordingBuffer* Start(std::string_view device, bool loop, int lengthSeconds, int sampleRate);
 void End(std::string_view device);
 bool IsRecording(std::string_view device);

@@ -16,10 +16,12 @@
 #include "app/Screenshot.h"
 #include "app/TextCache.h"
 #include "app/MicrophoneCapture.h"
+#include "engine/DeviceState.h"
 #include "engine/LocalSteps.h"
 #include "engine/MicrophoneSystem.h"
 #include "platform/Application.h"
 #include "platform/AudioPlayer.h"
+#include "platform/Microphone.h"
 #include "tests/TestWorld.h"
 
 namespace {
@@ -231,6 +233,9 @@ TEST_F(DevicePanelTest, BlowSpeaksForTheRealMicrophoneWhileHeld)
 
     RecordingBuffer* recording = microphone.Start(microphone.devices.front(), true, 1, 44100);
     ASSERT_NE(recording, nullptr);
+    capture.Update(test.world);
+    EXPECT_FALSE(capture.IsCapturing()) << "a recording the player has not allowed opens no device";
+    panel.Apply(Action::AllowMicrophone, test.world);
     auto frame = [&] {
         panel.Update(test.world, 1.0 / 60);
         capture.Update(test.world);
@@ -274,7 +279,7 @@ TEST(DevicePanelKeys, EveryActionHasItsOwnKeyListedInTheHelp)
         EXPECT_NE(help.find(info.label), std::string::npos) << info.label;
         EXPECT_NE(help.find(std::string("  ") + info.keyName + " "), std::string::npos) << info.keyName;
     }
-    EXPECT_EQ(DevicePanel::Actions().size(), 16u);
+    EXPECT_EQ(DevicePanel::Actions().size(), 18u);
     EXPECT_EQ(DevicePanel::ActionForKey(SDLK_KP_PLUS), Action::BatteryUp);
     EXPECT_EQ(DevicePanel::ActionForKey(SDLK_KP_MINUS), Action::BatteryDown);
     EXPECT_EQ(DevicePanel::ActionForKey(SDLK_ESCAPE), std::nullopt) << "Escape is the back key";
@@ -468,4 +473,33 @@ TEST_F(DevicePanelTest, ThePanelShowsAVibrationAndListsTheMouseGestures)
         }
     EXPECT_GT(litPixels, 1000);
 }
+}
+
+// The panel is the phone's permission prompt: a request waits, lit, for Y or
+// N; the answer reaches the game, and either can be changed later.
+TEST_F(DevicePanelTest, ThePlayerAnswersTheMicrophoneRequestOnThePanel)
+{
+    DeviceState& device = test.world.Device();
+    device.permissionAnswer = DeviceState::PermissionAnswer::AskThePlayer;
+    auto microphoneLine = [&] {
+        for (auto& line : PanelStatusLines(panel, test.world, {}))
+            if (line.text.starts_with("Microphone"))
+                return line;
+        return PanelLine{};
+    };
+    EXPECT_EQ(microphoneLine().text, "Microphone: not asked yet");
+    device.RequestPermission(Microphone::recordAudioPermission);
+    EXPECT_TRUE(microphoneLine().lit) << microphoneLine().text;
+    EXPECT_FALSE(Application::HasPermission(Microphone::recordAudioPermission));
+    EXPECT_FALSE(Application::PermissionRefused(Microphone::recordAudioPermission));
+
+    panel.Apply(*DevicePanel::ActionForKey(SDLK_n), test.world);
+    EXPECT_TRUE(Application::PermissionRefused(Microphone::recordAudioPermission));
+    EXPECT_EQ(Microphone::Start(test.world.Microphone().devices.front(), true, 1, 44100), nullptr) << "refused: nothing records";
+    EXPECT_FALSE(microphoneLine().lit);
+
+    panel.Apply(*DevicePanel::ActionForKey(SDLK_y), test.world);
+    EXPECT_TRUE(Application::HasPermission(Microphone::recordAudioPermission));
+    EXPECT_NE(Microphone::Start(test.world.Microphone().devices.front(), true, 1, 44100), nullptr);
+    EXPECT_EQ(microphoneLine().text, "Microphone: panel (B)");
 }

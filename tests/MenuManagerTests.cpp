@@ -780,28 +780,12 @@ TEST_F(MenuTest, ASocialHintAtTheTopOfTheRangeKeepsTheCount)
 
 // --- microphone permission ------------------------------------------------
 
-namespace {
-enum class Permission { NotGranted, AlreadyGranted };
-const char* NameOf(Permission permission) { return permission == Permission::NotGranted ? "NotGranted" : "AlreadyGranted"; }
-
-class MicrophonePermissionTest
-    : public MenuTest
-    , public ::testing::WithParamInterface<Permission> {
-protected:
-    bool Granted() const { return GetParam() == Permission::AlreadyGranted; }
-};
-}
-
-TEST_P(MicrophonePermissionTest, TheSceneAsksForTheMicrophoneOnlyWhenNotGranted)
+// Only a level that listens asks for the microphone; the menu behind the
+// start advert has no use for it.
+TEST_F(MenuTest, TheMenuNeverAsksForTheMicrophone)
 {
     Start();
-    if (Granted())
-        game.GetWorld().Device().grantedPermissions.insert(recordAudio);
-    EXPECT_EQ(TraceTexts("permission"), std::vector<std::string>{}) << "asked when the scene starts, not when it is built";
-    Frames(3);
-    auto asked = TraceTexts("permission");
-    EXPECT_EQ(asked, Granted() ? std::vector<std::string>{} : std::vector<std::string>{recordAudio});
+    Frames(5);
+    EXPECT_EQ(TraceTexts("permission"), std::vector<std::string>{});
+    EXPECT_FALSE(game.GetWorld().Device().grantedPermissions.contains(recordAudio));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Permissions, MicrophonePermissionTest, ::testing::Values(Permission::NotGranted, Permission::AlreadyGranted), CaseName());

@@ -4,7 +4,12 @@
 
 #include <cmath>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "TestWorld.h"
+#include "app/Harness.h"
+#include "engine/FileSettings.h"
 #include "engine/MicrophoneSystem.h"
 #include "platform/Microphone.h"
 
@@ -13,6 +18,8 @@ constexpr const char* device = "Built-in microphone";
 constexpr int rate = 44100;
 
 struct MicrophoneTest : ::testing::Test {
+    MicrophoneTest() { test.world.Device().AnswerPermission(Microphone::recordAudioPermission, true); }
+
     TestWorld test;
     MicrophoneSystem& microphone = test.world.Microphone();
 
@@ -151,4 +158,70 @@ TEST_F(MicrophoneTest, OnlyListedDevicesRecord)
     EXPECT_FALSE(Microphone::IsRecording("Another microphone"));
     microphone.devices.clear();
     EXPECT_EQ(Microphone::Start(device, true, 999, rate), nullptr) << "a phone without a microphone";
+}
+
+// The blow levels with the microphone refused: nothing records, however hard
+// the player blows, the level stays unsolved and says why in the player's
+// language, and the skip still works.
+namespace {
+std::string UiText(const std::string& language, const std::string& key)
+{
+    std::ifstream file(std::filesystem::path(OUTWIT_SOURCE_ASSETS) / "Localization/Ui" / ("language_" + language + ".json"));
+    const nlohmann::json texts = nlohmann::json::parse(file);
+    for (auto& item : texts["items"])
+        if (item["key"] == key)
+            return item["value"];
+    return "";
+}
+}
+
+TEST(RefusedMicrophone, ABlowLevelHearsNothingAndSaysSoInEveryLanguage)
+{
+    struct Case {
+        int level;
+        const char* language;
+    };
+    // clang-format off
+    const Case cases[] = {{23, "en"}, {39, "en"}, {54, "en"}, {23, "de"}, {23, "es"}, {23, "fr"}, {23, "it"}, {23, "pt"},
+        {23, "ru"}};
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.language);
+        TemporaryFolder profile{"outwit-refused-microphone"};
+        FileSettings::Open(profile.Path() / FileSettings::fileName, nullptr)->SetString("language", c.language);
+        Harness game{HarnessOptions{.profile = profile.Path(),
+            .device = [](DeviceState& device) { device.permissionAnswer = DeviceState::PermissionAnswer::Refuse; }}};
+        const std::string level = "Level" + std::to_string(c.level);
+        ASSERT_TRUE(game.Start(level)) << game.StartFailure();
+        for (int blow = 0; blow < 3; ++blow) {
+            ASSERT_TRUE(game.Do(R"({"microphone": 1})"));
+            ASSERT_TRUE(game.Wait(0.3));
+            EXPECT_FALSE(game.GetWorld().Microphone().IsRecording("")) << "the microphone is never opened";
+            ASSERT_TRUE(game.Do(R"({"microphone": 0})"));
+            ASSERT_TRUE(game.Wait(1.2));
+        }
+        EXPECT_EQ(game.GetWorld().Device().requestedPermissions, std::vector<std::string>{Microphone::recordAudioPermission})
+            << "asked once, when the level started";
+        if (c.level == 23) {
+            for (const char* flame : {"CanvasLevel/Puzzle/Flame1", "CanvasLevel/Puzzle/Flame2", "CanvasLevel/Puzzle/Flame3"})
+                EXPECT_TRUE(game.At(flame).ActiveSelf()) << flame << " went out";
+        }
+        EXPECT_FALSE(game.Shown("CanvasMenu/LevelComplete"));
+        ASSERT_TRUE(game.At("CanvasLevel/MicrophoneNotice").ActiveInHierarchy()) << "the level says why";
+        const std::string notice = UiText(c.language, "key_microphone_refused");
+        ASSERT_FALSE(notice.empty());
+        EXPECT_EQ(game.TextOf("CanvasLevel/MicrophoneNotice/Text"), notice);
+        // The other way on: a paid skip still moves the player on.
+        ASSERT_TRUE(game.Tap("CanvasMenu/HeaderMenu/SkipButton"));
+        ASSERT_TRUE(game.Tap("CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes"));
+        ASSERT_TRUE(game.Wait(3));
+        EXPECT_TRUE(game.Shown("CanvasMenu/LevelSkipped"));
+    }
+}
+
+TEST_F(MicrophoneTest, NothingRecordsWithoutThePermission)
+{
+    test.world.Device().AnswerPermission(Microphone::recordAudioPermission, false);
+    EXPECT_EQ(Microphone::Start(device, true, 999, rate), nullptr);
+    EXPECT_FALSE(Microphone::IsRecording(device));
 }

@@ -15,6 +15,7 @@
 #include "detection/ShakeDetection.h"
 #include "detection/StepCounter.h"
 #include "detection/TiltDetection.h"
+#include "engine/DeviceState.h"
 #include "engine/LocalSteps.h"
 #include "engine/MicrophoneSystem.h"
 
@@ -410,4 +411,41 @@ TEST_F(BlowTest, WithoutARecordingDeviceNothingIsMeasured)
     EXPECT_TRUE(log.empty());
     microphone.Object().Destroy();
     Frames(1);
+}
+
+// The player's answer to the microphone request decides whether anything is
+// recorded at all: refused, nothing is opened and the level's notice shows;
+// allowed later (or at once), recording starts in that frame; taken back,
+// it stops.
+TEST_F(BlowTest, NothingIsRecordedWithoutThePlayersPermission)
+{
+    using Answer = DeviceState::PermissionAnswer;
+    DeviceState& device = test.world.Device();
+    device.permissionAnswer = Answer::AskThePlayer;
+    SceneObject& notice = test.world.CreateObject("Notice");
+    notice.SetActive(false);
+    auto& microphone = Detector(1);
+    microphone.permissionRefusedNotice = &notice;
+    Level(0.9f);
+    Frames(3);
+    EXPECT_EQ(device.requestedPermissions, std::vector<std::string>{MicrophoneDetection::recordAudioPermission});
+    EXPECT_FALSE(test.world.Microphone().IsRecording("")) << "nothing records while the player is asked";
+    EXPECT_FALSE(notice.ActiveSelf()) << "no notice before the answer";
+
+    device.AnswerPermission(MicrophoneDetection::recordAudioPermission, false);
+    Frames(5);
+    EXPECT_FALSE(test.world.Microphone().IsRecording(""));
+    EXPECT_TRUE(notice.ActiveSelf());
+    EXPECT_TRUE(log.empty()) << "a refused microphone hears no blow";
+
+    device.AnswerPermission(MicrophoneDetection::recordAudioPermission, true);
+    Frames(2);
+    EXPECT_TRUE(test.world.Microphone().IsRecording(""));
+    EXPECT_FALSE(notice.ActiveSelf());
+    EXPECT_EQ(log, (std::vector<std::string>{"complete"}));
+
+    device.AnswerPermission(MicrophoneDetection::recordAudioPermission, false);
+    Frames(1);
+    EXPECT_FALSE(test.world.Microphone().IsRecording("")) << "taken back while recording";
+    EXPECT_TRUE(notice.ActiveSelf());
 }
