@@ -202,6 +202,30 @@ std::optional<std::string> BadSide(const char* side, double pixels)
     return std::nullopt;
 }
 
+// The id of the first gradient with exactly one stop of its own: SDL_image's
+// rasterizer reads a colour past the end of its stops.
+std::optional<std::string> GradientWithOneStop(std::string_view svg)
+{
+    for (std::string_view kind : {"linearGradient", "radialGradient"}) {
+        std::size_t from = 0;
+        while (auto tag = FirstTag(svg, kind, from)) {
+            if (tag->ends_with("/"))
+                continue;
+            std::size_t body = from + tag->size() + 1;
+            std::size_t end = svg.find("</" + std::string(kind), body);
+            std::string_view inside = svg.substr(body, end == std::string_view::npos ? std::string_view::npos : end - body);
+            std::size_t stops = 0, at = 0;
+            while (FirstTag(inside, "stop", at))
+                ++stops;
+            if (stops == 1) {
+                auto attributes = ReadAttributes(*tag);
+                return attributes ? std::string(Find(*attributes, "id").value_or("")) : std::string();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 Result<PictureFileContents> CheckSvg(PictureFileContents contents, const std::string& file)
 {
     std::string_view svg = contents.bytes;
@@ -233,6 +257,8 @@ Result<PictureFileContents> CheckSvg(PictureFileContents contents, const std::st
         return Refused(file, *bad);
     if (auto number = NumberOutOfRange(svg))
         return Refused(file, "the number " + Quoted(*number) + " is out of range");
+    if (auto single = GradientWithOneStop(svg))
+        return Refused(file, "the gradient \"" + *single + "\" has a single stop; give it two of the same colour");
     contents.width = static_cast<int>(std::ceil(*width));
     contents.height = static_cast<int>(std::ceil(*height));
     return contents;

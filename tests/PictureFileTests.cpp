@@ -105,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BadPicture,
                 "<linearGradient id=\"g\"" + std::string(40000, ' ')
                     + "x2=\"100%\"/><rect width=\"10\" height=\"10\" fill=\"url(#g)\"/>"),
             "", 10, 10},
+        // SDL_image's rasterizer reads past the stops of a gradient that has one; none or two are fine.
+        PictureCase{"GradientWithOneStop", ".svg",
+            Svg(R"(width="10" height="10")",
+                R"svg(<radialGradient id="glow"><stop offset="0" stop-color="#fff"/></radialGradient><rect fill="url(#glow)"/>)svg"),
+            "the gradient \"glow\" has a single stop"},
+        PictureCase{"GradientsWithNoStopOrTwo", ".svg",
+            Svg(R"(width="10" height="10")",
+                R"svg(<linearGradient id="a"/><linearGradient id="b"><stop offset="0"/><stop offset="1"/></linearGradient>)svg"
+                R"svg(<rect width="10" height="10" fill="url(#b)"/>)svg"),
+            "", 10, 10},
         PictureCase{"HugeViewBox", ".svg", Svg(R"(viewBox="0 0 30000 30000")"), "width of 30000 pixels is larger than 4096"},
         PictureCase{"HugeWidth", ".svg", Svg(R"(width="5000" height="10")"), "width of 5000 pixels is larger than 4096"},
         PictureCase{
