@@ -716,6 +716,10 @@ struct WrongTouchCase {
     const char* move;  // one script step
     const char* decoy;
     Vector2 mark;  // where the mark must sit: the finger, kept inside the red flash
+    // A decoy's own reaction: what plays it, which state, what it shows.
+    const char* reacting = nullptr;  // the decoy itself
+    const char* state = "Wince";
+    const char* revealed = nullptr;
 };
 
 class WrongTouchTest
@@ -736,7 +740,11 @@ TEST_P(WrongTouchTest, TheMarkSitsWhereTheFingerWasAndOnlyTheTouchedDecoyWinces)
 
     const std::string decoy = std::string("CanvasLevel/Puzzle/") + c.decoy;
     EXPECT_EQ(harness->On<DecoyReaction>(decoy).Reactions(), 1);
-    EXPECT_EQ(harness->On<Animator>(decoy).CurrentState(), "Wince");
+    const std::string reacting = c.reacting ? std::string("CanvasLevel/Puzzle/") + c.reacting : decoy;
+    EXPECT_EQ(harness->On<Animator>(reacting).CurrentState(), c.state);
+    if (c.revealed) {
+        EXPECT_TRUE(harness->At(std::string("CanvasLevel/Puzzle/") + c.revealed).ActiveInHierarchy());
+    }
     std::function<void(SceneObject&)> others = [&](SceneObject& object) {
         if (auto* reaction = object.GetComponent<DecoyReaction>(); reaction && &object != &harness->At(decoy)) {
             EXPECT_EQ(reaction->Reactions(), 0) << object.Name() << " was not touched";
@@ -752,7 +760,14 @@ INSTANTIATE_TEST_SUITE_P(Moves, WrongTouchTest,
         WrongTouchCase{"TapOnTheOtherDecoy", 1, R"({"tap": [820, 600]})", "PenguinDiver", {820, 600}},
         WrongTouchCase{"TapNearTheFlashsCorner", 1, R"({"tap": [80, 340]})", "PenguinFlapping", {150, 350}},
         WrongTouchCase{"RefusedDrop", 13, R"({"drag": {"from": "CanvasLevel/Puzzle/Carrot", "to": [540, 720], "seconds": 0.4}})",
-            "Carrot", {540, 720}}),
+            "Carrot", {540, 720}},
+        WrongTouchCase{
+            "TheHammerCracksTheIce", 4, R"({"tap": [850, 420]})", "Hammer", {850, 420}, "IceCube", "Wince", "IceCube/Crack"},
+        WrongTouchCase{"TheFlashScaresTheGhost", 9, R"({"tap": [250, 380]})", "FlashButton", {250, 380}, "GhostFleeing", "Flee",
+            "GhostFleeing"},
+        WrongTouchCase{"TheDryerMeltsTheSnowman", 11,
+            R"({"drag": {"from": "CanvasLevel/Puzzle/HairDryer", "to": [540, 800], "seconds": 0.4}})", "HairDryer", {540, 800},
+            "Snowman", "Melt"}),
     CaseName());
 
 TEST_F(LevelMenuTest, AWrongMoveLongAfterTheLastTouchKeepsTheMarkInTheMiddleAndNoDecoyWinces)
