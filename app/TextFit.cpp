@@ -7,7 +7,7 @@
 
 namespace {
 // A piece of text that is never broken while any size still holds it whole:
-// a word, or the part of a hyphenated word up to and including its hyphen.
+// a word, a hyphenated one ("кто-то", "check-up") included.
 struct Piece {
     std::string text;
     bool spaceBefore = false;
@@ -37,9 +37,6 @@ std::vector<std::vector<Piece>> Paragraphs(std::string_view text)
                 pendingSpace = false;
             }
             word.text += c;
-            // A line may end after a hyphen inside a word, not after one that stands alone.
-            if (c == '-' && word.text.size() > 1)
-                endWord();
         }
     }
     endWord();
@@ -88,12 +85,17 @@ public:
                 *broke = true;
                 std::string_view rest = piece.text;
                 while (!rest.empty() && !Holds(rest, size)) {
-                    std::size_t taken = CharacterLength(rest, 0);
-                    while (taken < rest.size()) {
-                        std::size_t next = taken + CharacterLength(rest, taken);
-                        if (!Holds(rest.substr(0, next), size))
-                            break;
-                        taken = next;
+                    // After a hyphen where one leaves a line that holds, else
+                    // wherever the line is full.
+                    std::size_t taken = AfterLastHyphenThatHolds(rest, size);
+                    if (taken == 0) {
+                        taken = CharacterLength(rest, 0);
+                        while (taken < rest.size()) {
+                            std::size_t next = taken + CharacterLength(rest, taken);
+                            if (!Holds(rest.substr(0, next), size))
+                                break;
+                            taken = next;
+                        }
                     }
                     lines.emplace_back(rest.substr(0, taken));
                     rest.remove_prefix(taken);
@@ -127,6 +129,17 @@ public:
 
 private:
     static constexpr float tolerance = 0.01f;
+
+    // The length of the longest start of a word that ends with a hyphen
+    // inside it and holds on a line; 0 when there is none.
+    std::size_t AfterLastHyphenThatHolds(std::string_view word, int size)
+    {
+        std::size_t best = 0;
+        for (std::size_t at = 1; at + 1 < word.size(); ++at)
+            if (word[at] == '-' && Holds(word.substr(0, at + 1), size))
+                best = at + 1;
+        return best;
+    }
 
     // A box without a width never wraps.
     bool Holds(std::string_view text, int size)

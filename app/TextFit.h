@@ -1,7 +1,8 @@
 // How a label's text is laid out in its box: the largest size between the
-// label's own and its minimum at which every word fits whole, lines broken
-// between words (or after a hyphen). Only when even the minimum size cannot
-// hold a word is that word broken, filling each line as far as it goes. The
+// label's own and its minimum at which every word fits whole, a hyphenated
+// one included, lines broken between words. Only when even the minimum size
+// cannot hold a word is that word broken: after a hyphen where it has one,
+// else filling each line as far as it goes. The
 // window, the screenshots and `outwit check` all lay text out here, so what
 // the check passes is what the player sees.
 #pragma once

@@ -64,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Labels, TextFitTable,
         FitCase{"TwoWordsWrapBetweenTheWordsAtFullSize", "Rate us", {120, 200}, 40, 20, 40, {"Rate", "us"}, true},
         // Two lines at 40 would need 90 of the 50 high: one line, shrunk.
         FitCase{"TwoWordsShrinkWhenTwoLinesAreTooTall", "Rate us", {120, 50}, 40, 10, 34, {"Rate us"}, true},
-        FitCase{"AHyphenatedWordMayEndALineAfterItsHyphen", "Donne-nous", {130, 200}, 40, 40, 40, {"Donne-", "nous"}, true},
+        // "кто-/то" would read as two words: the word shrinks whole, or goes whole to the next line.
+        FitCase{"AHyphenatedWordShrinksWhole", "Donne-nous", {130, 200}, 40, 20, 26, {"Donne-nous"}, true},
+        FitCase{"AHyphenatedWordGoesWholeToTheNextLine", "Rate check-up", {240, 200}, 40, 40, 40, {"Rate", "check-up"}, true},
+        FitCase{"ARussianHyphenatedWordStaysWhole", "Найди кто-то", {220, 200}, 40, 40, 40, {"Найди", "кто-то"}, true},
+        // Too long even at the minimum: broken after its hyphen rather than anywhere.
+        FitCase{"AHyphenatedWordTooLongEvenAtTheMinimumBreaksAfterItsHyphen", "Donne-nous", {130, 200}, 40, 40, 40,
+            {"Donne-", "nous"}, false},
         FitCase{"AnExplicitLineBreakIsKept", "Level\n12", {300, 200}, 40, 40, 40, {"Level", "12"}, true},
         // Even at 20 the word needs 120 of 100: broken, each line as full as it goes.
         FitCase{"AWordTooLongEvenAtTheMinimumFillsItsLines", "Überspringen", {100, 300}, 40, 20, 20, {"Überspring", "en"}, false},
