@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/LocalizedText.h"
+#include "level/LastLevelText.h"
 #include "level/LevelMenu.h"
 #include "menu/MenuManager.h"
 #include "platform/InputField.h"
@@ -226,6 +227,9 @@ DataErrors TextFitCheck::Check(const fs::path& assets, const std::string& file, 
         WalkAll(*root, [&](SceneObject& object) {
             if (auto* localized = object.GetComponent<LocalizedText>())
                 sources[&object].insert({Lookup::KeyEquals, localized->key});
+            // The text the label shows on the last level must fit as well.
+            if (auto* last = object.GetComponent<LastLevelText>())
+                sources[&object].insert({Lookup::KeyEquals, last->lastLevelKey});
             if (object.GetComponent<LevelMenu>()) {
                 for (auto& what : levelMenuRoutes)
                     route(object.Find(what.path), what);

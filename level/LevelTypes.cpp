@@ -1,6 +1,7 @@
 #include "level/LevelTypes.h"
 
 #include "level/DecoyReaction.h"
+#include "level/LastLevelText.h"
 #include "level/LevelMenu.h"
 #include "level/WrongMoveMark.h"
 #include "platform/Animator.h"
@@ -34,4 +35,5 @@ void RegisterLevelComponents(ComponentTypes& types)
         .Setting("reveal", &DecoyReaction::reveal)
         .Operation("React", &DecoyReaction::React);
     types.Add<WrongMoveMark>("WrongMoveMark").Setting("watches", &WrongMoveMark::watches);
+    types.Add<LastLevelText>("LastLevelText").Setting("lastLevelKey", &LastLevelText::lastLevelKey);
 }

@@ -296,6 +296,8 @@ TEST_F(LevelMenuTest, NextAfterTheLastLevelLoadsItAgainFromTheStart)
     Menu().LevelCompleted();
     Frames(framesOfWinWait + 1);
     ASSERT_TRUE(Shown("LevelComplete"));
+    // No next level to wait for: the popup says so, and Next does as always.
+    EXPECT_EQ(harness->TextOf("CanvasMenu/LevelComplete/PopUp/Heading"), "All levels done!\nNew ones are coming soon.");
     Tap("CanvasMenu/LevelComplete/PopUp/ButtonNext");
     EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level" + std::to_string(last));
     EXPECT_TRUE(harness->TraceLog().Contains("scene", "Level" + std::to_string(last)));
@@ -310,6 +312,7 @@ TEST_F(LevelMenuTest, NextLoadsTheLevelThatWasUnlocked)
     ASSERT_NO_FATAL_FAILURE(Start({}));
     Menu().LevelCompleted();
     Frames(framesOfWinWait + 1);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/LevelComplete/PopUp/Heading"), "Level complete!");
     Tap("CanvasMenu/LevelComplete/PopUp/ButtonNext");
     EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level4");
     EXPECT_EQ(harness->TextOf("CanvasMenu/HeaderMenu/LevemNumberHolder/Number"), "4");
