@@ -2,8 +2,7 @@
 
 void SwipeAreaGestureManager::PointerReleased(const PointerEvent& event)
 {
-    Vector2 movement = event.position - event.pressPosition;
-    if (movement.SquaredLength() >= 1e-10f) {
+    if (!StayedWhereItWasPressed(event)) {
         userDragged.Invoke();
         return;
     }

@@ -1,5 +1,6 @@
 // An area over a picture that tells a click on the right object beneath it
-// from a click on another object, and from any movement at all (a drag).
+// from a click on another object, and from any movement at all (a drag);
+// a touch may roll within the tap slop and still click.
 #pragma once
 
 #include "detection/BaseActions.h"

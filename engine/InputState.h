@@ -15,12 +15,19 @@ struct PointerAction {
     Kind kind = Kind::Press;
     int finger = 0;
     Vector2 position;
+    // A press by a fingertip on a touch screen rather than by a mouse.
+    bool touch = false;
 };
 
 class InputState {
 public:
     // Driver side: queued until the next frame samples them.
-    void Press(int finger, Vector2 position) { queued_.push_back({PointerAction::Kind::Press, finger, position}); }
+    void Press(int finger, Vector2 position) { Press(finger, position, false); }
+    // touch: a fingertip on a touch screen rather than a mouse.
+    void Press(int finger, Vector2 position, bool touch)
+    {
+        queued_.push_back({PointerAction::Kind::Press, finger, position, touch});
+    }
     void Move(int finger, Vector2 position) { queued_.push_back({PointerAction::Kind::Move, finger, position}); }
     void Release(int finger, Vector2 position) { queued_.push_back({PointerAction::Kind::Release, finger, position}); }
     // Every finger that is down is cancelled where it is, ahead of the input

@@ -119,7 +119,7 @@ void PointerDispatch::Dispatch()
         finger.event.pointerId = action.finger;
         switch (action.kind) {
         case PointerAction::Kind::Press:
-            Press(finger, action.position);
+            Press(finger, action.position, action.touch);
             break;
         case PointerAction::Kind::Move:
             Move(finger, action.position);
@@ -143,7 +143,7 @@ void PointerDispatch::Dispatch()
     }
 }
 
-void PointerDispatch::Press(Finger& finger, Vector2 position)
+void PointerDispatch::Press(Finger& finger, Vector2 position, bool touch)
 {
     if (finger.held)
         Release(finger, finger.event.position);
@@ -153,6 +153,7 @@ void PointerDispatch::Press(Finger& finger, Vector2 position)
     finger.event.pointerId = pointerId;
     finger.event.position = position;
     finger.event.pressPosition = position;
+    finger.event.touch = touch;
     SceneObject* over = FrontMost(position);
     lastTouch_ = {over ? over->Id() : 0, position, world_.RealTime(), true};
 

@@ -42,7 +42,7 @@ private:
         std::uint64_t pressObject = 0;
         std::uint64_t dragObject = 0;
     };
-    void Press(Finger& finger, Vector2 position);
+    void Press(Finger& finger, Vector2 position, bool touch);
     void Move(Finger& finger, Vector2 position);
     void Release(Finger& finger, Vector2 position);
     void Cancel(Finger& finger);

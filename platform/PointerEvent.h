@@ -13,6 +13,9 @@ struct PointerEvent {
     Vector2 delta;                   // movement since the previous delivery
     SceneObject* pressed = nullptr;  // the object that took the press
     bool dragging = false;
+    // Pressed by a fingertip on a touch screen (not a mouse): a fingertip
+    // rolls a little during a tap.
+    bool touch = false;
     // The system took the pointer away: the release and end of drag that
     // follow are no drop and no click.
     bool cancelled = false;

@@ -41,9 +41,9 @@ struct DetectorTest : ::testing::Test {
         return [this, what] { log.push_back(what); };
     }
     // Each pointer action in a frame of its own.
-    void Press(Vector2 at, int finger = 0)
+    void Press(Vector2 at, int finger = 0, bool touch = false)
     {
-        test.world.Input().Press(finger, at);
+        test.world.Input().Press(finger, at, touch);
         Frame();
     }
     void Move(Vector2 to, int finger = 0)
@@ -237,6 +237,8 @@ struct SwipeCase {
     Vector2 press;
     Vector2 release;
     const char* raised;  // nullptr: nothing
+    bool touch = false;  // a fingertip, with the tap slop, instead of the mouse
+    float dpi = 420;
 };
 
 class SwipeAreaTest
@@ -253,8 +255,9 @@ TEST_P(SwipeAreaTest, TellsAClickOnTheRightObjectFromAnyOtherRelease)
     swipe.userClickedOnRightObject.AddListener(Note("right"));
     swipe.userClickedOnWrongObject.AddListener(Note("wrong"));
     swipe.userDragged.AddListener(Note("dragged"));
+    test.world.Device().dpi = GetParam().dpi;
     Frame();
-    Press(GetParam().press);
+    Press(GetParam().press, 0, GetParam().touch);
     Release(GetParam().release);
     std::vector<std::string> expected;
     if (GetParam().raised)
@@ -267,7 +270,13 @@ INSTANTIATE_TEST_SUITE_P(Releases, SwipeAreaTest,
         SwipeCase{"AWipeIsADrag", {200, 300}, {700, 300}, "dragged"},
         SwipeCase{"AClickOverTheRightObject", {300, 300}, {300, 300}, "right"},
         SwipeCase{"AClickOverAnotherObject", {600, 300}, {600, 300}, "wrong"},
-        SwipeCase{"AClickOverNothingBeneath", {450, 300}, {450, 300}, nullptr}),
+        SwipeCase{"AClickOverNothingBeneath", {450, 300}, {450, 300}, nullptr},
+        // A fingertip rolls while it taps: 0.05 inch, 21 pixels at 420 dpi, 8 at 160.
+        SwipeCase{"ATouchThatRollsAPixelIsAClick", {300, 300}, {301, 302}, "right", true},
+        SwipeCase{"ATouchWithinTheSlopIsAClick", {300, 300}, {320, 300}, "right", true},
+        SwipeCase{"ATouchJustPastTheSlopIsADrag", {300, 300}, {315, 315}, "dragged", true},
+        SwipeCase{"TheSlopIsPhysicalSoFewerPixelsOnACoarserScreen", {300, 300}, {310, 300}, "dragged", true, 160},
+        SwipeCase{"ATouchWipeIsADrag", {200, 300}, {700, 300}, "dragged", true}),
     CaseName());
 
 // --- ObjectIterator -----------------------------------------------------------------
