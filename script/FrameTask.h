@@ -7,11 +7,12 @@
 // a loop's condition or on the right of && once too often.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "platform/Coroutine.h"
 
 // What went wrong when a step played; nothing when it did what it should.
 using ScriptProblem = std::optional<std::string>;

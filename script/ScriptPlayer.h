@@ -5,11 +5,11 @@
 // states take effect at once, and each step runs the frames it needs.
 #pragma once
 
-#include <coroutine>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/Coroutine.h"
 #include "platform/Math.h"
 #include "platform/Result.h"
 #include "script/FrameTask.h"
