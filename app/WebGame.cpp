@@ -4,7 +4,8 @@
 // phone's sensors, vibration, battery, the background and the microphone
 // come from the page (web/device.js), which this file polls once a frame.
 // The profile lives in IndexedDB behind the file system and is flushed
-// there after every save.
+// there after every save. What a phone cannot do itself (a phone without a
+// motion sensor or a microphone) the page offers as the device panel's moves.
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -19,6 +20,7 @@
 
 #include "app/AudioOutput.h"
 #include "app/DesktopGame.h"
+#include "app/DevicePanel.h"
 #include "app/GameSession.h"
 #include "app/MicrophoneCapture.h"
 #include "app/Renderer.h"
@@ -33,6 +35,8 @@
 #include "engine/SystemOpen.h"
 #include "engine/World.h"
 #include "platform/Application.h"
+#include "platform/InputField.h"
+#include "platform/SceneObject.h"
 
 // --- the page's side (web/device.js keeps the readings) -------------------
 
@@ -68,6 +72,9 @@ EM_JS(void, outwit_page_edit_text, (int editing), { Module.outwitDevice.editText
 EM_JS(double, outwit_page_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 EM_JS(void, outwit_page_frame_done, (double workMilliseconds, int drawn),
     { Module.outwitDevice.frameDone(workMilliseconds, drawn); });
+EM_JS(void, outwit_page_scene, (const char* name, const char* language),
+    { Module.outwitDevice.sceneShown(UTF8ToString(name), UTF8ToString(language)); });
+EM_JS(void, outwit_page_save_problem, (const char* problem), { Module.outwitDevice.saveProblemChanged(UTF8ToString(problem)); });
 // clang-format on
 
 namespace {
@@ -88,6 +95,12 @@ public:
     // From the page's handlers.
     void SetHidden(bool hidden);
     void MicrophoneAnswered(bool granted);
+    // A move of the page's drawer: the device panel's action, pressed or let go.
+    void DeviceAction(DevicePanel::Action action, bool down);
+    // Whether a text field would take a touch at this point of the page (CSS
+    // pixels from the canvas corner): the page focuses its keyboard field
+    // while the touch's own handler runs, which is when phones open a keyboard.
+    bool TextFieldAt(float x, float y) const;
     World& GetWorld() { return session_->GetWorld(); }
     GameSession& Session() { return *session_; }
     // Where a logical screen point is on the page, in CSS pixels from the canvas corner.
@@ -96,7 +109,8 @@ public:
 private:
     void Relayout();
     void HandleEvent(const SDL_Event& event);
-    void PressFinger(SDL_FingerID id, Vector2 logical);
+    // touch: a fingertip, which may roll within the tap slop and still click.
+    void PressFinger(SDL_FingerID id, Vector2 logical, bool touch);
     void MoveFinger(SDL_FingerID id, Vector2 logical);
     void ReleaseFinger(SDL_FingerID id, Vector2 logical);
     Vector2 CanvasToLogical(float x, float y) const;
@@ -129,6 +143,15 @@ private:
     std::size_t seenRequests_ = 0;
     std::size_t seenAddresses_ = 0;
     int seenVibrations_ = 0;
+    // The menu asks for the microphone as it starts; a page asks the player
+    // only once a level listens, so that the question makes sense to them.
+    bool microphoneWanted_ = false;
+    bool microphoneAsked_ = false;
+    std::string shownScene_;
+    std::string shownLanguage_;
+    std::string shownSaveProblem_;
+    DevicePanel panel_;
+    bool panelUsed_ = false;  // from then on the panel's accelerometer stands in for the sensor
 };
 
 std::unique_ptr<WebGame> game;
@@ -197,7 +220,7 @@ Vector2 WebGame::CanvasToLogical(float x, float y) const
     return {std::clamp(logical.x, 0.0f, size.x), std::clamp(logical.y, 0.0f, size.y)};
 }
 
-void WebGame::PressFinger(SDL_FingerID id, Vector2 logical)
+void WebGame::PressFinger(SDL_FingerID id, Vector2 logical, bool touch)
 {
     if (fingers_.contains(id))
         return;
@@ -208,7 +231,7 @@ void WebGame::PressFinger(SDL_FingerID id, Vector2 logical)
             break;
     }
     fingers_[id] = number;
-    GetWorld().Input().Press(number, logical);
+    GetWorld().Input().Press(number, logical, touch);
 }
 
 void WebGame::MoveFinger(SDL_FingerID id, Vector2 logical)
@@ -239,7 +262,7 @@ void WebGame::HandleEvent(const SDL_Event& event)
     // SDL also turns touches into mouse events; those are left out, the fingers speak for themselves.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-            PressFinger(mouseFinger, CanvasToLogical(event.button.x + 0.5f, event.button.y + 0.5f));
+            PressFinger(mouseFinger, CanvasToLogical(event.button.x + 0.5f, event.button.y + 0.5f), false);
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID)
@@ -250,7 +273,7 @@ void WebGame::HandleEvent(const SDL_Event& event)
             ReleaseFinger(mouseFinger, CanvasToLogical(event.button.x + 0.5f, event.button.y + 0.5f));
         break;
     case SDL_FINGERDOWN:
-        PressFinger(event.tfinger.fingerId, touchPoint(event.tfinger));
+        PressFinger(event.tfinger.fingerId, touchPoint(event.tfinger), true);
         break;
     case SDL_FINGERMOTION:
         MoveFinger(event.tfinger.fingerId, touchPoint(event.tfinger));
@@ -282,7 +305,11 @@ void WebGame::FollowGame()
     DeviceState& device = GetWorld().Device();
     for (; seenRequests_ < device.requestedPermissions.size(); ++seenRequests_)
         if (device.requestedPermissions[seenRequests_] == recordAudioPermission)
-            outwit_page_ask_microphone();
+            microphoneWanted_ = true;
+    if (microphoneWanted_ && !microphoneAsked_ && GetWorld().Microphone().IsRecording("")) {
+        microphoneAsked_ = true;
+        outwit_page_ask_microphone();
+    }
     if (device.vibrations > seenVibrations_) {
         seenVibrations_ = device.vibrations;
         outwit_page_vibrate(vibrationMilliseconds);
@@ -297,6 +324,39 @@ void WebGame::FollowGame()
         editing_ = editing;
         outwit_page_edit_text(editing);
     }
+    // The page's own texts (its notices, the drawer) speak the game's language.
+    std::string scene = GetWorld().ActiveSceneName();
+    std::string language = session_->Settings().GetString("language", "en");
+    if (scene != shownScene_ || language != shownLanguage_) {
+        shownScene_ = scene;
+        shownLanguage_ = language;
+        outwit_page_scene(scene.c_str(), language.c_str());
+    }
+    if (session_->SaveProblem() != shownSaveProblem_) {
+        shownSaveProblem_ = session_->SaveProblem();
+        outwit_page_save_problem(shownSaveProblem_.c_str());
+    }
+}
+
+void WebGame::DeviceAction(DevicePanel::Action action, bool down)
+{
+    panelUsed_ = true;
+    if (down)
+        panel_.Apply(action, GetWorld());
+    else
+        panel_.Release(action, GetWorld());
+}
+
+bool WebGame::TextFieldAt(float x, float y) const
+{
+    std::vector<UiHit> hits;
+    session_->GetWorld().Pointers().Query(CanvasToLogical(x, y), hits);
+    if (hits.empty())
+        return false;
+    for (SceneObject* object = hits.front().object; object; object = object->Parent())
+        if (auto* field = object->GetComponent<InputField>())
+            return field->interactable;
+    return false;
 }
 
 void WebGame::Present()
@@ -329,6 +389,8 @@ void WebGame::Step()
     while (SDL_PollEvent(&event))
         HandleEvent(event);
     PollDevice();
+    if (panelUsed_)
+        panel_.Update(world, seconds);
     if (world.Microphone().IsRecording("") && Application::HasPermission(recordAudioPermission))
         microphone_.Update(world);
     world.Step(seconds);
@@ -393,6 +455,17 @@ EMSCRIPTEN_KEEPALIVE void outwit_microphone_answer(int granted)
     if (game)
         game->MicrophoneAnswered(granted != 0);
 }
+
+// The drawer's moves, numbered as the device panel's actions.
+EMSCRIPTEN_KEEPALIVE void outwit_device_action(int action, int down)
+{
+    const auto& actions = DevicePanel::Actions();
+    if (!game || action < 0 || action >= static_cast<int>(actions.size()))
+        return;
+    game->DeviceAction(actions[static_cast<std::size_t>(action)].action, down != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int outwit_text_field_at(float x, float y) { return game && game->TextFieldAt(x, y) ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE void outwit_type(const char* text)
 {

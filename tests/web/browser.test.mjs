@@ -6,7 +6,7 @@
 // must stay free of errors. The budgets (download, first frame, frame time)
 // are measured on the way and printed.
 //
-//   OUTWIT_WEB_DIR   the built page (default: build-web)
+//   OUTWIT_WEB_DIR   the page's site folder (default: build-web/site)
 //   OUTWIT_NATIVE    the native executable, for the reference screenshot (default: build/outwit)
 //   CHROMIUM         the browser (default: chromium on PATH)
 //   OUTWIT_WEB_LEVELS the levels to play, e.g. "22 28" (default: one of every kind of input)
@@ -14,296 +14,19 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
+import {
+  asked, check, closeDailyHints, exactPhone, gameTime, levelsDir, levelsTimeout, load, nativeGame, openPhone, pageTimeout,
+  playScript, playSteps, repo, scene, setHidden, startBrowser, stopBrowser, waitForProfileStored, waitFrames, waitGameSeconds,
+  webDir,
+} from './harness.mjs';
 
-const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const webDir = path.resolve(repo, process.env.OUTWIT_WEB_DIR || 'build-web');
-const nativeGame = path.resolve(repo, process.env.OUTWIT_NATIVE || 'build/outwit');
-const levelsDir = path.join(repo, 'tests/levels');
 const solutionsDir = path.join(repo, 'assets/Solutions');
 
-// A phone: 360 x 640 CSS pixels at three device pixels each, so the canvas
-// has the game's 1080 x 1920 pixels.
-const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
-// The browser delivers touches at whole CSS pixels; the levels' scripts aim
-// at single game pixels (a drop checked within half a pixel), so they are
-// played on a phone whose CSS pixel is the game's pixel.
-const exactPhone = { viewport: { width: 1080, height: 1920 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true };
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-let server;
-let origin;
-let browser;
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(folder, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no chromium on PATH; set CHROMIUM');
-}
-
-before(async () => {
-  assert.ok(fs.existsSync(path.join(webDir, 'outwit.wasm')), `no page in ${webDir}: run scripts/web --build`);
-  server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(webDir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(webDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-    fs.createReadStream(file).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
-      // A stand-in microphone, for the page that is allowed one.
-      '--use-fake-device-for-media-stream'],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-// A page of a fresh phone (its own, empty IndexedDB) that remembers every
-// console error and uncaught exception.
-async function openPhone(permissions = [], device = phone) {
-  const context = await browser.newContext({ ...device, permissions });
-  // What the page asks of the phone, kept instead of done: a new tab would
-  // go out to the network, and headless chromium has no vibration motor.
-  await context.addInitScript(() => {
-    window.outwitAsked = { opened: [], vibrations: [] };
-    window.open = (...args) => { window.outwitAsked.opened.push(args); return null; };
-    navigator.vibrate = (pattern) => { window.outwitAsked.vibrations.push(pattern); return true; };
-  });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  page.on('pageerror', (error) => errors.push(String(error)));
-  page.on('requestfailed', (request) => errors.push(`request failed: ${request.url()}`));
-  const touch = await context.newCDPSession(page);
-  return { context, page, errors, touch };
-}
-
-const asked = (page) => page.evaluate(() => window.outwitAsked);
-
-async function load(page, query = '') {
-  await page.goto(`${origin}/${query}`);
-  await page.waitForFunction(() => window.Module?.outwitDevice?.framesDrawn > 0, null, { timeout: 60000 });
-}
-
-const call = (page, name, type, args = [], argTypes = args.map(() => 'string')) =>
-  page.evaluate(([n, t, a, at]) => Module.ccall(n, t, at, a), [name, type, args, argTypes]);
-const check = (page, step) => call(page, 'outwit_check', 'string', [JSON.stringify(step)]);
-const scene = (page) => call(page, 'outwit_scene', 'string');
-const gameTime = (page) => call(page, 'outwit_game_time', 'number');
-
-// Waits inside the page, one round trip each: the scripts' timing (a double
-// tap within 0.4 s) leaves no room for polling from outside.
-async function waitFrames(page, count) {
-  await page.evaluate((n) => new Promise((resolve) => {
-    const target = Module.outwitDevice.frames + n;
-    const check = () => (Module.outwitDevice.frames >= target ? resolve() : requestAnimationFrame(check));
-    check();
-  }), count);
-}
-
-async function waitGameSeconds(page, seconds) {
-  if (seconds <= 0) return;
-  await page.evaluate((s) => new Promise((resolve) => {
-    const time = () => Module.ccall('outwit_game_time', 'number', [], []);
-    const target = time() + s;
-    const check = () => (time() >= target - 1e-6 ? resolve() : requestAnimationFrame(check));
-    check();
-  }), seconds);
-}
-
-// Every save goes to IndexedDB at once; the test waits for that flush (one
-// after the given count of finished ones), not for the page's unloading.
-async function waitForProfileStored(page, after = 0) {
-  await page.waitForFunction((n) => Module.outwitDevice.syncs > n && !Module.outwitDevice.syncing, after, { timeout: 10000 })
-    .catch(() => assert.fail('the saved profile never reached IndexedDB'));
-}
-
-// The phone sends the page to the background or brings it back: what a
-// browser reports (document.hidden and a visibilitychange event).
-async function setHidden(page, hidden) {
-  await page.evaluate((value) => {
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-}
-
-// --- the solution scripts, played as touches -----------------------------
-
-// Where a script's target is on the page: an object path, [x, y] in the
-// game's screen pixels, or true for where that finger already is.
-async function locate(page, target, fingers, finger) {
-  if (target === true) return fingers.get(finger);
-  const where = Array.isArray(target) ? `${target[0]},${target[1]}` : target;
-  const found = await call(page, 'outwit_locate', 'string', [where]);
-  assert.ok(found, `no active object at "${where}"`);
-  const [x, y] = found.split(' ').map(Number);
-  return { x, y };
-}
-
-function splitTarget(value) {
-  if (value !== null && typeof value === 'object' && !Array.isArray(value))
-    return { target: value.at ?? true, finger: value.finger ?? 0 };
-  return { target: value, finger: 0 };
-}
-
-async function sendTouches(touch, type, fingers) {
-  const touchPoints = [...fingers].map(([id, point]) => ({ id, x: point.x, y: point.y }));
-  await touch.send('Input.dispatchTouchEvent', { type, touchPoints });
-}
-
-async function playScript(page, touch, file) {
-  await playSteps(page, touch, JSON.parse(fs.readFileSync(file, 'utf8')).steps, path.relative(repo, file));
-}
-
-// The headless runner gives a tap two frames and a press or a release one;
-// a page's touch takes longer to arrive. Waits keep to the script's own
-// timeline, so that the time lost delivering a touch comes out of the next
-// wait and a double tap stays within its window.
-const frameSeconds = 1 / 60;
-const stepSeconds = { tap: 2 * frameSeconds, press: frameSeconds, release: frameSeconds, move: frameSeconds,
-  type: frameSeconds, backspace: frameSeconds, enter: frameSeconds, focus: frameSeconds };
-
-async function playSteps(page, touch, steps, name) {
-  const fingers = new Map();   // finger number -> where it touches
-  const began = await gameTime(page);
-  let timeline = 0;            // where the script is, in game seconds after it began
-  let hidden = false;          // the page in the background: game time stands still
-  for (const [index, step] of steps.entries()) {
-    const [command, value] = Object.entries(step)[0];
-    const where = `${name}: step ${index} (${command})`;
-    if (command === 'pause' || command === 'resume') {
-      // The page's own background: it runs no frame until it is back.
-      hidden = command === 'pause';
-      await setHidden(page, hidden);
-      if (!hidden) await waitFrames(page, 1);
-      continue;
-    } else if (command === 'focus' && value === !hidden) {
-      // The page's visibility already brought it (the driver follows one with the other).
-      continue;
-    } else if (command === 'wait' && hidden) {
-      // Away from the game, seconds pass on the wall clock only.
-      await page.waitForTimeout(value * 1000);
-      continue;
-    } else if (command === 'tap') {
-      const point = await locate(page, value, fingers, 0);
-      await sendTouches(touch, 'touchStart', new Map([[0, point]]));
-      await waitFrames(page, 1);
-      await sendTouches(touch, 'touchEnd', new Map());
-      await waitFrames(page, 1);
-    } else if (command === 'press') {
-      const { target, finger } = splitTarget(value);
-      fingers.set(finger, await locate(page, target, fingers, finger));
-      await sendTouches(touch, 'touchStart', fingers);
-      await waitFrames(page, 2);
-    } else if (command === 'move') {
-      const { target, finger } = splitTarget(value);
-      assert.ok(fingers.has(finger), `${where}: finger ${finger} is not down`);
-      fingers.set(finger, await locate(page, target, fingers, finger));
-      await sendTouches(touch, 'touchMove', fingers);
-      await waitFrames(page, 1);
-    } else if (command === 'hold') {
-      const point = await locate(page, value.at, fingers, 0);
-      await sendTouches(touch, 'touchStart', new Map([[0, point]]));
-      await waitGameSeconds(page, value.seconds ?? 0);
-      await sendTouches(touch, 'touchEnd', new Map());
-      await waitFrames(page, 2);
-    } else if (command === 'drag') {
-      // Pressed at "from", moved every frame along the line, released at "to" after the seconds of game time.
-      const from = await locate(page, value.from, fingers, 0);
-      const to = await locate(page, value.to, fingers, 0);
-      const seconds = value.seconds ?? 0.25;
-      await sendTouches(touch, 'touchStart', new Map([[0, from]]));
-      await waitFrames(page, 1);
-      const start = await gameTime(page);
-      for (let done = 0; done < 1;) {
-        done = Math.min(1, (await gameTime(page) - start) / seconds);
-        const point = { x: from.x + (to.x - from.x) * done, y: from.y + (to.y - from.y) * done };
-        await sendTouches(touch, 'touchMove', new Map([[0, point]]));
-        await waitFrames(page, 1);
-      }
-      await sendTouches(touch, 'touchEnd', new Map());
-      await waitFrames(page, 2);
-    } else if (command === 'release') {
-      const { finger } = splitTarget(value);
-      assert.ok(fingers.has(finger), `${where}: finger ${finger} is not down`);
-      fingers.delete(finger);
-      await sendTouches(touch, 'touchEnd', fingers);
-      await waitFrames(page, 2);
-    } else if (command === 'wait') {
-      timeline += value;
-      await waitGameSeconds(page, began + timeline - await gameTime(page));
-    } else if (command === 'pinch') {
-      // Two fingers either side of the centre, closing or spreading over the seconds.
-      const seconds = value.seconds ?? 0.5;
-      const at = async (distance) => new Map([
-        [0, await locate(page, [value.center[0] - distance / 2, value.center[1]], fingers, 0)],
-        [1, await locate(page, [value.center[0] + distance / 2, value.center[1]], fingers, 1)]]);
-      await sendTouches(touch, 'touchStart', new Map([...(await at(value.from))].slice(0, 1)));
-      await sendTouches(touch, 'touchStart', await at(value.from));
-      await waitFrames(page, 1);
-      const start = await gameTime(page);
-      for (let done = 0; done < 1;) {
-        done = Math.min(1, (await gameTime(page) - start) / seconds);
-        await sendTouches(touch, 'touchMove', await at(value.from + (value.to - value.from) * done));
-        await waitFrames(page, 1);
-      }
-      await sendTouches(touch, 'touchEnd', new Map());
-      await waitFrames(page, 2);
-    } else if (command === 'accelerometer') {
-      // The phone's own event: the page reads the push that holds it up, in m/s².
-      await page.evaluate(([x, y, z]) => {
-        const g = 9.80665;
-        window.dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: { x: -x * g, y: -y * g, z: -z * g } }));
-      }, value);
-      await waitFrames(page, 1);
-    } else if (command === 'type') {
-      await page.keyboard.insertText(value);
-      await waitFrames(page, 1);
-    } else if (command === 'backspace' || command === 'enter') {
-      for (let i = 0; i < (command === 'backspace' ? (value === true ? 1 : value) : 1); ++i)
-        await page.keyboard.press(command === 'backspace' ? 'Backspace' : 'Enter');
-      await waitFrames(page, 1);
-    } else if (command === 'frames') {
-      await waitFrames(page, value);
-    } else if (['expect', 'setting', 'orientation', 'microphone', 'walk', 'battery', 'clock', 'focus'].includes(command)) {
-      // Expectations, and what headless chromium has no device for (its
-      // orientation, microphone level, step counter, battery, clock), or a
-      // focus change apart from the page's visibility: set inside the game,
-      // as the headless runner sets them.
-      const failure = await check(page, step);
-      assert.equal(failure, '', `${where}: ${failure}`);
-    } else {
-      assert.fail(`${where}: the browser test cannot play "${command}" yet`);
-    }
-    if (command === 'drag') timeline += (value.seconds ?? 0.25) + 2 * frameSeconds;
-    else if (command === 'hold') timeline += (value.seconds ?? 0) + 2 * frameSeconds;
-    else if (command === 'pinch') timeline += (value.seconds ?? 0.5) + 2 * frameSeconds;
-    else if (command === 'frames') timeline += value * frameSeconds;
-    else timeline += stepSeconds[command] ?? 0;
-  }
-}
+before(startBrowser);
+after(stopBrowser);
 
 function levelNumbers() {
   return fs.readdirSync(solutionsDir)
@@ -370,22 +93,20 @@ function compareScreens(actual, expected, block = 8) {
 
 // --- the tests -------------------------------------------------------------
 
-// A wait that never ends (a clock that stands still) fails the test instead of CI.
-const pageTimeout = 120000;
-const levelsTimeout = 900000;
 
-// A new player's menu opens on the day's hints; closed unclaimed, the menu is free.
-const closeDailyHints = { tap: 'Canvas/DailyRewardPopUp/PopUp/CloseButton' };
-
+// What a phone downloads before the first frame, as the server sends it:
+// each file as it is, and its prepared gzip and brotli copies.
 function downloadSize() {
-  let raw = 0;
-  let compressed = 0;
-  for (const name of ['index.html', 'outwit.js', 'outwit.wasm', 'outwit.data']) {
-    const bytes = fs.readFileSync(path.join(webDir, name));
-    raw += bytes.length;
-    compressed += zlib.gzipSync(bytes, { level: 9 }).length;
+  const sizes = { raw: 0, gzip: 0, brotli: 0 };
+  const size = (name) => fs.statSync(path.join(webDir, name)).size;
+  for (const name of ['index.html', 'page.js', 'outwit.js', 'outwit.wasm', 'outwit.data']) {
+    sizes.raw += size(name);
+    sizes.gzip += fs.existsSync(path.join(webDir, `${name}.gz`)) ? size(`${name}.gz`) : size(name);
+    sizes.brotli += fs.existsSync(path.join(webDir, `${name}.br`)) ? size(`${name}.br`) : size(name);
   }
-  return `${(compressed / 1048576).toFixed(2)} MiB compressed (gzip), ${(raw / 1048576).toFixed(2)} MiB as served`;
+  const mib = (bytes) => (bytes / 1048576).toFixed(2);
+  return `${mib(sizes.brotli)} MiB brotli, ${mib(sizes.gzip)} MiB gzip, ${mib(sizes.raw)} MiB uncompressed ` +
+    `(wasm ${mib(size('outwit.wasm'))}, data ${mib(size('outwit.data'))})`;
 }
 
 test('the page loads, reaches the menu and looks as the native menu does', { timeout: pageTimeout }, async () => {
@@ -419,19 +140,39 @@ test('the page loads, reaches the menu and looks as the native menu does', { tim
   await context.close();
 });
 
-// The menu asks for the microphone as it starts; whatever the answer, the
-// game goes on, and only the answer's permission is held.
+// The menu asks the game for the microphone as it starts, but the page asks
+// the player only once a level listens; whatever the answer, the level goes
+// on, only the answer's permission is held, and refused, blowing is a move
+// of the drawer.
+const countMicrophoneQuestions = () => {
+  window.outwitMicrophoneAsked = 0;
+  const ask = navigator.mediaDevices.getUserMedia.bind(navigator.mediaDevices);
+  navigator.mediaDevices.getUserMedia = (...args) => { window.outwitMicrophoneAsked++; return ask(...args); };
+};
 for (const { allowed, line } of [
   { allowed: false, line: 'Microphone refused: the game goes on without it' },
   { allowed: true, line: 'Microphone allowed' },
 ]) {
-  test(`the microphone ${allowed ? 'allowed' : 'refused'} leaves the menu playing`, { timeout: pageTimeout }, async () => {
-    const { context, page, errors, touch } = await openPhone(allowed ? ['microphone'] : []);
+  test(`the microphone is asked for by a level that listens; ${allowed ? 'allowed' : 'refused'}, the level plays on`, { timeout: pageTimeout }, async () => {
+    const { context, page, errors, touch } = await openPhone(allowed ? ['microphone'] : [], undefined, countMicrophoneQuestions);
     await load(page, '?scene=Main');
-    await page.waitForFunction((text) => Module.ccall('outwit_check', 'string', ['string'],
-      [JSON.stringify({ expect: { trace: 'log', text } })]) === '', line, { timeout: 15000 });
     await playSteps(page, touch, [closeDailyHints, { tap: 'Canvas/MainMenu/MoreAppsButton' }, { expect: { scene: 'Main' } }], 'menu');
     assert.equal((await asked(page)).opened.length, 1);
+    await waitGameSeconds(page, 1);
+    assert.equal(await page.evaluate(() => window.outwitMicrophoneAsked), 0, 'the menu asked the player for the microphone');
+    const level = 23;
+    const syncs = await page.evaluate(() => Module.outwitDevice.syncs);
+    assert.equal(await check(page, { setting: { key: 'LastLevelUnclocked', value: level } }), '');
+    await waitForProfileStored(page, syncs);
+    await load(page, `?scene=Level${level}`);
+    await page.waitForFunction((text) => Module.ccall('outwit_check', 'string', ['string'],
+      [JSON.stringify({ expect: { trace: 'log', text } })]) === '', line, { timeout: 15000 });
+    // Asked; allowed, SDL's capture opens it once more (the browser keeps the answer).
+    assert.ok(await page.evaluate(() => window.outwitMicrophoneAsked) >= 1, 'the level never asked for the microphone');
+    assert.equal(await check(page, { expect: { scene: `Level${level}` } }), '');
+    const blowOffered = () => page.evaluate(() => !!document.querySelector('#moves button[data-move="Blow"]'));
+    if (!allowed) await page.waitForFunction(() => !!document.querySelector('#moves button[data-move="Blow"]'), null, { timeout: 5000 });
+    else assert.equal(await blowOffered(), false, 'blowing offered beside an allowed microphone');
     assert.deepEqual(errors, []);
     await context.close();
   });
