@@ -226,6 +226,83 @@ std::optional<std::string> GradientWithOneStop(std::string_view svg)
     return std::nullopt;
 }
 
+// Whether a transform attribute's value is functions with the numbers each
+// needs ("rotate(30 5 5) translate(2)"): SDL_image's reader turns what a
+// function lacks into angles and offsets of uninitialised memory.
+bool IsTransformList(std::string_view text)
+{
+    struct Function {
+        std::string_view name;
+        std::size_t fewest, most;
+    };
+    static constexpr Function functions[]
+        = {{"matrix", 6, 6}, {"translate", 1, 2}, {"scale", 1, 2}, {"rotate", 1, 3}, {"skewX", 1, 1}, {"skewY", 1, 1}};
+    std::size_t at = 0;
+    while (true) {
+        while (at < text.size() && (IsSpace(text[at]) || text[at] == ','))
+            ++at;
+        if (at == text.size())
+            return true;
+        std::size_t open = text.find('(', at), close = text.find(')', at);
+        if (open == std::string_view::npos || close == std::string_view::npos || close < open)
+            return false;
+        std::string_view name = Trimmed(text.substr(at, open - at));
+        const Function* function = nullptr;
+        for (auto& known : functions)
+            if (known.name == name)
+                function = &known;
+        if (!function)
+            return false;
+        std::size_t count = 0, inside = open + 1;
+        while (inside < close) {
+            while (inside < close && (IsSpace(text[inside]) || text[inside] == ','))
+                ++inside;
+            if (inside == close)
+                break;
+            std::size_t start = inside;
+            while (inside < close && !IsSpace(text[inside]) && text[inside] != ',')
+                ++inside;
+            if (!DecimalText::IsNumber(text.substr(start, inside - start)))
+                return false;
+            ++count;
+        }
+        // rotate takes an angle, or an angle and a centre.
+        if (count < function->fewest || count > function->most || (name == "rotate" && count == 2))
+            return false;
+        at = close + 1;
+    }
+}
+
+// The first transform (or gradientTransform) value that is not a transform
+// list; found by name wherever it stands, since the reader takes attributes
+// from tags malformed in other ways too.
+std::optional<std::string_view> BadTransform(std::string_view svg)
+{
+    std::size_t at = 0;
+    while ((at = svg.find("ransform", at)) != std::string_view::npos) {
+        std::size_t after = at + 8;
+        bool named = at > 0 && (svg[at - 1] == 't' || svg[at - 1] == 'T');
+        at = after;
+        if (!named)
+            continue;
+        while (after < svg.size() && IsSpace(svg[after]))
+            ++after;
+        if (after >= svg.size() || svg[after] != '=')
+            continue;
+        ++after;
+        while (after < svg.size() && IsSpace(svg[after]))
+            ++after;
+        if (after >= svg.size() || (svg[after] != '"' && svg[after] != '\''))
+            continue;
+        std::size_t close = svg.find(svg[after], after + 1);
+        std::string_view value
+            = svg.substr(after + 1, close == std::string_view::npos ? std::string_view::npos : close - after - 1);
+        if (close == std::string_view::npos || !IsTransformList(value))
+            return value;
+    }
+    return std::nullopt;
+}
+
 Result<PictureFileContents> CheckSvg(PictureFileContents contents, const std::string& file)
 {
     std::string_view svg = contents.bytes;
@@ -257,6 +334,8 @@ Result<PictureFileContents> CheckSvg(PictureFileContents contents, const std::st
         return Refused(file, *bad);
     if (auto number = NumberOutOfRange(svg))
         return Refused(file, "the number " + Quoted(*number) + " is out of range");
+    if (auto transform = BadTransform(svg))
+        return Refused(file, "the transform " + Quoted(*transform) + " is not transform functions with their numbers");
     if (auto single = GradientWithOneStop(svg))
         return Refused(file, "the gradient \"" + *single + "\" has a single stop; give it two of the same colour");
     contents.width = static_cast<int>(std::ceil(*width));
