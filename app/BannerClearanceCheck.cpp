@@ -9,18 +9,11 @@
 #include "detection/BaseActions.h"
 #include "platform/Application.h"
 #include "platform/ComponentTypes.h"
+#include "platform/ObjectPath.h"
 #include "platform/PointerEvent.h"
 #include "platform/SceneObject.h"
 
 namespace {
-std::string PathOf(const SceneObject& object)
-{
-    std::string path = object.Name();
-    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
-        path = parent->Name() + "/" + path;
-    return path;
-}
-
 bool TakesPointer(const Component& component)
 {
     return dynamic_cast<const PointerPressHandler*>(&component) || dynamic_cast<const PointerReleaseHandler*>(&component)
@@ -64,7 +57,7 @@ void Collect(const SceneObject& object, const ComponentTypes& types, std::map<co
                 if (setting.references)
                     for (const SceneObject* named : setting.references(*component))
                         if (named && named->ActiveInHierarchy())
-                            add(*named, name + "." + setting.name + " on " + PathOf(object) + " is moved or touched there");
+                            add(*named, name + "." + setting.name + " on " + ObjectPath(object) + " is moved or touched there");
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         Collect(*object.Child(i), types, reasons, order);
@@ -85,7 +78,7 @@ DataErrors CheckBannerClearance(
     for (const SceneObject* object : order) {
         float bottom = BottomEdge(*object);
         if (bottom < top - 0.5f)
-            errors.push_back({file + " at " + PathOf(*object), "",
+            errors.push_back({file + " at " + ObjectPath(*object), "",
                 reasons[object] + ", but it reaches " + std::to_string(static_cast<int>(std::ceil(top - bottom)))
                     + " px under the banner's top edge (y = " + std::to_string(static_cast<int>(std::ceil(top))) + ")"});
     }

@@ -3,24 +3,17 @@
 #include <typeinfo>
 
 #include "platform/ComponentTypes.h"
+#include "platform/ObjectPath.h"
 #include "platform/SceneObject.h"
 
 namespace {
-std::string PathOf(const SceneObject& object)
-{
-    std::string path = object.Name();
-    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
-        path = parent->Name() + "/" + path;
-    return path;
-}
-
 void CheckComponent(const std::string& file, const Component& component, const ComponentTypes& types, DataErrors& errors)
 {
     const ComponentType* type = types.Find(std::type_index(typeid(component)));
     if (!type)
         return;
     for (auto& required : type->requiredReferences) {
-        std::string where = file + " at " + PathOf(component.Object());
+        std::string where = file + " at " + ObjectPath(component.Object());
         std::string what = type->name + "." + required.setting;
         std::vector<const SceneObject*> objects = required.references(component);
         if (objects.empty()) {
@@ -32,7 +25,7 @@ void CheckComponent(const std::string& file, const Component& component, const C
             continue;
         for (const SceneObject* object : objects)
             if (!required.carriesKind(*object))
-                errors.push_back({where, "", what + ": \"" + PathOf(*object) + "\" has no " + types.NameOf(required.kind)});
+                errors.push_back({where, "", what + ": \"" + ObjectPath(*object) + "\" has no " + types.NameOf(required.kind)});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "level/LevelMenu.h"
 #include "menu/MenuManager.h"
 #include "platform/InputField.h"
+#include "platform/ObjectPath.h"
 #include "platform/TextLabel.h"
 
 namespace fs = std::filesystem;
@@ -94,14 +95,6 @@ SceneObject* FromRoots(const std::vector<std::unique_ptr<SceneObject>>& roots, s
         if (root->Name() == first)
             return rest.empty() ? root.get() : root->Find(rest);
     return nullptr;
-}
-
-std::string PathOf(const SceneObject& object)
-{
-    std::string path = object.Name();
-    for (SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
-        path = parent->Name() + "/" + path;
-    return path;
 }
 
 template<typename Visit>
@@ -266,7 +259,7 @@ DataErrors TextFitCheck::Check(const fs::path& assets, const std::string& file, 
         std::string why = layout.brokeWord ? "a word is wider than the box"
                                            : std::to_string(layout.lines.size()) + " lines are taller than the box";
         errors.push_back({file, "",
-            "in scene \"" + sceneName + "\", label \"" + PathOf(object) + "\": " + what + " (\"" + text + "\") does not fit "
+            "in scene \"" + sceneName + "\", label \"" + ObjectPath(object) + "\": " + what + " (\"" + text + "\") does not fit "
                 + Number(box.x) + " x " + Number(box.y) + " even at " + std::to_string(layout.pixelSize) + " px: " + why
                 + (label.minFontSize > 0 ? "" : " (it has no minFontSize to shrink to)")});
     };
@@ -304,7 +297,7 @@ DataErrors TextFitCheck::Check(const fs::path& assets, const std::string& file, 
                         measure(object, *label, *text, what);
                     else if (source.lookup != Lookup::Question)  // missing records are the question files' check
                         errors.push_back({file, "",
-                            "in scene \"" + sceneName + "\", label \"" + PathOf(object) + "\": no item with the key \""
+                            "in scene \"" + sceneName + "\", label \"" + ObjectPath(object) + "\": no item with the key \""
                                 + source.key + "\" in \"" + language.language
                                 + "\", so it would read \"Localized text not found\""});
                 }

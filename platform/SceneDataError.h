@@ -7,18 +7,9 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/ObjectPath.h"
 #include "platform/Result.h"
-#include "platform/SceneObject.h"
 #include "platform/Scenes.h"
-
-// "Canvas/Puzzle/Robot": the object's path from its scene root.
-inline std::string ObjectPath(const SceneObject& object)
-{
-    std::string path = object.Name();
-    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
-        path = parent->Name() + "/" + path;
-    return path;
-}
 
 // The active scene's file (none for a world that loaded no scene); what says
 // who found what missing, and where.
