@@ -461,7 +461,7 @@ int DesktopGame::Run()
     }
     // SDL starts with text input on; it should only be on while a field is edited.
     SDL_StopTextInput();
-    world.SetDrawCallback([this, &world] { drawn_ = CollectDrawItems(world, renderer_->ClipsFor(world)); });
+    world.SetDrawCallback([this, &world] { CollectDrawItems(world, renderer_->ClipsFor(world), drawn_); });
     if (!session_->Start()) {
         std::fprintf(stderr, "outwit: the scene \"%s\" cannot be started\n", options_.scene.c_str());
         return 1;

@@ -40,7 +40,7 @@ struct DrawFrame {
     Vector2 position;
     Vector2 scale{1, 1};
     Vector2 restScale{1, 1};
-    float rotation = 0;
+    Turning rotation;
     float alpha = 1;
 };
 
@@ -61,8 +61,34 @@ public:
     {
         if (!object.ActiveSelf() || object.IsDestroyed())
             return;
+        // One pass finds what shapes the frame: the first living component
+        // of each kind, as GetComponent would.
+        const Animator* animator = nullptr;
+        const Button* button = nullptr;
+        const PanelGroup* group = nullptr;
+        const InputField* field = nullptr;
+        for (auto& component : object.Components()) {
+            if (component->IsDestroyed())
+                continue;
+            switch (component->Kind()) {
+            case ComponentKind::Animator:
+                FirstOf(animator, *component);
+                break;
+            case ComponentKind::Button:
+                FirstOf(button, *component);
+                break;
+            case ComponentKind::PanelGroup:
+                FirstOf(group, *component);
+                break;
+            case ComponentKind::InputField:
+                FirstOf(field, *component);
+                break;
+            default:
+                break;
+            }
+        }
         DrawOffset offset;
-        if (auto* animator = object.GetComponent<Animator>(); animator && animator->IsEnabled()) {
+        if (animator && animator->IsEnabled()) {
             offset = clips_.OffsetOf(*animator);
             // The parts of an effect show only once the effect is played.
             if (animator->follows && animator->CurrentState().empty())
@@ -72,7 +98,6 @@ public:
         // A held button answers the touch as phone UIs do: a little smaller
         // and darker while the finger stays down. One that cannot be pressed
         // looks faded, so players do not try it, and never looks pressed.
-        const Button* button = object.GetComponent<Button>();
         if (button && !button->IsEnabled())
             button = nullptr;
         bool pressed = button && button->interactable && button->IsPressed() && button->IsInteractable();
@@ -85,34 +110,33 @@ public:
         float localRotation = object.LocalRotation() + offset.rotation;
         DrawFrame frame;
         if (parent) {
-            frame.position = parent->position + RotateBy(Times(local, parent->scale), parent->rotation);
+            frame.position = parent->position + parent->rotation.Apply(Times(local, parent->scale));
             frame.scale = Times(parent->scale, localScale);
             frame.restScale = Times(parent->restScale, restLocalScale);
-            frame.rotation = parent->rotation + localRotation;
+            frame.rotation = Turning(parent->rotation.degrees + localRotation);
             frame.alpha = parent->alpha;
         } else {
             frame.position = local;
             frame.scale = localScale;
             frame.restScale = restLocalScale;
-            frame.rotation = localRotation;
+            frame.rotation = Turning(localRotation);
         }
         frame.alpha *= offset.alpha;
-        if (auto* group = object.GetComponent<PanelGroup>(); group && group->IsEnabled())
+        if (group && group->IsEnabled())
             frame.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
         if (button && !button->interactable)
             frame.alpha *= disabledButtonAlpha;
         if (frame.alpha <= 0)
             return;
 
-        const InputField* field = object.GetComponent<InputField>();
         if (field && !field->IsEnabled())
             field = nullptr;
         for (auto& component : object.Components()) {
             if (component->IsDestroyed() || !component->IsEnabled())
                 continue;
-            if (auto* image = dynamic_cast<const Image*>(component.get()))
+            if (auto* image = KindCast<const Image>(component.get()))
                 AddImage(object, *image, frame, pressed ? pressedButtonTint : 1.0f);
-            else if (auto* label = dynamic_cast<const TextLabel*>(component.get()); label && !field)
+            else if (auto* label = KindCast<const TextLabel>(component.get()); label && !field)
                 AddLabel(object, *label, frame);
             else if (component.get() == field)
                 AddField(object, *field, frame);
@@ -122,26 +146,35 @@ public:
     }
 
 private:
+    template<KindOf T>
+    static void FirstOf(const T*& found, const Component& component)
+    {
+        if (!found)
+            found = static_cast<const T*>(&component);
+    }
+
     // The centre and size of a part of the object's rectangle, given in its
     // own unscaled space (origin at the pivot).
     void Place(DrawItem& item, const DrawFrame& frame, Vector2 low, Vector2 extent)
     {
         Vector2 centre = low + extent * 0.5f;
-        item.centre = frame.position + RotateBy(Times(centre, frame.scale), frame.rotation);
+        item.centre = frame.position + frame.rotation.Apply(Times(centre, frame.scale));
         item.size = Times(extent, frame.scale);
-        item.rotation = frame.rotation;
+        item.rotation = frame.rotation.degrees;
     }
 
     void AddImage(const SceneObject& object, const Image& image, const DrawFrame& frame, float tint)
     {
-        DrawItem item;
+        float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (image.color.a * frame.alpha <= 0 || (image.fillMethod != FillMethod::None && fill <= 0))
+            return;
+        // Built in its place in the list: a list item is large to move.
+        DrawItem& item = items_.emplace_back();
         item.color = image.color;
         item.color.r *= tint;
         item.color.g *= tint;
         item.color.b *= tint;
         item.color.a *= frame.alpha;
-        if (item.color.a <= 0)
-            return;
         Vector2 size = object.Size();
         Vector2 low{-object.Pivot().x * size.x, -object.Pivot().y * size.y};
         PictureData* picture = image.picture.IsSet() ? image.picture.Data() : nullptr;
@@ -159,9 +192,6 @@ private:
             low = low + (size - fitted) * 0.5f;
             size = fitted;
         }
-        float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-        if (image.fillMethod != FillMethod::None && fill <= 0)
-            return;
         switch (image.fillMethod) {
         case FillMethod::Horizontal:
             size.x *= fill;
@@ -179,7 +209,6 @@ private:
             break;
         }
         Place(item, frame, low, size);
-        items_.push_back(std::move(item));
     }
 
     void AddText(DrawItem& item, const SceneObject& object, const DrawFrame& frame, float fontSize)
@@ -197,7 +226,7 @@ private:
     {
         if (label.text.empty() || label.color.a * frame.alpha <= 0)
             return;
-        DrawItem item;
+        DrawItem& item = items_.emplace_back();
         item.kind = DrawItem::Kind::Text;
         item.text = label.text;
         item.color = label.color;
@@ -206,7 +235,6 @@ private:
         item.alignment = label.alignment;
         item.minFontSize = label.minFontSize;
         AddText(item, object, frame, label.fontSize);
-        items_.push_back(std::move(item));
     }
 
     // A field takes its look from a label on the same object, which then
@@ -215,7 +243,7 @@ private:
     {
         TextLabel defaults;
         const TextLabel* style = object.GetComponent<TextLabel>();
-        DrawItem item;
+        DrawItem& item = items_.emplace_back();
         item.kind = DrawItem::Kind::Field;
         item.placeholder = field.text.empty();
         item.text = item.placeholder ? field.placeholder : field.text;
@@ -229,8 +257,7 @@ private:
         item.caret = field.IsFocused() && std::fmod(world_.RealTime(), 1.0) < 0.5;
         AddText(item, object, frame, style ? style->fontSize : defaults.fontSize);
         if (item.color.a <= 0 && !item.caret)
-            return;
-        items_.push_back(std::move(item));
+            items_.pop_back();
     }
 
     World& world_;
@@ -242,8 +269,14 @@ private:
 std::vector<DrawItem> CollectDrawItems(World& world, AnimationClips& clips)
 {
     std::vector<DrawItem> items;
+    CollectDrawItems(world, clips, items);
+    return items;
+}
+
+void CollectDrawItems(World& world, AnimationClips& clips, std::vector<DrawItem>& items)
+{
+    items.clear();
     Collector collector(world, clips, items);
     for (SceneObject* root : world.RootsInDrawOrder())
         collector.Walk(*root, nullptr);
-    return items;
 }

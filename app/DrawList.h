@@ -68,3 +68,6 @@ struct DrawItem {
 // first in child order, skipping inactive and destroyed objects and
 // subtrees whose groups leave no alpha.
 std::vector<DrawItem> CollectDrawItems(World& world, AnimationClips& clips);
+// The same into a list kept from frame to frame, whose room is used again:
+// a driver that lists every frame allocates nothing once the screen settles.
+void CollectDrawItems(World& world, AnimationClips& clips, std::vector<DrawItem>& items);

@@ -194,7 +194,7 @@ bool WebGame::Start()
     }
     renderer_ = std::make_unique<Renderer>(target_);
     Relayout();
-    world.SetDrawCallback([this, &world] { drawn_ = CollectDrawItems(world, renderer_->ClipsFor(world)); });
+    world.SetDrawCallback([this, &world] { CollectDrawItems(world, renderer_->ClipsFor(world), drawn_); });
     if (!session_->Start()) {
         std::fprintf(stderr, "outwit: the scene \"%s\" cannot be started\n", scene_.c_str());
         return false;

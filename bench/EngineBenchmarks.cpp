@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/AnimationClips.h"
+#include "app/DrawList.h"
 #include "bench/HeapCounter.h"
 #include "bench/peer/PeerTicker.h"
 #include "engine/EngineTypes.h"
@@ -20,6 +22,7 @@
 #include "engine/ResourceStore.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
+#include "platform/Collider2D.h"
 #include "platform/ComponentTypes.h"
 #include "platform/Time.h"
 
@@ -233,6 +236,60 @@ void PeerTreeFrame(benchmark::State& state)
     ReportMemory(state, probe);
 }
 BENCHMARK(PeerTreeFrame);
+
+// The draw list of the peer comparison's tree, listed into a kept list as
+// the window and the browser page do every frame.
+void PeerTreeDrawList(benchmark::State& state)
+{
+    BenchWorld bench(OUTWIT_PEER_ASSETS, "PeerTree");
+    if (!bench.Load()) {
+        state.SkipWithError("the peer tree did not load");
+        return;
+    }
+    AnimationClips clips(bench.resources);
+    std::vector<DrawItem> items;
+    CollectDrawItems(bench.world, clips, items);
+    state.counters["items"] = static_cast<double>(items.size());
+    MemoryProbe probe;
+    for (auto _ : state) {
+        CollectDrawItems(bench.world, clips, items);
+        benchmark::DoNotOptimize(items.data());
+    }
+    ReportMemory(state, probe);
+}
+BENCHMARK(PeerTreeDrawList);
+
+// A frame of a level with things falling into trigger areas: 60 boxes, each
+// six objects deep under a turned and scaled parent, 10 of them triggers,
+// one parent moving every frame so no world placement can be kept across
+// frames.
+void TriggerChecks(benchmark::State& state)
+{
+    BenchWorld bench;
+    SceneObject& stage = bench.world.CreateObject("Stage");
+    stage.SetLocalRotation(10);
+    stage.SetLocalScale({1.5f, 1.5f, 1});
+    for (int box = 0; box < 60; ++box) {
+        SceneObject* parent = &stage;
+        for (int depth = 0; depth < 5; ++depth) {
+            parent = &bench.world.CreateObject("Holder", parent);
+            parent->SetLocalPosition({static_cast<float>(box % 10) * 4, static_cast<float>(box / 10) * 4, 0});
+        }
+        SceneObject& object = bench.world.CreateObject("Box", parent);
+        object.SetSize({40, 40});
+        object.AddComponent<Collider2D>().isTrigger = box % 6 == 0;
+    }
+    bench.world.Step(1.0 / 60);
+    MemoryProbe probe;
+    float swing = 0;
+    for (auto _ : state) {
+        swing += 0.5f;
+        stage.SetLocalPosition({std::sin(swing) * 100, 0, 0});
+        bench.world.Step(1.0 / 60);
+    }
+    ReportMemory(state, probe);
+}
+BENCHMARK(TriggerChecks);
 
 // A frame with a finger dragging across the panels: hit queries and delivery.
 void OneFrameWithADrag(benchmark::State& state)

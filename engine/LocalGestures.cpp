@@ -37,7 +37,7 @@ bool IsControl(const Component& component)
     return dynamic_cast<const PointerPressHandler*>(&component) || dynamic_cast<const PointerReleaseHandler*>(&component)
         || dynamic_cast<const PointerClickHandler*>(&component) || dynamic_cast<const DragBeginHandler*>(&component)
         || dynamic_cast<const DragHandler*>(&component) || dynamic_cast<const DragEndHandler*>(&component)
-        || dynamic_cast<const DropHandler*>(&component) || dynamic_cast<const PanelGroup*>(&component);
+        || dynamic_cast<const DropHandler*>(&component) || KindCast<const PanelGroup>(&component);
 }
 }
 

@@ -33,11 +33,11 @@ bool CatchesHit(const SceneObject& object, Vector2 point)
     for (auto& component : object.Components()) {
         if (!component->IsActiveAndEnabled())
             continue;
-        if (auto* found = dynamic_cast<const Image*>(component.get()); found && found->catchesHits) {
+        if (auto* found = KindCast<const Image>(component.get()); found && found->catchesHits) {
             catches = true;
             image = found;
             minimumAlpha = found->minimumHitAlpha;
-        } else if (auto* label = dynamic_cast<const TextLabel*>(component.get()); label && label->catchesHits) {
+        } else if (auto* label = KindCast<const TextLabel>(component.get()); label && label->catchesHits) {
             catches = true;
         }
     }
@@ -252,7 +252,7 @@ void PointerDispatch::Cancel(Finger& finger)
 
 InputField* PointerDispatch::FocusedField() const
 {
-    return focusedField_ ? dynamic_cast<InputField*>(world_.FindComponent(focusedField_)) : nullptr;
+    return focusedField_ ? KindCast<InputField>(world_.FindComponent(focusedField_)) : nullptr;
 }
 
 void PointerDispatch::SetFocusedField(InputField* field) { focusedField_ = field ? field->Id() : 0; }
@@ -288,16 +288,24 @@ void PointerDispatch::CheckTriggers()
         return std::pair{low, high};
     };
 
+    // Each box once, not once for every trigger it is held against.
+    std::vector<std::pair<Vector2, Vector2>> boxes;
+    boxes.reserve(colliders.size());
+    for (Collider2D* collider : colliders)
+        boxes.push_back(bounds(collider->Object()));
+
     std::set<std::pair<std::uint64_t, std::uint64_t>> now;
     std::vector<std::pair<Collider2D*, Collider2D*>> entries;
-    for (Collider2D* trigger : colliders) {
+    for (std::size_t t = 0; t < colliders.size(); ++t) {
+        Collider2D* trigger = colliders[t];
         if (!trigger->isTrigger)
             continue;
-        auto [triggerLow, triggerHigh] = bounds(trigger->Object());
-        for (Collider2D* other : colliders) {
+        auto [triggerLow, triggerHigh] = boxes[t];
+        for (std::size_t o = 0; o < colliders.size(); ++o) {
+            Collider2D* other = colliders[o];
             if (other == trigger || &other->Object() == &trigger->Object())
                 continue;
-            auto [low, high] = bounds(other->Object());
+            auto [low, high] = boxes[o];
             bool overlap = low.x <= triggerHigh.x && high.x >= triggerLow.x && low.y <= triggerHigh.y && high.y >= triggerLow.y;
             if (!overlap)
                 continue;

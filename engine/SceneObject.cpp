@@ -40,52 +40,66 @@ void SceneObject::SetActive(bool active)
         world_->OnActiveChanged(*this, wasActive);
 }
 
-Vector3 SceneObject::WorldScale() const
+void SceneObject::SetLocalPosition(Vector3 position)
 {
-    Vector3 scale = localScale_;
-    for (const SceneObject* up = parent_; up; up = up->parent_)
-        scale = {scale.x * up->localScale_.x, scale.y * up->localScale_.y, scale.z * up->localScale_.z};
-    return scale;
+    localPosition_ = position;
+    world_->TransformChanged();
 }
 
-float SceneObject::Rotation() const
+void SceneObject::SetLocalRotation(float degrees)
 {
-    float rotation = localRotation_;
-    for (const SceneObject* up = parent_; up; up = up->parent_)
-        rotation += up->localRotation_;
-    return rotation;
+    localRotation_ = degrees;
+    world_->TransformChanged();
+}
+
+void SceneObject::SetLocalScale(Vector3 scale)
+{
+    localScale_ = scale;
+    world_->TransformChanged();
+}
+
+const SceneObject::WorldPlacement& SceneObject::Placement() const
+{
+    std::uint64_t now = world_->TransformCount();
+    if (placedAt_ == now)
+        return placement_;
+    if (!parent_) {
+        placement_ = {localPosition_, localScale_, Turning(localRotation_)};
+    } else {
+        const WorldPlacement& up = parent_->Placement();
+        Vector2 scaled{localPosition_.x * up.scale.x, localPosition_.y * up.scale.y};
+        Vector2 xy = up.position.XY() + up.rotation.Apply(scaled);
+        placement_ = {{xy.x, xy.y, up.position.z + localPosition_.z},
+            {up.scale.x * localScale_.x, up.scale.y * localScale_.y, up.scale.z * localScale_.z},
+            Turning(up.rotation.degrees + localRotation_)};
+    }
+    placedAt_ = now;
+    return placement_;
 }
 
 Vector2 SceneObject::LocalToScreen(Vector2 local) const
 {
-    Vector3 scale = WorldScale();
-    Vector2 scaled{local.x * scale.x, local.y * scale.y};
-    return Position().XY() + RotateBy(scaled, Rotation());
+    const WorldPlacement& placed = Placement();
+    Vector2 scaled{local.x * placed.scale.x, local.y * placed.scale.y};
+    return placed.position.XY() + placed.rotation.Apply(scaled);
 }
 
 Vector2 SceneObject::ScreenToLocal(Vector2 screen) const
 {
-    Vector3 scale = WorldScale();
-    Vector2 offset = RotateBy(screen - Position().XY(), -Rotation());
+    const WorldPlacement& placed = Placement();
+    Vector3 scale = placed.scale;
+    Vector2 offset = placed.rotation.Undo(screen - placed.position.XY());
     return {scale.x == 0 ? 0 : offset.x / scale.x, scale.y == 0 ? 0 : offset.y / scale.y};
-}
-
-Vector3 SceneObject::Position() const
-{
-    if (!parent_)
-        return localPosition_;
-    Vector2 xy = parent_->LocalToScreen(localPosition_.XY());
-    return {xy.x, xy.y, parent_->Position().z + localPosition_.z};
 }
 
 void SceneObject::SetPosition(Vector3 position)
 {
     if (!parent_) {
-        localPosition_ = position;
+        SetLocalPosition(position);
         return;
     }
     Vector2 local = parent_->ScreenToLocal(position.XY());
-    localPosition_ = {local.x, local.y, position.z - parent_->Position().z};
+    SetLocalPosition({local.x, local.y, position.z - parent_->Position().z});
 }
 
 void SceneObject::SetParent(SceneObject* parent)

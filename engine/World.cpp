@@ -225,7 +225,7 @@ void World::RefreshWalkLists()
                 component->inUpdateList_ = false;
                 component->inFixedList_ = false;
                 walkComponents_.push_back(component.get());
-                if (auto* collider = dynamic_cast<Collider2D*>(component.get()))
+                if (auto* collider = KindCast<Collider2D>(component.get()))
                     walkColliders_.push_back(collider);
             }
         });
@@ -298,6 +298,7 @@ void World::MovePersistent(SceneObject& object)
         // Only whole roots survive a scene change; a child is lifted out first.
         auto owned = Detach(object);
         owned->parent_ = nullptr;
+        TransformChanged();
         persistentRoots_.push_back(std::move(owned));
         return;
     }

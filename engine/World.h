@@ -182,11 +182,15 @@ private:
     {
         walkListsStale_ = true;
         ++activationCount_;
+        ++transformCount_;
     }
     // An object was activated or deactivated: cached ActiveInHierarchy
     // answers are stale.
     void ActivationChanged() { ++activationCount_; }
     std::uint64_t ActivationCount() const { return activationCount_; }
+    // An object moved, turned or was scaled: cached world placements are stale.
+    void TransformChanged() { ++transformCount_; }
+    std::uint64_t TransformCount() const { return transformCount_; }
 
     // Gives a component on a living, active object the Created and Enabled
     // moments it has not had yet.
@@ -234,6 +238,7 @@ private:
     bool walkListsStale_ = true;
     int walking_ = 0;
     std::uint64_t activationCount_ = 1;
+    std::uint64_t transformCount_ = 1;
     std::string activeSceneName_;
     std::string pendingScene_;
     std::uint64_t nextId_ = 1;

@@ -8,8 +8,14 @@
 
 #include "platform/Component.h"
 
-class Animator : public Component {
+class Animator final : public Component {
 public:
+    static constexpr ComponentKind kind = ComponentKind::Animator;
+    Animator()
+        : Component(kind)
+    {
+    }
+
     // Resource name of the clip set ("Animations/Popup"); may stay empty.
     std::string clips;
     // Played each time the PanelGroup above it goes from hidden to shown.

@@ -6,12 +6,18 @@
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
 
-class Button
+class Button final
     : public Component
     , public PointerClickHandler
     , public PointerPressHandler
     , public PointerReleaseHandler {
 public:
+    static constexpr ComponentKind kind = ComponentKind::Button;
+    Button()
+        : Component(kind)
+    {
+    }
+
     bool interactable = true;
     SceneEvent onClick;
 

@@ -4,7 +4,13 @@
 
 #include "platform/Component.h"
 
-class Collider2D : public Component {
+class Collider2D final : public Component {
 public:
+    static constexpr ComponentKind kind = ComponentKind::Collider2D;
+    Collider2D()
+        : Component(kind)
+    {
+    }
+
     bool isTrigger = false;
 };

@@ -19,10 +19,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/TimedRoutine.h"
 
 class SceneObject;
+
+// The kinds the engine's own walks look for on every object every frame (the
+// draw list, the pointer and trigger checks): a tag read where asking the
+// type system costs a walk of its type tree and name comparisons.
+enum class ComponentKind : std::uint8_t { Other, Image, TextLabel, InputField, Button, Animator, PanelGroup, Collider2D };
 
 class Component {
 public:
@@ -33,6 +39,7 @@ public:
 
     SceneObject& Object() const { return *object_; }
     std::uint64_t Id() const { return id_; }
+    ComponentKind Kind() const { return kind_; }
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -65,12 +72,20 @@ public:
     virtual void AppQuitting() { }
     virtual void TriggerEntered(SceneObject& /*other*/) { }
 
+protected:
+    // For the final classes that declare a kind of their own (KindOf).
+    explicit Component(ComponentKind kind)
+        : kind_(kind)
+    {
+    }
+
 private:
     friend class SceneObject;
     friend class World;
 
     SceneObject* object_ = nullptr;
     std::uint64_t id_ = 0;
+    ComponentKind kind_ = ComponentKind::Other;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
@@ -84,3 +99,20 @@ private:
     bool inUpdateList_ = false;
     bool inFixedList_ = false;
 };
+
+// A class whose components can be told by their tag alone: it declares its
+// kind and is final, so no other class can carry the tag.
+template<typename T>
+concept KindOf = std::is_final_v<T> && requires
+{
+    T::kind;
+};
+
+// The component as a T when it is one: a tag compared, no cast through the
+// type tree.
+template<KindOf T, typename C>
+T* KindCast(C* component)
+{
+    static_assert(std::is_base_of_v<Component, std::remove_const_t<C>>);
+    return component && component->Kind() == T::kind ? static_cast<T*>(component) : nullptr;
+}

@@ -13,8 +13,14 @@ struct EnumNames<FillMethod> {
     static constexpr const char* names[] = {"None", "Horizontal", "Vertical", "Radial"};
 };
 
-class Image : public Component {
+class Image final : public Component {
 public:
+    static constexpr ComponentKind kind = ComponentKind::Image;
+    Image()
+        : Component(kind)
+    {
+    }
+
     Picture picture;
     Color color;
     FillMethod fillMethod = FillMethod::None;

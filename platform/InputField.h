@@ -11,10 +11,16 @@
 
 class TextLabel;
 
-class InputField
+class InputField final
     : public Component
     , public PointerClickHandler {
 public:
+    static constexpr ComponentKind kind = ComponentKind::InputField;
+    InputField()
+        : Component(kind)
+    {
+    }
+
     std::string text;
     std::string placeholder;
     int characterLimit = 0;  // 0: up to maximumLength

@@ -29,16 +29,39 @@ struct Vector3 {
     float SquaredLength() const { return x * x + y * y + z * z; }
 };
 
-// Turns a point about the origin, degrees counter-clockwise (y up).
-inline Vector2 RotateBy(Vector2 point, float degrees)
-{
-    if (degrees == 0)
-        return point;
-    double radians = degrees * 3.14159265358979323846 / 180.0;
-    double c = std::cos(radians);
-    double s = std::sin(radians);
-    return {static_cast<float>(point.x * c - point.y * s), static_cast<float>(point.x * s + point.y * c)};
-}
+// A turn about the origin, degrees counter-clockwise (y up), with its cosine
+// and sine worked out once for all the points it turns.
+struct Turning {
+    float degrees = 0;
+    double cosine = 1;
+    double sine = 0;
+
+    Turning() = default;
+    explicit Turning(float by)
+        : degrees(by)
+    {
+        if (by == 0)
+            return;
+        double radians = by * 3.14159265358979323846 / 180.0;
+        cosine = std::cos(radians);
+        sine = std::sin(radians);
+    }
+    Vector2 Apply(Vector2 point) const
+    {
+        if (degrees == 0)
+            return point;
+        return {static_cast<float>(point.x * cosine - point.y * sine), static_cast<float>(point.x * sine + point.y * cosine)};
+    }
+    // The turn back, as turning by -degrees would.
+    Vector2 Undo(Vector2 point) const
+    {
+        if (degrees == 0)
+            return point;
+        return {static_cast<float>(point.x * cosine + point.y * sine), static_cast<float>(-point.x * sine + point.y * cosine)};
+    }
+};
+
+inline Vector2 RotateBy(Vector2 point, float degrees) { return Turning(degrees).Apply(point); }
 
 // Colour channels from 0 to 1; scene files may give them as bytes.
 struct Color {

@@ -5,8 +5,14 @@
 
 #include "platform/Component.h"
 
-class PanelGroup : public Component {
+class PanelGroup final : public Component {
 public:
+    static constexpr ComponentKind kind = ComponentKind::PanelGroup;
+    PanelGroup()
+        : Component(kind)
+    {
+    }
+
     float alpha = 1;
     bool interactable = true;
     bool blocksPointer = true;

@@ -30,16 +30,16 @@ public:
 
     // Local values are relative to the parent; world values compose them.
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
-    Vector3 Position() const;
+    void SetLocalPosition(Vector3 position);
+    Vector3 Position() const { return Placement().position; }
     void SetPosition(Vector3 position);
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
-    float Rotation() const;
-    void Rotate(float degrees) { localRotation_ += degrees; }
+    void SetLocalRotation(float degrees);
+    float Rotation() const { return Placement().rotation.degrees; }
+    void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
-    Vector3 WorldScale() const;
+    void SetLocalScale(Vector3 scale);
+    Vector3 WorldScale() const { return Placement().scale; }
     Vector2 Size() const { return size_; }
     void SetSize(Vector2 size) { size_ = size; }
     Vector2 Pivot() const { return pivot_; }
@@ -68,9 +68,15 @@ public:
     {
         if (destroyed_)
             return nullptr;
-        for (auto& component : components_)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !typed->IsDestroyed())
+        for (auto& component : components_) {
+            T* typed = nullptr;
+            if constexpr (KindOf<T>)
+                typed = KindCast<T>(component.get());
+            else
+                typed = dynamic_cast<T*>(component.get());
+            if (typed && !typed->IsDestroyed())
                 return typed;
+        }
         return nullptr;
     }
     template<typename T>
@@ -119,6 +125,17 @@ private:
     // ActiveInHierarchy, valid while the world's activation count is unchanged.
     mutable std::uint64_t activeCheckedAt_ = 0;
     mutable bool activeInHierarchy_ = true;
+    // The composed world placement, valid while the world's transform count
+    // is unchanged: the parents' placements are composed once, not walked up
+    // again for every position asked.
+    struct WorldPlacement {
+        Vector3 position;
+        Vector3 scale{1, 1, 1};
+        Turning rotation;
+    };
+    const WorldPlacement& Placement() const;
+    mutable std::uint64_t placedAt_ = 0;
+    mutable WorldPlacement placement_;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

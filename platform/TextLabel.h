@@ -15,8 +15,14 @@ struct EnumNames<TextAlignment> {
     static constexpr const char* names[] = {"Left", "Center", "Right"};
 };
 
-class TextLabel : public Component {
+class TextLabel final : public Component {
 public:
+    static constexpr ComponentKind kind = ComponentKind::TextLabel;
+    TextLabel()
+        : Component(kind)
+    {
+    }
+
     std::string text;
     float fontSize = 48;
     float minFontSize = 0;

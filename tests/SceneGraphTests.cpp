@@ -2,6 +2,7 @@
 // transforms composed through rotated and scaled parents.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 #include "TestWorld.h"
@@ -191,4 +192,74 @@ TEST_F(SceneGraphTest, SetParentRefusesACycleAndFollowsTheNewParentsActivity)
     text.SetParent(&holder);
     EXPECT_TRUE(text.ActiveInHierarchy());
     EXPECT_EQ(log, (std::vector<std::string>{"Disabled", "Enabled"}));
+}
+
+TEST_F(SceneGraphTest, WorldValuesReadEarlierFollowEveryLaterChangeAbove)
+{
+    // World values are kept between reads; each change above the read
+    // object must show in the next read, as it does in a tree never read.
+    struct Case {
+        const char* change;
+        void (*apply)(SceneObject& top, SceneObject& middle, SceneObject& other);
+    };
+    const Case cases[] = {
+        {"top moved",
+            [](SceneObject& top, SceneObject&, SceneObject&) {
+                top.SetLocalPosition({40, -70, 2});
+            }},
+        {"top turned", [](SceneObject& top, SceneObject&, SceneObject&) { top.Rotate(25); }},
+        {"top scaled",
+            [](SceneObject& top, SceneObject&, SceneObject&) {
+                top.SetLocalScale({3, 0.5f, 1});
+            }},
+        {"middle placed on the screen",
+            [](SceneObject&, SceneObject& middle, SceneObject&) {
+                middle.SetPosition({5, 5, 0});
+            }},
+        {"middle turned to an angle", [](SceneObject&, SceneObject& middle, SceneObject&) { middle.SetLocalRotation(-60); }},
+        {"middle moved under another parent",
+            [](SceneObject&, SceneObject& middle, SceneObject& other) {
+                middle.SetParent(&other);
+                middle.SetLocalPosition({1, 2, 0});
+            }},
+        {"middle kept across scene loads", [](SceneObject&, SceneObject& middle, SceneObject&) { middle.MarkPersistent(); }},
+    };
+    for (const Case& item : cases) {
+        auto build = [](TestWorld& world) {
+            auto& top = world.world.CreateObject("Top");
+            top.SetLocalPosition({100, 200, 0});
+            top.SetLocalRotation(90);
+            top.SetLocalScale({2, 2, 1});
+            auto& middle = world.world.CreateObject("Middle", &top);
+            middle.SetLocalPosition({10, 0, 0});
+            middle.SetLocalRotation(15);
+            auto& leaf = world.world.CreateObject("Leaf", &middle);
+            leaf.SetLocalPosition({0, 30, 1});
+            leaf.SetLocalScale({1, 2, 1});
+            auto& other = world.world.CreateObject("Other");
+            other.SetLocalPosition({-500, 300, 0});
+            other.SetLocalRotation(180);
+            other.SetLocalScale({0.25f, 4, 1});
+            return std::array<SceneObject*, 4>{&top, &middle, &leaf, &other};
+        };
+        TestWorld readBefore;
+        auto [top, middle, leaf, other] = build(readBefore);
+        Vector3 stale = leaf->Position();
+        ASSERT_FLOAT_EQ(leaf->Rotation(), 105) << item.change;
+        item.apply(*top, *middle, *other);
+
+        TestWorld neverRead;
+        auto [freshTop, freshMiddle, freshLeaf, freshOther] = build(neverRead);
+        item.apply(*freshTop, *freshMiddle, *freshOther);
+        ExpectNear(leaf->Position(), freshLeaf->Position(), item.change);
+        EXPECT_NEAR(leaf->Rotation(), freshLeaf->Rotation(), 1e-3) << item.change;
+        ExpectNear(leaf->WorldScale(), freshLeaf->WorldScale(), item.change);
+        Vector2 corner = leaf->LocalToScreen({50, 50});
+        Vector2 freshCorner = freshLeaf->LocalToScreen({50, 50});
+        EXPECT_NEAR(corner.x, freshCorner.x, 1e-3) << item.change;
+        EXPECT_NEAR(corner.y, freshCorner.y, 1e-3) << item.change;
+        EXPECT_FALSE(leaf->Position().x == stale.x && leaf->Position().y == stale.y && leaf->Rotation() == 105
+            && leaf->WorldScale().x == 2)
+            << item.change << ": the change must reach the leaf";
+    }
 }

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     std::size_t items = 0;
     if (draw)
         session.GetWorld().SetDrawCallback([&] {
-            drawn = CollectDrawItems(session.GetWorld(), clips);
+            CollectDrawItems(session.GetWorld(), clips, drawn);
             items = drawn.size();
         });
     if (!session.Start()) {
