@@ -143,10 +143,6 @@ private:
     std::size_t seenRequests_ = 0;
     std::size_t seenAddresses_ = 0;
     int seenVibrations_ = 0;
-    // The menu asks for the microphone as it starts; a page asks the player
-    // only once a level listens, so that the question makes sense to them.
-    bool microphoneWanted_ = false;
-    bool microphoneAsked_ = false;
     std::string shownScene_;
     std::string shownLanguage_;
     std::string shownSaveProblem_;
@@ -303,13 +299,10 @@ void WebGame::PollDevice()
 void WebGame::FollowGame()
 {
     DeviceState& device = GetWorld().Device();
+    // Only a level that listens asks, as it starts: the player's browser asks them then.
     for (; seenRequests_ < device.requestedPermissions.size(); ++seenRequests_)
         if (device.requestedPermissions[seenRequests_] == recordAudioPermission)
-            microphoneWanted_ = true;
-    if (microphoneWanted_ && !microphoneAsked_ && GetWorld().Microphone().IsRecording("")) {
-        microphoneAsked_ = true;
-        outwit_page_ask_microphone();
-    }
+            outwit_page_ask_microphone();
     if (device.vibrations > seenVibrations_) {
         seenVibrations_ = device.vibrations;
         outwit_page_vibrate(vibrationMilliseconds);

@@ -126,11 +126,17 @@ var autoResumeAudioContext;
     }, function () { });
   }
 
+  // A phone may end a page in the background at any moment: a save still
+  // under way then is also kept aside, for the next start to store.
+  function leaving() {
+    device.syncProfile();
+    if (device.syncing || device.syncError) keepUnsaved();
+  }
   document.addEventListener('visibilitychange', function () {
     if (device.ready) Module._outwit_set_hidden(document.hidden ? 1 : 0);
-    if (document.hidden) device.syncProfile();
+    if (document.hidden) leaving();
   });
-  window.addEventListener('pagehide', function () { device.syncProfile(); });
+  window.addEventListener('pagehide', leaving);
 
   device.askMicrophone = function () {
     var answer = function (granted) {

@@ -208,7 +208,8 @@ test('a page sent to the background pauses the game and resumes it where it stop
 });
 
 test('levels of every kind of input are solved by touches, and progress survives reloading the page', { timeout: levelsTimeout }, async () => {
-  const { context, page, errors, touch } = await openPhone([], exactPhone);
+  // The blowing levels listen only with the player's leave: this player gives it.
+  const { context, page, errors, touch } = await openPhone(['microphone'], exactPhone);
   // Milliseconds of work (step and draw) per frame: in a level's first half
   // second, which draws its pictures for the first time, and while it is played.
   const frameWork = { starting: [], playing: [] };

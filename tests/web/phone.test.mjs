@@ -306,6 +306,27 @@ test('a save that storage refuses is reported and retried, and a page closed mea
   await context.close();
 });
 
+test('a save still under way when the page goes to the background is kept aside until it is stored', { timeout: pageTimeout }, async () => {
+  const { context, page, errors } = await openPhone([], phone);
+  await load(page, '?scene=Main');
+  const syncs = await page.evaluate(() => Module.outwitDevice.syncs);
+  // Saved, and hidden at once, while the flush is still under way.
+  const keptWhileUnderWay = await page.evaluate(() => {
+    Module.ccall('outwit_check', 'string', ['string'], [JSON.stringify({ setting: { key: 'LastLevelUnclocked', value: 7 } })]);
+    const underWay = Module.outwitDevice.syncing;
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return underWay && localStorage.getItem('outwit-unsaved-profile') !== null;
+  });
+  assert.ok(keptWhileUnderWay, 'the profile was not kept aside while its save was under way');
+  await waitForProfileStored(page, syncs);
+  await page.waitForFunction(() => !Module.outwitDevice.syncing && localStorage.getItem('outwit-unsaved-profile') === null,
+    null, { timeout: 10000 });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // --- fingers and sensors --------------------------------------------------------
 
 test('level 5: a fingertip that rolls a pixel while it taps the handle opens the window; a wipe is still a wipe', { timeout: pageTimeout }, async () => {
