@@ -306,6 +306,10 @@ std::optional<std::string_view> BadTransform(std::string_view svg)
 Result<PictureFileContents> CheckSvg(PictureFileContents contents, const std::string& file)
 {
     std::string_view svg = contents.bytes;
+    // XML has no NUL; SDL_image's reader stops at one, mid-element, and
+    // leaks what it had begun.
+    if (auto nul = svg.find('\0'); nul != std::string_view::npos)
+        return Refused(file, "a NUL byte at byte " + std::to_string(nul) + ": an SVG is text");
     std::size_t from = 0;
     auto tag = FirstTag(svg, "svg", from);
     auto root = tag ? ReadAttributes(*tag) : std::nullopt;

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BadPicture,
             Svg(R"(width="10" height="10")",
                 R"svg(<g transform="rotate(30 5 5) translate(1,2)  scale(2) matrix(1 0 0 1 0 0)"><rect width="5" height="5" transform="skewX(-3)"/></g>)svg"),
             "", 10, 10},
+        PictureCase{"NulInTheRootElement", ".svg", std::string("<svg xmlns=\"x\0\" width=\"10\" height=\"10\"/>", 40),
+            "a NUL byte at byte 13"},
         PictureCase{"HugeViewBox", ".svg", Svg(R"(viewBox="0 0 30000 30000")"), "width of 30000 pixels is larger than 4096"},
         PictureCase{"HugeWidth", ".svg", Svg(R"(width="5000" height="10")"), "width of 5000 pixels is larger than 4096"},
         PictureCase{
