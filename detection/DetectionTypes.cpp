@@ -76,7 +76,9 @@ void RegisterTypedAnswerDetectors(ComponentTypes& types)
         .Operation("CheckAnswer", &InputDetection::CheckAnswer)
         .Operation("SetIsAnswer", &InputDetection::SetIsAnswer)
         .Operation("OnCounterUp", &InputDetection::OnCounterUp)
-        .Operation("OnCounterDown", &InputDetection::OnCounterDown);
+        .Operation("OnCounterDown", &InputDetection::OnCounterDown)
+        .Operation("HideBanner", &InputDetection::HideBanner)
+        .Operation("ShowBanner", &InputDetection::ShowBanner);
     types.Add<TextInputDetection>("TextInputDetection")
         .Setting("isAnswer", &TextInputDetection::isAnswer)
         .Setting("correctAnswers", &TextInputDetection::correctAnswers)
@@ -84,7 +86,9 @@ void RegisterTypedAnswerDetectors(ComponentTypes& types)
         .Event("onPointerDown", &TextInputDetection::onPointerDown)
         .Event("OnComplete", &TextInputDetection::OnComplete)
         .Event("OnMistake", &TextInputDetection::OnMistake)
-        .Operation("CheckAnswer", &TextInputDetection::CheckAnswer);
+        .Operation("CheckAnswer", &TextInputDetection::CheckAnswer)
+        .Operation("HideBanner", &TextInputDetection::HideBanner)
+        .Operation("ShowBanner", &TextInputDetection::ShowBanner);
     types.Add<TimerDetection>("TimerDetection")
         .Setting("isAnswer", &TimerDetection::isAnswer)
         .Setting("resetTimerAfterFinish", &TimerDetection::resetTimerAfterFinish)

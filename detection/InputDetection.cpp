@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ads/AdsManager.h"
 #include "core/AudioManager.h"
 #include "platform/Application.h"
 #include "platform/InputField.h"
@@ -58,4 +59,16 @@ void InputDetection::OnCounterDown()
 {
     digit0 -= 1;
     ShowDigit();
+}
+
+void InputDetection::HideBanner()
+{
+    if (auto* ads = AdsManager::Instance())
+        ads->HideBanner();
+}
+
+void InputDetection::ShowBanner()
+{
+    if (auto* ads = AdsManager::Instance())
+        ads->ShowBanner();
 }

@@ -40,6 +40,8 @@ public:
     void SetIsAnswer(bool answer) { isAnswer = answer; }
     void OnCounterUp();
     void OnCounterDown();
+    void HideBanner();
+    void ShowBanner();
 
     void Created() override;
     void PointerPressed(const PointerEvent&) override { onPointerDown.Invoke(); }

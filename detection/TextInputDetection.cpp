@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdsManager.h"
 #include "platform/InputField.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
@@ -16,4 +17,16 @@ void TextInputDetection::CheckAnswer()
         OnComplete.Invoke();
     else
         OnMistake.Invoke();
+}
+
+void TextInputDetection::HideBanner()
+{
+    if (auto* ads = AdsManager::Instance())
+        ads->HideBanner();
+}
+
+void TextInputDetection::ShowBanner()
+{
+    if (auto* ads = AdsManager::Instance())
+        ads->ShowBanner();
 }

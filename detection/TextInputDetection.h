@@ -24,6 +24,8 @@ public:
     SceneEvent OnMistake;
 
     void CheckAnswer();
+    void HideBanner();
+    void ShowBanner();
 
     void Created() override;
     void PointerPressed(const PointerEvent&) override { onPointerDown.Invoke(); }

@@ -24,9 +24,11 @@
 #include "engine/FileSettings.h"
 #include "engine/LocalAds.h"
 #include "engine/LocalAnalytics.h"
+#include "engine/World.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/ComponentTypes.h"
 #include "platform/Image.h"
 #include "platform/PanelGroup.h"
 #include "platform/Scenes.h"
@@ -161,6 +163,36 @@ TEST(BannerLift, AFailedBannerLeavesTheMenuWhereTheSceneHasIt)
     EXPECT_FALSE(AdsManager::Instance()->isBannerShown);
     EXPECT_EQ(game.At("Canvas").LocalPosition().y, 0);
 }
+
+// A level's typed-answer field may hide the banner while the keyboard is up
+// and bring it back after: scene data binds the detectors' own operations.
+class DetectorBannerTest : public ::testing::TestWithParam<const char*> { };
+
+TEST_P(DetectorBannerTest, ItsOperationsHideAndShowTheAdsManagersBanner)
+{
+    Harness game;
+    OpenMenu(game);
+    World& world = game.GetWorld();
+    const ComponentType* type = world.Types().Find(std::string_view(GetParam()));
+    ASSERT_NE(type, nullptr);
+    const OperationInfo* hide = type->FindOperation("HideBanner");
+    const OperationInfo* show = type->FindOperation("ShowBanner");
+    ASSERT_TRUE(hide && show) << GetParam() << " offers both to scene data";
+    Component& detector = type->create(world.CreateObject("Answer"));
+    ASSERT_TRUE(game.At("AdBanner").ActiveSelf());
+
+    hide->call(detector, {});
+    ASSERT_TRUE(game.Frames(1));
+    EXPECT_FALSE(game.At("AdBanner").ActiveSelf());
+    EXPECT_TRUE(AdsManager::Instance()->isBannerShown) << "hiding leaves the flag as it was";
+
+    show->call(detector, {});
+    ASSERT_TRUE(game.Frames(1));
+    EXPECT_TRUE(game.At("AdBanner").ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedAnswers, DetectorBannerTest, ::testing::Values("InputDetection", "TextInputDetection"),
+    [](const auto& detector) { return std::string(detector.param); });
 
 // ---- the loading overlay --------------------------------------------------
 
