@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -147,7 +148,55 @@ DataErrors CheckClipSet(const CheckedFile& file)
     return {};
 }
 
-DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, TextFitCheck& texts)
+// The scene files that other scenes include ("Scenes/Hud/LevelHud"), by assets folder.
+class IncludedParts {
+public:
+    bool Holds(const CheckedFile& file)
+    {
+        auto found = byAssets_.find(file.assets);
+        if (found == byAssets_.end())
+            found = byAssets_.emplace(file.assets, Find(file.assets / "Scenes")).first;
+        return found->second.contains(file.resourceName);
+    }
+
+private:
+    static std::set<std::string> Find(const fs::path& scenes)
+    {
+        std::set<std::string> parts;
+        std::error_code error;
+        for (auto it = fs::recursive_directory_iterator(scenes, error); !error && it != fs::recursive_directory_iterator();
+             it.increment(error)) {
+            if (it->path().extension() != ".json")
+                continue;
+            std::ifstream in(it->path(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            auto document = JsonDocument::Parse(text.str(), it->path().string());
+            if (document)
+                CollectIncludes(document.Value()->Root(), parts);
+        }
+        return parts;
+    }
+    static void CollectIncludes(const JsonView& json, std::set<std::string>& parts)
+    {
+        if (json.IsObject()) {
+            for (auto& member : json.MemberNames()) {
+                JsonView value = *json.Member(member);
+                if (member == "include" && value.IsString())
+                    parts.insert(value.AsString());
+                else
+                    CollectIncludes(value, parts);
+            }
+        } else if (json.IsArray()) {
+            for (std::size_t i = 0; i < json.Size(); ++i)
+                CollectIncludes(json.At(i), parts);
+        }
+    }
+
+    std::map<fs::path, std::set<std::string>> byAssets_;
+};
+
+DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, TextFitCheck& texts, IncludedParts& parts)
 {
     World* previous = World::Current();
     DataErrors errors;
@@ -159,7 +208,8 @@ DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, Text
         world.SetTypes(&types);
         world.UseServices({.store = &settings, .resources = &resources});
         SceneLoader loader(world, resources, types);
-        SceneLoadResult loaded = loader.LoadFile(file.resourceName);
+        SceneLoadResult loaded = loader.LoadFile(
+            file.resourceName, parts.Holds(file) ? SceneLoader::Whole::IncludedPart : SceneLoader::Whole::Scene);
         errors = std::move(loaded.errors);
         // A missing picture or sound only costs a placeholder in the game; shipped data must have them all.
         errors.insert(errors.end(), loaded.warnings.begin(), loaded.warnings.end());
@@ -220,9 +270,10 @@ std::vector<AssetChecker> StandardCheckers()
     auto types = std::make_shared<ComponentTypes>();
     RegisterAllComponents(*types);
     auto texts = std::make_shared<TextFitCheck>();
+    auto parts = std::make_shared<IncludedParts>();
     return {
         {"", CheckParses},
-        {"Scenes", [types, texts](const CheckedFile& file) { return CheckScene(file, *types, *texts); }},
+        {"Scenes", [types, texts, parts](const CheckedFile& file) { return CheckScene(file, *types, *texts, *parts); }},
         {"Animations", CheckClipSet},
         {"Solutions", [types](const CheckedFile& file) { return CheckSolution(file, *types); }},
         {"Localization/Ui", CheckRecordFile<LocalizationUiData>},

@@ -1,6 +1,7 @@
 #include "app/GameDataCheck.h"
 
 #include <optional>
+#include "menu/MainMenuLabels.h"
 #include "platform/Json.h"
 
 #include <algorithm>
@@ -11,12 +12,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Every UI file must hold these: the level header, the menu's relabelling
-// and the timed reward look them up by key.
-const char* const requiredUiKeys[] = {"key_skip", "key_click_to_claim_text", "key_play", "key_sidekick", "key_options",
-    "key_moreapps", "key_rateus", "key_languages", "key_music", "key_sound", "key_vibration", "key_report_problem",
-    "key_submit_trick", "key_privacy_policy", "key_max_brain_text", "key_ok", "key_no_brain_text", "key_exit_text", "key_yes",
-    "key_no", "key_daily_reward", "key_day", "key_claim", "key_new_levels_coming_soon"};
+// Every UI file must hold the keys of the menu's relabelling and these: the
+// level header and the timed reward look them up by key.
+const char* const otherRequiredUiKeys[] = {"key_skip", "key_click_to_claim_text"};
 
 std::shared_ptr<JsonDocument> ReadJson(const fs::path& file)
 {
@@ -121,13 +119,29 @@ DataErrors CheckGameData(const fs::path& assets)
         auto items = ui ? ArrayMember(ui->Root(), "items") : std::nullopt;
         if (!items)
             continue;
-        std::set<std::string> keys;
-        for (std::size_t i = 0; i < items->Size(); ++i)
-            if (auto key = items->At(i).Member("key"); key && key->IsString())
-                keys.insert(key->AsString());
-        for (const char* key : requiredUiKeys)
-            if (!keys.contains(key))
-                errors.push_back({it->path().string(), "/items", std::string("no item with the key \"") + key + "\""});
+        std::vector<std::string> keys;
+        for (std::size_t i = 0; i < items->Size(); ++i) {
+            auto key = items->At(i).Member("key");
+            keys.push_back(key && key->IsString() ? key->AsString() : std::string());
+        }
+        std::set<std::string> required(std::begin(otherRequiredUiKeys), std::end(otherRequiredUiKeys));
+        for (const MainMenuRow& row : MainMenuRows())
+            required.insert(row.key);
+        for (const std::string& key : required)
+            if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                errors.push_back({it->path().string(), "/items", "no item with the key \"" + key + "\""});
+        // The menu takes the first item whose key contains a row's key, so a
+        // longer key that contains it must come after the row's own item.
+        std::set<std::string> reported;
+        for (const MainMenuRow& row : MainMenuRows()) {
+            auto first = std::find_if(
+                keys.begin(), keys.end(), [&](const std::string& key) { return key.find(row.key) != std::string::npos; });
+            if (row.match != KeyMatch::Containing || first == keys.end() || *first == row.key || !reported.insert(row.key).second)
+                continue;
+            errors.push_back({it->path().string(), "/items/" + std::to_string(first - keys.begin()),
+                "\"" + *first + "\" stands before \"" + row.key + "\", so the menu's label for \"" + row.key
+                    + "\" would show its text; move \"" + row.key + "\" above it"});
+        }
     }
     return errors;
 }

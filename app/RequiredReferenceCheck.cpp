@@ -13,6 +13,9 @@ void CheckComponent(const std::string& file, const Component& component, const C
     if (!type)
         return;
     for (auto& required : type->requiredReferences) {
+        // The loader looked at the fixed place and said what it missed there.
+        if (!required.place.path.empty())
+            continue;
         std::string where = file + " at " + ObjectPath(component.Object());
         std::string what = type->name + "." + required.setting;
         std::vector<const SceneObject*> objects = required.references(component);

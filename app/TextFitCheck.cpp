@@ -11,6 +11,7 @@
 #include "core/LocalizedText.h"
 #include "level/LastLevelText.h"
 #include "level/LevelMenu.h"
+#include "menu/MainMenuLabels.h"
 #include "menu/MenuManager.h"
 #include "platform/InputField.h"
 #include "platform/ObjectPath.h"
@@ -27,74 +28,12 @@ struct Source {
     friend auto operator<=>(const Source&, const Source&) = default;
 };
 
-// A label filled by code: where it is, below the object that owns the path, and what fills it.
-struct Route {
-    const char* path;
-    std::vector<int> children;  // then down by child index, as the code does
-    Lookup lookup;
-    const char* key;
-};
-
-// LevelMenu: its header and popups, relative to its own object.
-const Route levelMenuRoutes[] = {
-    {"HeaderMenu/SkipButton/Text", {}, Lookup::KeyEquals, "key_skip"},
-    {"HintPanel/PopUp/Title", {}, Lookup::Question, "hint_1"},
-    {"HintPanel/PopUp/Title", {}, Lookup::Question, "hint_2"},
-    {"LevelComplete/PopUp/Title", {}, Lookup::Question, "punch_line"},
-};
-// LevelMenu: the question, from the scene root.
-const Route levelQuestionRoute{"CanvasLevel/QuestionText", {}, Lookup::Question, "question"};
-
-// MenuManager's relabelling, from the scene root, in its order.
-const Route menuRoutes[] = {
-    {"Canvas/MainMenu/TimeRewardTimer/TimerText", {}, Lookup::KeyContaining, "key_click_to_claim_text"},
-    {"Canvas/MainMenu/DailyRewardTimer/Title", {}, Lookup::KeyContaining, "key_daily_reward"},
-    {"Canvas/MainMenu/PlayButton/Text", {}, Lookup::KeyContaining, "key_play"},
-    {"Canvas/MainMenu/CharactersButton/Text", {}, Lookup::KeyContaining, "key_sidekick"},
-    {"Canvas/MainMenu/OptionsButton/Text", {}, Lookup::KeyContaining, "key_options"},
-    {"Canvas/MainMenu/MoreAppsButton/Text", {}, Lookup::KeyContaining, "key_moreapps"},
-    {"Canvas/MainMenu/RateUsButton/Text", {}, Lookup::KeyContaining, "key_rateus"},
-    {"Canvas/LevelSelectMenu/PopUp/PlayLevelButton/Text", {}, Lookup::KeyContaining, "key_play"},
-    {"Canvas/OptionsMenu/PopUp/Title", {}, Lookup::KeyContaining, "key_options"},
-    {"Canvas/OptionsMenu/PopUp/Language/Text", {}, Lookup::KeyContaining, "key_languages"},
-    {"Canvas/OptionsMenu/PopUp/MusicButton/Text", {}, Lookup::KeyContaining, "key_music"},
-    {"Canvas/OptionsMenu/PopUp/SoundButton/Text", {}, Lookup::KeyContaining, "key_sound"},
-    {"Canvas/OptionsMenu/PopUp/VibrationButton/Text", {}, Lookup::KeyContaining, "key_vibration"},
-    {"Canvas/OptionsMenu/PopUp/ReportAProblemButton/Text", {}, Lookup::KeyContaining, "key_report_problem"},
-    {"Canvas/OptionsMenu/PopUp/SubmitTrickButton/Text", {}, Lookup::KeyContaining, "key_submit_trick"},
-    {"Canvas/OptionsMenu/PopUp/PrivacyPolicyButton/Text", {}, Lookup::KeyContaining, "key_privacy_policy"},
-    {"Canvas/LanguageMenu/PopUp/Title", {}, Lookup::KeyContaining, "key_languages"},
-    {"Canvas/LifeMaximumPopUp/PopUp", {0}, Lookup::KeyContaining, "key_max_brain_text"},
-    {"Canvas/LifeMaximumPopUp/PopUp", {1, 0}, Lookup::KeyContaining, "key_ok"},
-    {"Canvas/LifeWarningPopUp/PopUp", {0}, Lookup::KeyContaining, "key_no_brain_text"},
-    {"Canvas/LifeWarningPopUp/PopUp", {1, 0}, Lookup::KeyContaining, "key_ok"},
-    {"Canvas/ExitPopUp/PopUp", {0}, Lookup::KeyContaining, "key_exit_text"},
-    {"Canvas/ExitPopUp/PopUp", {1, 0}, Lookup::KeyContaining, "key_yes"},
-    {"Canvas/ExitPopUp/PopUp", {2, 0}, Lookup::KeyContaining, "key_no"},
-    {"Canvas/DailyRewardPopUp/PopUp", {0, 0, 0}, Lookup::KeyContaining, "key_daily_reward"},
-    {"Canvas/DailyRewardPopUp/PopUp", {2, 0}, Lookup::KeyContaining, "key_claim"},
-};
-// Every day cell of the daily reward dialog (children 1 to 7 of its child 0) gets this on its child 0.
-const Route menuDayRoute{"Canvas/DailyRewardPopUp/PopUp", {0}, Lookup::KeyContaining, "key_day"};
-
-SceneObject* Below(SceneObject* object, const std::vector<int>& children)
+std::string ChildList(const std::vector<std::size_t>& children)
 {
-    for (int index : children) {
-        if (!object || index < 0 || static_cast<std::size_t>(index) >= object->ChildCount())
-            return nullptr;
-        object = object->Child(static_cast<std::size_t>(index));
-    }
-    return object;
-}
-
-SceneObject* FromRoots(const std::vector<std::unique_ptr<SceneObject>>& roots, std::string_view path)
-{
-    std::string_view first = path.substr(0, path.find('/'));
-    std::string_view rest = first.size() < path.size() ? path.substr(first.size() + 1) : std::string_view{};
-    for (auto& root : roots)
-        if (root->Name() == first)
-            return rest.empty() ? root.get() : root->Find(rest);
-    return nullptr;
+    std::string list;
+    for (std::size_t index : children)
+        list += (list.empty() ? "" : ", ") + std::to_string(index);
+    return list;
 }
 
 template<typename Visit>
@@ -212,9 +151,9 @@ DataErrors TextFitCheck::Check(const fs::path& assets, const std::string& file, 
 {
     DataErrors errors;
     std::map<const SceneObject*, std::set<Source>> sources;
-    auto route = [&](SceneObject* from, const Route& what) {
-        if (SceneObject* at = Below(from, what.children))
-            sources[at].insert({what.lookup, what.key});
+    auto fill = [&](const TextLabel* label, Source source) {
+        if (label)
+            sources[&label->Object()].insert(std::move(source));
     };
     for (auto& root : roots)
         WalkAll(*root, [&](SceneObject& object) {
@@ -223,20 +162,23 @@ DataErrors TextFitCheck::Check(const fs::path& assets, const std::string& file, 
             // The text the label shows on the last level must fit as well.
             if (auto* last = object.GetComponent<LastLevelText>())
                 sources[&object].insert({Lookup::KeyEquals, last->lastLevelKey});
-            if (object.GetComponent<LevelMenu>()) {
-                for (auto& what : levelMenuRoutes)
-                    route(object.Find(what.path), what);
-                route(FromRoots(roots, levelQuestionRoute.path), levelQuestionRoute);
+            if (auto* level = object.GetComponent<LevelMenu>()) {
+                fill(level->skipButtonText, {Lookup::KeyEquals, "key_skip"});
+                fill(level->hintText, {Lookup::Question, "hint_1"});
+                fill(level->hintText, {Lookup::Question, "hint_2"});
+                fill(level->punchLineText, {Lookup::Question, "punch_line"});
+                fill(level->questionText, {Lookup::Question, "question"});
             }
-            if (auto* menu = object.GetComponent<MenuManager>()) {
-                for (auto& what : menuRoutes)
-                    route(FromRoots(roots, what.path), what);
-                if (SceneObject* days = Below(FromRoots(roots, menuDayRoute.path), menuDayRoute.children))
-                    for (std::size_t day = 1; day <= 7 && day < days->ChildCount(); ++day)
-                        route(days->Child(day), {"", {0}, menuDayRoute.lookup, menuDayRoute.key});
-                if (menu->newLevelsSoonHolder)
-                    route(menu->newLevelsSoonHolder, {"", {0}, Lookup::KeyEquals, "key_new_levels_coming_soon"});
-            }
+            if (auto* menu = object.GetComponent<MenuManager>())
+                for (const MainMenuLabel& each : MainMenuLabels(*menu)) {
+                    const MainMenuRow& row = *each.row;
+                    fill(each.label, {row.match == KeyMatch::Equal ? Lookup::KeyEquals : Lookup::KeyContaining, row.key});
+                    // A row whose object is missing is the scene loader's to report.
+                    if (each.from && !each.label)
+                        errors.push_back({file, "",
+                            "MenuManager's label for \"" + std::string(row.key) + "\" is missing below \""
+                                + ObjectPath(*each.from) + "\" (children " + ChildList(row.children) + ")"});
+                }
         });
 
     int level = LevelNumber(sceneName);

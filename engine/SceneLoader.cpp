@@ -6,6 +6,7 @@
 #include "engine/ResourceStore.h"
 #include "engine/World.h"
 #include "platform/ComponentTypes.h"
+#include "platform/ObjectPath.h"
 
 namespace {
 constexpr int maximumIncludeDepth = 8;
@@ -30,6 +31,9 @@ struct Builder {
     SceneLoadResult& result;
     std::vector<PendingComponent> pending;
     std::vector<std::string> includeStack;
+    // The scene's own file, named beside errors in the files it includes.
+    std::string sceneFile;
+    bool includedPart = false;
 
     void Fail(const std::string& file, const JsonView& where, std::string message)
     {
@@ -213,7 +217,51 @@ struct Builder {
                     context.Fail(value, "unknown setting \"" + member + "\" of " + item.type->name);
                 }
             }
+            for (auto& required : item.type->requiredReferences)
+                if (!required.place.path.empty() && !item.spec.Member(required.setting))
+                    FindAtFixedPlace(item, required, context);
         }
+    }
+
+    void FindAtFixedPlace(const PendingComponent& item, const RequiredReference& required, SceneReadContext& context)
+    {
+        const FixedPlace& place = required.place;
+        bool fromTheRoot = !place.path.starts_with("./");
+        if (includedPart && fromTheRoot && context.File() == sceneFile)
+            return;
+        auto warn = [&](const std::string& message) {
+            // Below its own object a part is the same in every scene; from the root it depends on the scene.
+            std::string scene = !fromTheRoot || sceneFile == context.File() ? "" : " (in " + sceneFile + ")";
+            if (context.warnings)
+                context.warnings->push_back(
+                    {context.File(), item.spec.Pointer(), item.type->name + "." + required.setting + ": " + message + scene});
+        };
+        SceneObject* object = context.FindObject(place.path);
+        if (!object) {
+            warn("no object at \"" + place.path + "\"");
+            return;
+        }
+        for (std::size_t index : place.down) {
+            if (index >= object->ChildCount()) {
+                warn("\"" + ObjectPath(*object) + "\" has no child " + std::to_string(index));
+                return;
+            }
+            object = object->Child(index);
+        }
+        std::vector<SceneObject*> objects;
+        if (!place.children)
+            objects.push_back(object);
+        for (std::size_t index = place.first; place.children && index <= place.last; ++index) {
+            if (index < object->ChildCount())
+                objects.push_back(object->Child(index));
+            else
+                warn("\"" + ObjectPath(*object) + "\" has no child " + std::to_string(index));
+        }
+        if (required.carriesKind)
+            for (SceneObject* each : objects)
+                if (!required.carriesKind(*each))
+                    warn("the object at \"" + ObjectPath(*each) + "\" has no " + types.NameOf(required.kind));
+        required.assign(*item.component, objects);
     }
 
     // One entry of an event's list: {"target": path, "component": type,
@@ -495,13 +543,14 @@ SceneLoadResult SceneLoader::LoadScene(const std::string& sceneName)
     return LoadFile("Scenes/" + sceneName);
 }
 
-SceneLoadResult SceneLoader::LoadFile(const std::string& resourceName)
+SceneLoadResult SceneLoader::LoadFile(const std::string& resourceName, Whole whole)
 {
     SceneLoadResult result;
-    Builder builder{world_, resources_, types_, result, {}, {resourceName}};
+    Builder builder{world_, resources_, types_, result, {}, {resourceName}, {}, whole == Whole::IncludedPart};
     auto document = builder.Open(resourceName, resourceName, nullptr);
     if (!document)
         return result;
+    builder.sceneFile = document->FileName();
     auto objects = document->Root().Member("objects");
     if (!objects) {
         result.errors.push_back({document->FileName(), "", "missing member \"objects\""});

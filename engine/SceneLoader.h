@@ -23,7 +23,9 @@ struct SceneLoadResult {
     std::vector<std::unique_ptr<SceneObject>> roots;
     // Anything wrong with the data; the scene is not used when there is one.
     DataErrors errors;
-    // Resources that are missing: the scene still loads, with placeholders.
+    // Resources that are missing, and references a component's code finds
+    // at a fixed place that is not there: the scene still loads, with
+    // placeholders and without those references.
     DataErrors warnings;
 };
 
@@ -37,8 +39,11 @@ public:
     }
 
     SceneLoadResult LoadScene(const std::string& sceneName);
-    // The same, from a file's resource name ("Scenes/Main").
-    SceneLoadResult LoadFile(const std::string& resourceName);
+    // The same, from a file's resource name ("Scenes/Main"). A file that
+    // other scenes include, loaded on its own, is no whole scene: what its
+    // components find from the scene root is judged where it is included.
+    enum class Whole { Scene, IncludedPart };
+    SceneLoadResult LoadFile(const std::string& resourceName, Whole whole = Whole::Scene);
 
 private:
     World& world_;

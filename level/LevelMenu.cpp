@@ -34,48 +34,11 @@ void Play(Animator* animator, const char* state)
 }
 }
 
-template<typename T>
-T* LevelMenu::FindOnPath(const char* path, From from)
-{
-    SceneObject* object = from == From::SceneRoot ? Scenes::Find(path) : Object().Find(path);
-    T* found = object ? object->GetComponent<T>() : nullptr;
-    // Bad level data is reported, never a crash: the flow skips what is missing.
-    if (!found)
-        Log::Error(std::string("LevelMenu in \"") + Scenes::ActiveName() + "\": nothing usable at \"" + path + "\"");
-    return found;
-}
-
 void LevelMenu::Created()
 {
     globalVariables = Scenes::FindFirst<GlobalVariables>();
     audioManager = Scenes::FindFirst<AudioManager>();
-    exitPopUp = FindOnPath<PanelGroup>("ExitPopUp");
-    watchVideoHintPopUp = FindOnPath<PanelGroup>("WatchVideoHintPopUp");
-    watchVideoLifePopUp = FindOnPath<PanelGroup>("WatchVideoLifePopUp");
-    noMoreLivesPopUp = FindOnPath<PanelGroup>("NoMoreLivesPopUp");
-    levelComplete = FindOnPath<PanelGroup>("LevelComplete");
-    levelSkipped = FindOnPath<PanelGroup>("LevelSkipped");
-    hintPanel = FindOnPath<PanelGroup>("HintPanel");
-    skipQuestionPopUp = FindOnPath<PanelGroup>("SkipQuestionPopUp");
-    rateUsPopUp = FindOnPath<PanelGroup>("RateUsPopUp");
-    levelNumberText = FindOnPath<TextLabel>("HeaderMenu/LevemNumberHolder/Number");
-    questionText = FindOnPath<TextLabel>("CanvasLevel/QuestionText", From::SceneRoot);
-    hintText = FindOnPath<TextLabel>("HintPanel/PopUp/Title");
-    hintNumberText = FindOnPath<TextLabel>("HintPanel/PopUp/HintNumber/Text");
-    punchLineText = FindOnPath<TextLabel>("LevelComplete/PopUp/Title");
-    nextHintButton = FindOnPath<Button>("HintPanel/PopUp/NextHintButton");
-    previousHintButton = FindOnPath<Button>("HintPanel/PopUp/PreviousHintButton");
-    hintHolderAnimation = FindOnPath<Animator>("HeaderMenu/HintHolder");
-    hintIcon = FindOnPath<Image>("HeaderMenu/HintHolder/Icon");
-    lifeIcon = FindOnPath<Image>("HeaderMenu/LifeHolder/IconColored");
-    hintAmountText = FindOnPath<TextLabel>("HeaderMenu/HintHolder/Text");
-    lifeAmountText = FindOnPath<TextLabel>("HeaderMenu/LifeHolder/Text");
-    skipButtonText = FindOnPath<TextLabel>("HeaderMenu/SkipButton/Text");
-    winPanelAnimation = FindOnPath<Animator>("WinPanel/AnimationHolder");
-    hintCharacter = FindOnPath<Image>("HintPanel/Character");
-    levelCompleteCharacter = FindOnPath<Image>("LevelComplete/Character");
-    levelSkippedCharacter = FindOnPath<Image>("LevelSkipped/Character");
-
+    // The scene loader has bound the popups, labels, buttons and animators by their paths.
     if (LocalizationManager* texts = LocalizationManager::Instance()) {
         // With no "key_skip" item the label keeps the text the scene gave it.
         if (auto skip = texts->FirstItemWithKey("key_skip"))

@@ -23,6 +23,8 @@ class LevelMenu
 public:
     GlobalVariables* globalVariables = nullptr;
     AudioManager* audioManager = nullptr;
+    // The scene loader binds the popups, labels, buttons and animators at
+    // the paths the type's registration gives (level/LevelTypes.cpp).
     PanelGroup* exitPopUp = nullptr;
     PanelGroup* watchVideoHintPopUp = nullptr;
     PanelGroup* watchVideoLifePopUp = nullptr;
@@ -93,10 +95,6 @@ private:
     void SetLevelTexts();
     void ShowHint(int number);
     void AdvanceAndSave();
-    // Paths are below the level screen's own object unless the scene root is said.
-    enum class From { Menu, SceneRoot };
-    template<typename T>
-    T* FindOnPath(const char* path, From from = From::Menu);
 
     // A completed or skipped sequence has started in this level scene.
     bool finished_ = false;

@@ -5,6 +5,7 @@
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
+#include "menu/MainMenuLabels.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -18,40 +19,11 @@
 namespace {
 constexpr const char* characterButtons = "Canvas/CharactersMenu/PopUp/ScrollArea/SelectCharactersContainer/CharactersContainer/";
 
-template<typename T>
-T* Bound(const char* path)
-{
-    SceneObject* object = Scenes::Find(path);
-    T* found = object ? object->GetComponent<T>() : nullptr;
-    if (!found)
-        Log::Error(std::string("MenuManager: nothing usable at \"") + path + "\"");
-    return found;
-}
-
-SceneObject* BoundObject(const char* path)
-{
-    SceneObject* object = Scenes::Find(path);
-    if (!object)
-        Log::Error(std::string("MenuManager: no object at \"") + path + "\"");
-    return object;
-}
-
 // A language button's flag holds the holder of its marks: the second mark
 // is the one that says "chosen".
 SceneObject* IndicatorHolderOf(SceneObject& languageButton)
 {
     return languageButton.Child(0) ? languageButton.Child(0)->Child(0) : nullptr;
-}
-
-// A label reached by child indexes below an object; none when the path breaks.
-TextLabel* LabelBelow(SceneObject* object, std::initializer_list<std::size_t> children)
-{
-    for (std::size_t index : children) {
-        if (!object)
-            return nullptr;
-        object = object->Child(index);
-    }
-    return object ? object->GetComponent<TextLabel>() : nullptr;
 }
 
 void SetText(TextLabel* label, const std::optional<std::string>& text)
@@ -81,54 +53,9 @@ const char* CharacterButtonPath(const std::string& storedName)
     return nullptr;
 }
 
-void MenuManager::BindScenePaths()
-{
-    timeRewardTimerText = Bound<TextLabel>("Canvas/MainMenu/TimeRewardTimer/TimerText");
-    dailyRewardTimerText = Bound<TextLabel>("Canvas/MainMenu/DailyRewardTimer/Title");
-    playButtonText = Bound<TextLabel>("Canvas/MainMenu/PlayButton/Text");
-    sidekickButtonText = Bound<TextLabel>("Canvas/MainMenu/CharactersButton/Text");
-    optionsButtonText = Bound<TextLabel>("Canvas/MainMenu/OptionsButton/Text");
-    moreAppsButtonText = Bound<TextLabel>("Canvas/MainMenu/MoreAppsButton/Text");
-    rateUsButtonText = Bound<TextLabel>("Canvas/MainMenu/RateUsButton/Text");
-    playLevelButtonText = Bound<TextLabel>("Canvas/LevelSelectMenu/PopUp/PlayLevelButton/Text");
-    optionsTitle = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/Title");
-    languagesButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/Language/Text");
-    musicButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/MusicButton/Text");
-    soundButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/SoundButton/Text");
-    vibrationButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/VibrationButton/Text");
-    reportAProblemButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/ReportAProblemButton/Text");
-    submitYourTrickButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/SubmitTrickButton/Text");
-    privacyPolicyButtonText = Bound<TextLabel>("Canvas/OptionsMenu/PopUp/PrivacyPolicyButton/Text");
-    languagesTitle = Bound<TextLabel>("Canvas/LanguageMenu/PopUp/Title");
-    languagesBackButton = BoundObject("Canvas/LanguageMenu/PopUp/BackButton");
-    if (SceneObject* popup = BoundObject("Canvas/LanguageMenu/PopUp"))
-        for (std::size_t i = 3; i <= 9; ++i)
-            if (SceneObject* button = popup->Child(i))
-                languageButtons.push_back(button);
-    blackOverlay = Bound<Image>("Canvas/MainMenu/BlackOverlay");
-    exitPopUp = Bound<PanelGroup>("Canvas/ExitPopUp");
-    watchVideoHintPopUp = Bound<PanelGroup>("Canvas/WatchVideoHintPopUp");
-    watchVideoLifePopUp = Bound<PanelGroup>("Canvas/WatchVideoLifePopUp");
-    lifeWarningPopUp = Bound<PanelGroup>("Canvas/LifeWarningPopUp");
-    lifeMaximumPopupDialog = BoundObject("Canvas/LifeMaximumPopUp/PopUp");
-    lifeMaximumPopUp = Bound<PanelGroup>("Canvas/LifeMaximumPopUp");
-    lifeWarningPopupDialog = BoundObject("Canvas/LifeWarningPopUp/PopUp");
-    exitPopupDialog = BoundObject("Canvas/ExitPopUp/PopUp");
-    dailyRewardPopup = BoundObject("Canvas/DailyRewardPopUp/PopUp/");
-    if (SceneObject* days = dailyRewardPopup ? dailyRewardPopup->Child(0) : nullptr)
-        for (std::size_t i = 1; i <= 7; ++i)
-            if (SceneObject* day = days->Child(i))
-                dailyRewardDays.push_back(day);
-    levelSelectNextButton = Bound<Button>("Canvas/LevelSelectMenu/PopUp/NextButton");
-    levelSelectPreviousButton = Bound<Button>("Canvas/LevelSelectMenu/PopUp/PreviousButton");
-    currentLevelText = Bound<TextLabel>("Canvas/LevelSelectMenu/PopUp/CurrentLevel");
-    hintAmountValueText = Bound<TextLabel>("Canvas/LevelSelectMenu/PopUp/HintHolder/NotificationBadge/Value");
-    levelSelectCharacter = Bound<Image>("Canvas/LevelSelectMenu/PopUp/Character");
-}
-
 void MenuManager::Created()
 {
-    BindScenePaths();
+    // The scene loader has bound the labels, panels, buttons and lists by their paths.
     SetActiveLanguageButtonIndicator(Settings().GetString("language", "en"));
     globalVariables = Scenes::FindFirst<GlobalVariables>();
     audioManager = Scenes::FindFirst<AudioManager>();
@@ -152,37 +79,11 @@ void MenuManager::SetMainMenuText()
     LocalizationManager* texts = LocalizationManager::Instance();
     if (!texts)
         return;
-    auto containing = [&](const char* key) { return texts->FirstItemContainingKey(key); };
-    SetText(timeRewardTimerText, containing("key_click_to_claim_text"));
-    SetText(dailyRewardTimerText, containing("key_daily_reward"));
-    SetText(playButtonText, containing("key_play"));
-    SetText(sidekickButtonText, containing("key_sidekick"));
-    SetText(optionsButtonText, containing("key_options"));
-    SetText(moreAppsButtonText, containing("key_moreapps"));
-    SetText(rateUsButtonText, containing("key_rateus"));
-    SetText(playLevelButtonText, containing("key_play"));
-    SetText(optionsTitle, containing("key_options"));
-    SetText(languagesButtonText, containing("key_languages"));
-    SetText(musicButtonText, containing("key_music"));
-    SetText(soundButtonText, containing("key_sound"));
-    SetText(vibrationButtonText, containing("key_vibration"));
-    SetText(reportAProblemButtonText, containing("key_report_problem"));
-    SetText(submitYourTrickButtonText, containing("key_submit_trick"));
-    SetText(privacyPolicyButtonText, containing("key_privacy_policy"));
-    SetText(languagesTitle, containing("key_languages"));
-    SetText(LabelBelow(lifeMaximumPopupDialog, {0}), containing("key_max_brain_text"));
-    SetText(LabelBelow(lifeMaximumPopupDialog, {1, 0}), containing("key_ok"));
-    SetText(LabelBelow(lifeWarningPopupDialog, {0}), containing("key_no_brain_text"));
-    SetText(LabelBelow(lifeWarningPopupDialog, {1, 0}), containing("key_ok"));
-    SetText(LabelBelow(exitPopupDialog, {0}), containing("key_exit_text"));
-    SetText(LabelBelow(exitPopupDialog, {1, 0}), containing("key_yes"));
-    SetText(LabelBelow(exitPopupDialog, {2, 0}), containing("key_no"));
-    for (SceneObject* day : dailyRewardDays) {
-        SetText(LabelBelow(dailyRewardPopup, {0, 0, 0}), containing("key_daily_reward"));
-        SetText(LabelBelow(day, {0}), containing("key_day"));
-        SetText(LabelBelow(dailyRewardPopup, {2, 0}), containing("key_claim"));
+    for (const MainMenuLabel& each : MainMenuLabels(*this)) {
+        const MainMenuRow& row = *each.row;
+        SetText(
+            each.label, row.match == KeyMatch::Equal ? texts->FirstItemWithKey(row.key) : texts->FirstItemContainingKey(row.key));
     }
-    SetText(LabelBelow(newLevelsSoonHolder, {0}), texts->FirstItemWithKey("key_new_levels_coming_soon"));
 }
 
 void MenuManager::OpenPanelGroup(PanelGroup* panel)

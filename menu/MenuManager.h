@@ -27,6 +27,8 @@ public:
     std::vector<SceneObject*> characterBlackOverlays;
     GlobalVariables* globalVariables = nullptr;
     AudioManager* audioManager = nullptr;
+    // From here on, but for languageMenu, the scene loader binds each at
+    // the path the type's registration gives (menu/MenuTypes.cpp).
     Image* blackOverlay = nullptr;
     TextLabel* timeRewardTimerText = nullptr;
     TextLabel* dailyRewardTimerText = nullptr;
@@ -111,7 +113,6 @@ public:
     void ShowVideoRewarded(VideoReward reward) override;
 
 private:
-    void BindScenePaths();
     void OneTimeSocialHint(const char* storedKey);
     void SetIconFromFlag(const char* path, bool on);
     void ToggleAudioSetting(void (AudioManager::*apply)(bool), bool AudioManager::*flag, const char* iconPath);

@@ -122,7 +122,27 @@ struct SettingInfo {
     // For a setting that refers to objects or their components: the objects
     // it holds now, none when scene data left it out. Empty for other settings.
     std::function<std::vector<const SceneObject*>(const Component&)> references;
+    // For the same settings: makes it refer to these objects (for a
+    // component setting, to their components of its type).
+    std::function<void(Component&, const std::vector<SceneObject*>&)> assign;
 };
+
+// Where a component's own code finds a reference that scene data leaves out:
+// an object by path (from the scene root, or "./" from the component's own
+// object), then down by child indexes; for a list, that object's children
+// `first` to `last`, in index order.
+struct FixedPlace {
+    std::string path;
+    std::vector<std::size_t> down;
+    bool children = false;
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+
+inline FixedPlace ChildrenOf(std::string path, std::size_t first, std::size_t last, std::vector<std::size_t> down = {})
+{
+    return {std::move(path), std::move(down), true, first, last};
+}
 
 // A reference the component cannot do without. `outwit check` reports a
 // scene that leaves it out, or points it at an object that lacks `kind`,
@@ -133,6 +153,13 @@ struct RequiredReference {
     std::function<std::vector<const SceneObject*>(const Component&)> references;
     // Whether an object carries `kind`; empty when any object will do.
     std::function<bool(const SceneObject&)> carriesKind;
+    // Where the component finds it when scene data leaves the setting out;
+    // no path when scene data must set it. The scene loader looks there once
+    // every object exists, and warns, naming the file and the component, of
+    // what it does not find, so that `outwit check` refuses the scene and
+    // the game logs it and plays on without that part.
+    FixedPlace place;
+    std::function<void(Component&, const std::vector<SceneObject*>&)> assign;
 };
 
 struct EventInfo {
@@ -189,6 +216,23 @@ template<typename E>
 struct ReferenceList<std::vector<E>> : std::bool_constant<isReference<E>> {
 };
 
+inline void AssignReference(SceneObject*& field, SceneObject* object) { field = object; }
+template<typename T>
+requires std::is_base_of_v<Component, T>
+void AssignReference(T*& field, SceneObject* object) { field = object ? object->GetComponent<T>() : nullptr; }
+
+template<typename M>
+void AssignReferences(M& field, const std::vector<SceneObject*>& objects)
+{
+    if constexpr (ReferenceList<M>::value) {
+        field.clear();
+        for (SceneObject* object : objects)
+            AssignReference(field.emplace_back(), object);
+    } else {
+        AssignReference(field, objects.empty() ? nullptr : objects.front());
+    }
+}
+
 template<typename M>
 std::vector<const SceneObject*> ReferencedObjects(const M& value)
 {
@@ -236,10 +280,14 @@ public:
         info.read = [member](Component& component, const JsonView& json, ReadContext& context) {
             ReadValue(json, static_cast<C&>(component).*member, context);
         };
-        if constexpr (detail::isReference<M> || detail::ReferenceList<M>::value)
+        if constexpr (detail::isReference<M> || detail::ReferenceList<M>::value) {
             info.references = [member](const Component& component) {
                 return detail::ReferencedObjects(static_cast<const C&>(component).*member);
             };
+            info.assign = [member](Component& component, const std::vector<SceneObject*>& objects) {
+                detail::AssignReferences(static_cast<C&>(component).*member, objects);
+            };
+        }
         type_.settings.push_back(std::move(info));
         return *this;
     }
@@ -264,6 +312,28 @@ public:
             required.carriesKind = [](const SceneObject& object) { return object.GetComponent<Kind>() != nullptr; };
         type_.requiredReferences.push_back(std::move(required));
         return *this;
+    }
+
+    // The same, for a reference the component's code finds at a fixed place
+    // in its scene unless scene data sets it.
+    template<typename Kind = SceneObject>
+    ComponentTypeBuilder& Requires(std::string setting, FixedPlace place)
+    {
+        std::size_t before = type_.requiredReferences.size();
+        Requires<Kind>(setting);
+        if (type_.requiredReferences.size() == before)
+            return *this;
+        RequiredReference& required = type_.requiredReferences.back();
+        required.place = std::move(place);
+        required.assign = type_.FindSetting(setting)->assign;
+        return *this;
+    }
+    template<typename Kind = SceneObject>
+    ComponentTypeBuilder& Requires(std::string setting, std::string path)
+    {
+        FixedPlace place;
+        place.path = std::move(path);
+        return Requires<Kind>(std::move(setting), std::move(place));
     }
 
     template<typename B, typename M>

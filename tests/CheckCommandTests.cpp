@@ -143,14 +143,19 @@ TEST(CheckCommand, EveryLocalizedTextThatCannotFitItsLabelIsAnErrorNamingSceneLa
         {"Scenes/Level1.json", "Level1", "CanvasMenu/HintPanel/PopUp/Title", "\"questions/0/hint_2\" in \"ru\""},
     };
     CheckReport report = CheckAssets(assets);
+    // The fixture's level screen has only the labels that matter here; the
+    // rest of its objects are missing, which is another check's business.
+    DataErrors unfit;
+    std::copy_if(report.errors.begin(), report.errors.end(), std::back_inserter(unfit),
+        [](const DataError& error) { return error.message.starts_with("in scene \""); });
     std::string listed;
-    for (auto& error : report.errors)
+    for (auto& error : unfit)
         listed += error.Describe() + "\n";
     // Two words that wrap between them, and every English text, fit.
-    EXPECT_EQ(report.errors.size(), std::size(expected)) << listed;
+    EXPECT_EQ(unfit.size(), std::size(expected)) << listed;
     for (auto& want : expected) {
         std::string prefix = std::string("in scene \"") + want.scene + "\", label \"" + want.label + "\": ";
-        bool found = std::any_of(report.errors.begin(), report.errors.end(), [&](const DataError& error) {
+        bool found = std::any_of(unfit.begin(), unfit.end(), [&](const DataError& error) {
             return error.file == (assets / want.file).string() && error.message.starts_with(prefix)
                 && error.message.find(want.what) != std::string::npos;
         });
@@ -166,9 +171,13 @@ TEST(CheckCommand, AddressesTheGameWouldRefuseAreErrorsAtTheirPlace)
         {"name": "Good", "components": [{"type": "LevelMenu", "storeAppDetailsAddress": "https://store.outwit.example/details?id="}]},
         {"name": "Bad", "components": [{"type": "LevelMenu", "storeAppDetailsAddress": "file:///etc/passwd?id="}]}]})";
     CheckReport report = CheckAssets(assets.Path());
-    ASSERT_EQ(report.errors.size(), 1u);
-    EXPECT_EQ(report.errors[0].pointer, "/objects/1/components/0/storeAppDetailsAddress");
-    EXPECT_NE(report.errors[0].message.find("would not be opened"), std::string::npos) << report.errors[0].Describe();
+    // Bare level screens lack their popups too; only the addresses count here.
+    DataErrors addresses;
+    std::copy_if(report.errors.begin(), report.errors.end(), std::back_inserter(addresses),
+        [](const DataError& error) { return error.pointer.ends_with("/storeAppDetailsAddress"); });
+    ASSERT_EQ(addresses.size(), 1u);
+    EXPECT_EQ(addresses[0].pointer, "/objects/1/components/0/storeAppDetailsAddress");
+    EXPECT_NE(addresses[0].message.find("would not be opened"), std::string::npos) << addresses[0].Describe();
 }
 
 TEST(CheckCommand, ADuplicatedMemberIsAnErrorInEveryDataFile)

@@ -27,8 +27,10 @@ TEST(GameDataCheck, FindsMissingLevelScenesQuestionsAndKeys)
     EXPECT_TRUE(Reported(errors, "Scenes/Splash.json", "/objects/0/components/0/numerOfLevels", "Level3.json"));
     EXPECT_TRUE(Reported(errors, "Questions/language_xx.json", "/questions", "2 question records for 3 levels"));
     EXPECT_TRUE(Reported(errors, "Ui/language_xx.json", "/items", "\"key_claim\""));
-    // The complete English files and the level that exists are not reported.
-    EXPECT_EQ(errors.size(), 4u);
+    // The menu takes the first item containing "key_no": the exit popup would say "out of brains".
+    EXPECT_TRUE(Reported(errors, "Ui/language_xx.json", "/items/16", "\"key_no_brain_text\" stands before \"key_no\""));
+    // The complete English files, whose "key_no" comes first, and the level that exists are not reported.
+    EXPECT_EQ(errors.size(), 5u);
 }
 
 TEST(GameDataCheck, TheShippedAssetsAreConsistent)

@@ -17,6 +17,7 @@
 #include "core/LocalizationManager.h"
 #include "engine/FileSettings.h"
 #include "engine/LocalAds.h"
+#include "menu/MainMenuLabels.h"
 #include "menu/MenuManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -149,54 +150,25 @@ TEST_F(MenuTest, TheSceneHoldsEveryPathTheMenuBindsAndRunsWithoutErrors)
 
 // --- relabelling -------------------------------------------------------
 
-namespace {
-struct LabelRow {
-    const char* path;
-    std::vector<std::size_t> children;
-    const char* key;
-};
-}
-
 TEST_F(MenuTest, EveryRowOfTheRelabellingReachesItsLabel)
 {
-    const std::vector<LabelRow> rows = {
-        {"Canvas/MainMenu/TimeRewardTimer/TimerText", {}, "key_click_to_claim_text"},
-        {"Canvas/MainMenu/DailyRewardTimer/Title", {}, "key_daily_reward"},
-        {"Canvas/MainMenu/PlayButton/Text", {}, "key_play"},
-        {"Canvas/MainMenu/CharactersButton/Text", {}, "key_sidekick"},
-        {"Canvas/MainMenu/OptionsButton/Text", {}, "key_options"},
-        {"Canvas/MainMenu/MoreAppsButton/Text", {}, "key_moreapps"},
-        {"Canvas/MainMenu/RateUsButton/Text", {}, "key_rateus"},
-        {"Canvas/LevelSelectMenu/PopUp/PlayLevelButton/Text", {}, "key_play"},
-        {"Canvas/OptionsMenu/PopUp/Title", {}, "key_options"},
-        {"Canvas/OptionsMenu/PopUp/Language/Text", {}, "key_languages"},
-        {"Canvas/OptionsMenu/PopUp/MusicButton/Text", {}, "key_music"},
-        {"Canvas/OptionsMenu/PopUp/SoundButton/Text", {}, "key_sound"},
-        {"Canvas/OptionsMenu/PopUp/VibrationButton/Text", {}, "key_vibration"},
-        {"Canvas/OptionsMenu/PopUp/ReportAProblemButton/Text", {}, "key_report_problem"},
-        {"Canvas/OptionsMenu/PopUp/SubmitTrickButton/Text", {}, "key_submit_trick"},
-        {"Canvas/OptionsMenu/PopUp/PrivacyPolicyButton/Text", {}, "key_privacy_policy"},
-        {"Canvas/LanguageMenu/PopUp/Title", {}, "key_languages"},
-        {"Canvas/LifeMaximumPopUp/PopUp", {0}, "key_max_brain_text"},
-        {"Canvas/LifeMaximumPopUp/PopUp", {1, 0}, "key_ok"},
-        {"Canvas/LifeWarningPopUp/PopUp", {0}, "key_no_brain_text"},
-        {"Canvas/LifeWarningPopUp/PopUp", {1, 0}, "key_ok"},
-        {"Canvas/ExitPopUp/PopUp", {0}, "key_exit_text"},
-        {"Canvas/ExitPopUp/PopUp", {1, 0}, "key_yes"},
-        {"Canvas/ExitPopUp/PopUp", {2, 0}, "key_no"},
-        {"Canvas/DailyRewardPopUp/PopUp", {0, 0, 0}, "key_daily_reward"},
-        {"Canvas/DailyRewardPopUp/PopUp", {0, 1, 0}, "key_day"},
-        {"Canvas/DailyRewardPopUp/PopUp", {0, 4, 0}, "key_day"},
-        {"Canvas/DailyRewardPopUp/PopUp", {0, 7, 0}, "key_day"},
-        {"Canvas/DailyRewardPopUp/PopUp", {2, 0}, "key_claim"},
-        {"Canvas/LevelSelectMenu/PopUp/NewLevelsSoon", {0}, "key_new_levels_coming_soon"},
-    };
     MenuManager& menu = Start();
     Relabel(menu, "marked");
-    for (auto& row : rows) {
-        SCOPED_TRACE(std::string(row.path) + " " + row.key);
-        EXPECT_EQ(game.TextOf(row.path, row.children), std::string("[") + row.key + "]");
+    std::vector<MainMenuLabel> labels = MainMenuLabels(menu);
+    // 28 rows; the daily dialog's three run once for each of its seven day cells.
+    EXPECT_EQ(MainMenuRows().size(), 28u);
+    EXPECT_EQ(labels.size(), 25u + 3 * 7);
+    for (const MainMenuLabel& each : labels) {
+        SCOPED_TRACE(each.row->key);
+        ASSERT_NE(each.label, nullptr);
+        EXPECT_EQ(each.label->text, std::string("[") + each.row->key + "]");
     }
+    // A few rows where the scene puts them, by path and child index.
+    EXPECT_EQ(game.TextOf("Canvas/MainMenu/CharactersButton/Text"), "[key_sidekick]");
+    EXPECT_EQ(game.TextOf("Canvas/LifeMaximumPopUp/PopUp", {1, 0}), "[key_ok]");
+    EXPECT_EQ(game.TextOf("Canvas/ExitPopUp/PopUp", {2, 0}), "[key_no]");
+    EXPECT_EQ(game.TextOf("Canvas/DailyRewardPopUp/PopUp", {0, 4, 0}), "[key_day]");
+    EXPECT_EQ(game.TextOf("Canvas/LevelSelectMenu/PopUp/NewLevelsSoon", {0}), "[key_new_levels_coming_soon]");
 }
 
 namespace {

@@ -1,13 +1,11 @@
 #!/usr/bin/env python3
 """Checks the UI localization files (assets/Localization/Ui/language_<suffix>.json).
 
-The main menu labels itself with FirstItemContainingKey (SetMainMenuText):
-the first item, in file order, whose key CONTAINS the looked-up key. So a longer key that
-contains a shorter one ("key_no_brain_text" contains "key_no") must come after it, or the
-shorter label would show the longer text. This script checks that rule for every key of the
-relabelling table, plus: valid JSON without \\u escapes, the expected shape, non-empty
-values, no duplicate keys, every required key present, and the same keys in the same order
-in all language files. It prints every problem it finds and exits 1 if there was any.
+Valid JSON without \\u escapes, the expected shape, non-empty values, no duplicate keys, the
+keys the scenes' texts ask for present, and the same keys in the same order in all language
+files. It prints every problem it finds and exits 1 if there was any. The keys of the main
+menu's relabelling, and the order its first-match lookup needs, are `outwit check`'s: it reads
+them from the menu's own table (menu/MainMenuLabels.cpp).
 
 Usage: tools/check_ui_keys.py [--dir DIR]   (DIR defaults to assets/Localization/Ui)
 """
@@ -18,16 +16,6 @@ from pathlib import Path
 
 LANGUAGES = ["en", "es", "fr", "de", "it", "pt", "ru"]
 
-# Keys of the relabelling table, looked up by containment.
-CONTAINMENT_KEYS = [
-    "key_click_to_claim_text", "key_daily_reward", "key_play", "key_sidekick", "key_options",
-    "key_moreapps", "key_rateus", "key_languages", "key_music", "key_sound", "key_vibration",
-    "key_report_problem", "key_submit_trick", "key_privacy_policy", "key_max_brain_text",
-    "key_ok", "key_no_brain_text", "key_exit_text", "key_yes", "key_no", "key_day", "key_claim",
-]
-# Keys looked up by equality (FirstItemWithKey): the level header and the last menu row.
-EQUALITY_KEYS = ["key_skip", "key_new_levels_coming_soon"]
-
 # Keys the menus and the level HUD use through LocalizedText (map lookup, exact key).
 HUD_AND_MENU_KEYS = [
     "key_level", "key_next", "key_home", "key_hint", "key_hints_title",
@@ -37,18 +25,10 @@ HUD_AND_MENU_KEYS = [
     "key_choose_sidekick", "key_choose_language", "key_get_life", "key_time_reward_title",
     "key_follow_us", "key_back", "key_loading", "key_close", "key_watch",
 ]
-REQUIRED_KEYS = CONTAINMENT_KEYS + EQUALITY_KEYS + HUD_AND_MENU_KEYS
+REQUIRED_KEYS = HUD_AND_MENU_KEYS
 
 
-def first_item_containing(items, text):
-    """The menu's FirstItemContainingKey, returning the matching item's key."""
-    for item in items:
-        if text in item["key"]:
-            return item["key"]
-    return None
-
-
-def check_file(path, errors, warnings):
+def check_file(path, errors):
     """Returns the file's key list, or None when the file cannot be read as a UI document."""
     name = path.name
     try:
@@ -89,19 +69,6 @@ def check_file(path, errors, warnings):
         if key not in seen:
             errors.append(f"{name}: missing required key {key!r}")
 
-    for key in CONTAINMENT_KEYS:
-        if key not in seen:
-            continue
-        found = first_item_containing(items, key)
-        if found != key:
-            errors.append(f"{name}: FirstItemContainingKey({key!r}) finds {found!r}, "
-                          f"which comes before {key!r}; move {key!r} above it")
-
-    # Not a bug for map lookups, but a trap if one of these keys is ever read by containment.
-    for later, key in enumerate(keys):
-        for earlier in keys[:later]:
-            if key in earlier and key not in CONTAINMENT_KEYS:
-                warnings.append(f"{name}: {key!r} is contained in the earlier key {earlier!r}")
     return keys
 
 
@@ -111,14 +78,14 @@ def main():
     parser.add_argument("--dir", type=Path, default=default_dir)
     arguments = parser.parse_args()
 
-    errors, warnings = [], []
+    errors = []
     key_lists = {}
     for language in LANGUAGES:
         path = arguments.dir / f"language_{language}.json"
         if not path.is_file():
             errors.append(f"{path}: missing")
             continue
-        keys = check_file(path, errors, warnings)
+        keys = check_file(path, errors)
         if keys is not None:
             key_lists[language] = keys
 
@@ -140,16 +107,13 @@ def main():
                 errors.append(f"language_{language}.json: key order differs from language_en.json "
                               f"at item {position} ({keys[position]!r} vs {reference[position]!r})")
 
-    for line in warnings:
-        print(f"warning: {line}")
     for line in errors:
         print(f"error: {line}")
     count = len(key_lists.get("en", []))
     if errors:
         print(f"check_ui_keys: {len(errors)} problem(s) found")
         return 1
-    print(f"check_ui_keys: {len(key_lists)} files, {count} keys each, containment rule holds "
-          f"for all {len(CONTAINMENT_KEYS)} relabelling keys")
+    print(f"check_ui_keys: {len(key_lists)} files, {count} keys each")
     return 0
 
 
