@@ -23,15 +23,24 @@ public:
         ScriptProblem result;
         std::exception_ptr error;
         // Who awaits this step; nobody (the driver) for the whole script.
-        std::coroutine_handle<> continuation = std::noop_coroutine();
+        std::coroutine_handle<> continuation;
+        // True while the step runs from inside its awaiter's co_await: when
+        // it ends there, the awaiter simply goes on. The steps hand control
+        // back by plain calls, not by transfer at the end of a call, which
+        // the browser build's WebAssembly cannot do; the stack still holds no
+        // more than the steps' nesting, however many steps end at once.
+        bool runningInline = false;
 
         FrameTask get_return_object() { return FrameTask(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct Resume {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept
+            void await_suspend(std::coroutine_handle<promise_type> done) noexcept
             {
-                return done.promise().continuation;
+                promise_type& promise = done.promise();
+                // The awaiter may end this step's frame: nothing here is touched after.
+                if (!promise.runningInline && promise.continuation)
+                    promise.continuation.resume();
             }
             void await_resume() noexcept { }
         };
@@ -59,10 +68,16 @@ public:
 
     // co_await step: runs it inside the awaiting step, frames and all.
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept
+    // Runs the step at once; the awaiting step stays suspended only if the
+    // step waits for a frame, and is resumed when it ends.
+    bool await_suspend(std::coroutine_handle<> awaiting) noexcept
     {
-        handle_.promise().continuation = awaiting;
-        return handle_;
+        promise_type& promise = handle_.promise();
+        promise.continuation = awaiting;
+        promise.runningInline = true;
+        handle_.resume();
+        promise.runningInline = false;
+        return !handle_.done();
     }
     ScriptProblem await_resume() { return TakeResult(); }
 
