@@ -460,6 +460,20 @@ TEST_F(PadTest, ExpectationsPassWhenTheGameAgrees)
     }
 }
 
+// Steps that end at once hand control straight back: a long run of them
+// between two frames needs no more stack than one, in the browser's small
+// stack too.
+TEST_F(PadTest, ALongRunOfStepsThatEndAtOnceNeedsNoMoreStackThanOne)
+{
+    std::string steps = R"({"tap": "Canvas/Target"})";
+    for (int i = 0; i < 30000; ++i)
+        steps += R"(, {"expect": {"scene": "Pad"}})";
+    steps += R"(, {"frames": 1}, {"expect": {"played": "Canvas/Target", "state": "Click"}})";
+    auto script = Script::FromText(R"({"steps": [)" + steps + "]}", "long.json");
+    ASSERT_TRUE(script.Errors().empty());
+    Expect(harness.Play(script));
+}
+
 TEST_F(PadTest, AStepThatCannotBeDoneOrAnExpectationThatFailsSaysWhereAndWhy)
 {
     struct Case {
