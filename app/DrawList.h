@@ -1,7 +1,7 @@
 // What is on the phone screen, in order, as a list: a walk of the scene with
 // no drawing library involved. Lists compare equal from frame to frame while
 // the screen does not change, so an unchanged screen need not be drawn again;
-// the renderer (app/Renderer.h) executes them.
+// the renderer (app/window/Renderer.h) executes them.
 #pragma once
 
 #include <memory>

@@ -7,8 +7,8 @@
 #include <SDL.h>
 
 #include "app/Harness.h"
-#include "app/Renderer.h"
-#include "app/Screenshot.h"
+#include "app/window/Renderer.h"
+#include "app/window/Screenshot.h"
 #include "engine/ResourceStore.h"
 #include "engine/World.h"
 

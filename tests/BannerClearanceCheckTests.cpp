@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/CheckCommand.h"
+#include "app/check/CheckCommand.h"
 #include "app/Harness.h"
 #include "tests/CaseName.h"
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/CheckCommand.h"
-#include "app/CommandLine.h"
+#include "app/check/CheckCommand.h"
+#include "app/command/CommandLine.h"
 #include "app/Harness.h"
 
 namespace fs = std::filesystem;

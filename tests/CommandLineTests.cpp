@@ -7,8 +7,8 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "app/CommandLine.h"
-#include "app/DesktopGame.h"
+#include "app/command/CommandLine.h"
+#include "app/desktop/DesktopGame.h"
 
 namespace {
 struct GoodCase {

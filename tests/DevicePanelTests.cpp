@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/AudioOutput.h"
-#include "app/DesktopGame.h"
-#include "app/DevicePanel.h"
-#include "app/Screenshot.h"
-#include "app/TextCache.h"
-#include "app/MicrophoneCapture.h"
+#include "app/window/AudioOutput.h"
+#include "app/desktop/DesktopGame.h"
+#include "app/window/DevicePanel.h"
+#include "app/window/Screenshot.h"
+#include "app/window/TextCache.h"
+#include "app/window/MicrophoneCapture.h"
 #include "engine/DeviceState.h"
 #include "engine/LocalSteps.h"
 #include "engine/MicrophoneSystem.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "app/GameDataCheck.h"
+#include "app/check/GameDataCheck.h"
 #include "app/Harness.h"
 
 namespace fs = std::filesystem;

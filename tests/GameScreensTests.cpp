@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "app/Harness.h"
-#include "app/Renderer.h"
-#include "app/Screenshot.h"
+#include "app/window/Renderer.h"
+#include "app/window/Screenshot.h"
 #include "ScreenPixels.h"
 #include "engine/ResourceStore.h"
 #include "platform/PanelGroup.h"

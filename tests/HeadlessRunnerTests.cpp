@@ -10,10 +10,10 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "app/CommandLine.h"
+#include "app/command/CommandLine.h"
 #include "app/Harness.h"
-#include "app/HeadlessRunner.h"
-#include "app/Screenshot.h"
+#include "app/headless/HeadlessRunner.h"
+#include "app/window/Screenshot.h"
 #include "engine/FileSettings.h"
 
 namespace fs = std::filesystem;

@@ -19,7 +19,7 @@
 #include "CaseName.h"
 #include "app/AnimationClips.h"
 #include "app/Harness.h"
-#include "app/Renderer.h"
+#include "app/window/Renderer.h"
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
 #include "engine/FileSettings.h"

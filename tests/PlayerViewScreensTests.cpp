@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/FontMetrics.h"
+#include "app/window/FontMetrics.h"
 #include "app/Harness.h"
-#include "app/Screenshot.h"
+#include "app/window/Screenshot.h"
 #include "app/TextFit.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"

@@ -13,10 +13,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/CommandLine.h"
+#include "app/command/CommandLine.h"
 #include "app/Harness.h"
-#include "app/HeadlessRunner.h"
-#include "app/Screenshot.h"
+#include "app/headless/HeadlessRunner.h"
+#include "app/window/Screenshot.h"
 #include "core/GlobalVariables.h"
 #include "engine/FileSettings.h"
 #include "level/LevelMenu.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/RendererChoice.h"
+#include "app/desktop/RendererChoice.h"
 
 namespace {
 class RendererChoiceTest : public testing::Test {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/Harness.h"
-#include "app/Screenshot.h"
+#include "app/window/Screenshot.h"
 
 inline const std::filesystem::path screenshotFolder = std::filesystem::path(OUTWIT_BINARY_DIR) / "screenshots";
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "app/Harness.h"
-#include "app/SettingsCommand.h"
+#include "app/command/SettingsCommand.h"
 #include "engine/FileSettings.h"
 
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 
 #include <SDL.h>
 
-#include "app/FontMetrics.h"
-#include "app/Renderer.h"
-#include "app/Screenshot.h"
+#include "app/window/FontMetrics.h"
+#include "app/window/Renderer.h"
+#include "app/window/Screenshot.h"
 #include "app/TextFit.h"
 #include "platform/TextLabel.h"
 #include "CaseName.h"

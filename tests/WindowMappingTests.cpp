@@ -3,7 +3,7 @@
 // and the pinch's second finger mirrors the first.
 #include <gtest/gtest.h>
 
-#include "app/DesktopGame.h"
+#include "app/desktop/DesktopGame.h"
 
 namespace {
 struct WindowCase {

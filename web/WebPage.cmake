@@ -1,4 +1,4 @@
-# The page: the browser driver linked with the game into outwit.js and
+# The page: the browser driver (app/web) linked with the game into outwit.js and
 # outwit.wasm, the assets and the fonts packed into outwit.data, and then
 # the site folder (web/package.py) that the server sends: those three, the
 # page and its script, the manifest, the icons and the offline worker, each
@@ -21,7 +21,8 @@ add_custom_command(
   COMMENT "The page's fonts, cut down to the game's characters")
 add_custom_target(outwit_web_fonts DEPENDS "${web_fonts}/DejaVuSans.ttf" "${web_fonts}/DejaVuSans-Bold.ttf")
 
-add_executable(outwit app/WebGame.cpp)
+file(GLOB page_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/app/web/*.cpp")
+add_executable(outwit ${page_sources})
 add_dependencies(outwit outwit_web_fonts)
 target_link_libraries(outwit PRIVATE outwit_window)
 set_target_properties(outwit PROPERTIES SUFFIX ".js")

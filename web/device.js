@@ -1,7 +1,7 @@
 // The phone around the game in a page: its sensors, battery, vibration,
 // going to the background, the microphone's permission, the keyboard, outside
 // links, and the profile kept in IndexedDB (or in memory where the browser
-// keeps nothing, which the player is told). The game (app/WebGame.cpp) polls
+// keeps nothing, which the player is told). The game (app/web/WebGame.cpp) polls
 // the readings once a frame and calls the functions here when it needs the
 // page; web/page.js, around it, shows what the player must read.
 // SDL's Web Audio code calls two helpers of a newer emscripten runtime than
