@@ -1,6 +1,7 @@
 // The phone around the game, as far as this machine can stand in for it:
 // battery, clock offset, culture, permissions, app notices waiting for the
-// next frame, and what the game asked of the system (addresses, vibration).
+// next frame, and what the game asked of the system (permissions, addresses,
+// vibration), queued for the driver of the platform to carry out.
 #pragma once
 
 #include <set>
@@ -30,9 +31,12 @@ public:
     // Every request the game made, in order, and those still waiting for the player.
     std::vector<std::string> requestedPermissions;
     std::set<std::string, std::less<>> pendingPermissions;
+    // Records the request and queues it for the driver (Requests), which may
+    // put it to the player.
     void RequestPermission(std::string_view permission)
     {
         requestedPermissions.emplace_back(permission);
+        Ask({Request::Kind::Permission, std::string(permission)});
         if (grantedPermissions.contains(permission))
             return;
         if (permissionAnswer == PermissionAnswer::AskThePlayer) {
@@ -54,10 +58,7 @@ public:
             refusedPermissions.emplace(permission);
         }
     }
-    // Openable addresses go to the system only when the driver allows it
-    // (the desktop game); headless runs only record them.
-    bool openAddressesForReal = false;
-    std::vector<std::string> openedAddresses;
+    // Every vibration of the run, for the device panel.
     int vibrations = 0;
     // Set when a script or test fixes the clock at a moment; from then on it
     // runs on with the world's real time. Otherwise the system clock.
@@ -80,6 +81,18 @@ public:
     void QueueFocus(bool focused) { notices_.push_back({Notice::Kind::Focus, focused}); }
     std::vector<Notice> TakeNotices() { return std::exchange(notices_, {}); }
 
+    // What the game asked of the system, in order, until the driver takes
+    // it: the desktop opens addresses and shakes the screen, the browser asks
+    // the page; a headless run leaves them here, where scripts and tests look.
+    struct Request {
+        enum class Kind { Permission, OpenAddress, Vibration } kind;
+        std::string text;  // the permission or the address
+    };
+    void Ask(Request request) { requests_.push_back(std::move(request)); }
+    const std::vector<Request>& Requests() const { return requests_; }
+    std::vector<Request> TakeRequests() { return std::exchange(requests_, {}); }
+
 private:
     std::vector<Notice> notices_;
+    std::vector<Request> requests_;
 };

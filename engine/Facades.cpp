@@ -93,7 +93,7 @@ bool OpenUrl(std::string_view address)
     World& world = Current();
     // An empty address from scene data is passed on as it is: it opens nothing.
     if (address.empty()) {
-        world.Device().openedAddresses.emplace_back();
+        world.Device().Ask({DeviceState::Request::Kind::OpenAddress, ""});
         Record("open", "");
         return true;
     }
@@ -101,10 +101,8 @@ bool OpenUrl(std::string_view address)
         Record("error", "Refused to open \"" + EscapedBytes(address) + "\": " + *reason);
         return false;
     }
-    world.Device().openedAddresses.emplace_back(address);
+    world.Device().Ask({DeviceState::Request::Kind::OpenAddress, std::string(address)});
     Record("open", std::string(address));
-    if (world.Device().openAddressesForReal)
-        return OpenWithSystem(address);
     return true;
 }
 
@@ -190,7 +188,9 @@ void RequestPermission(std::string_view permission)
 namespace Device {
 void Vibrate()
 {
-    ++Current().Device().vibrations;
+    DeviceState& device = Current().Device();
+    ++device.vibrations;
+    device.Ask({DeviceState::Request::Kind::Vibration, ""});
     Record("vibrate", "");
 }
 }

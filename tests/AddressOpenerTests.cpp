@@ -81,9 +81,8 @@ TEST(AddressOpener, OnlyPlainWebAndMailAddressesAreOpened)
 TEST(AddressOpener, ARefusedAddressIsLoggedAndNeverReachesTheSystem)
 {
     TestWorld test;
-    test.world.Device().openAddressesForReal = true;
     EXPECT_FALSE(Application::OpenUrl("file:///etc/passwd"));
-    EXPECT_TRUE(test.world.Device().openedAddresses.empty());
+    EXPECT_TRUE(test.world.Device().Requests().empty()) << "no driver is ever asked to open it";
     auto errors = test.world.TraceLog().OfKind("error");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].text.find("file:///etc/passwd"), std::string::npos) << errors[0].text;

@@ -266,7 +266,7 @@ TEST_F(LocalAdsTest, ClickingTheAdvertBodyLeavesTheApplicationWithoutOpeningAnyt
     EXPECT_EQ(Kinds(), (Events{"Opening", "LeftApplication"}));
     EXPECT_EQ(ads.ClickedAdverts(), std::vector<std::string>{"unit-interstitial"});
     EXPECT_TRUE(test.world.TraceLog().Contains("log", "Ads: Advert clicked"));
-    EXPECT_TRUE(test.world.Device().openedAddresses.empty());
+    EXPECT_TRUE(test.world.Device().Requests().empty());
     EXPECT_TRUE(ads.IsAdvertShowing()) << "the advert stays up for the player's return";
 }
 

@@ -3,9 +3,13 @@
 // and the pinch's second finger mirrors the first.
 #include <gtest/gtest.h>
 
+#include "app/WindowLayout.h"
 #include "app/desktop/DesktopGame.h"
 
 namespace {
+// The desktop's window: the device panel along the right edge.
+WindowLayout DesktopLayout(int width, int height) { return LayOutWindow(width, height, {1080, 1920}, devicePanelWidth); }
+
 struct WindowCase {
     int width;
     int height;
@@ -26,7 +30,7 @@ const WindowCase windows[] = {
 TEST(WindowMapping, ScreenFitsBesideThePanel)
 {
     for (const WindowCase& c : windows) {
-        WindowLayout layout = LayOutWindow(c.width, c.height);
+        WindowLayout layout = DesktopLayout(c.width, c.height);
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         EXPECT_NEAR(layout.screen.scale, c.scale, 1e-6);
         EXPECT_NEAR(layout.screen.left, c.left, 1e-3);
@@ -40,10 +44,36 @@ TEST(WindowMapping, ScreenFitsBesideThePanel)
     }
 }
 
+TEST(WindowMapping, WithoutAPanelTheScreenIsLetterboxedInTheWholeCanvas)
+{
+    struct Case {
+        int width;
+        int height;
+        float scale;
+        float left;
+        float top;
+    };
+    const Case cases[] = {
+        {1080, 1920, 1.0f, 0, 0},
+        {1000, 1000, 1000.0f / 1920, (1000 - 1080 * (1000.0f / 1920)) / 2, 0},
+        {1080, 2400, 1.0f, 0, 240},
+    };
+    for (const Case& c : cases) {
+        WindowLayout layout = LayOutWindow(c.width, c.height);
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_NEAR(layout.screen.scale, c.scale, 1e-6);
+        EXPECT_NEAR(layout.screen.left, c.left, 1e-3);
+        EXPECT_NEAR(layout.screen.top, c.top, 1e-3);
+        EXPECT_EQ(layout.panel.w, 0);
+        EXPECT_FALSE(layout.panel.Contains(c.width - 1, 0));
+        EXPECT_TRUE(layout.phone.Contains(c.width / 2, c.height / 2));
+    }
+}
+
 TEST(WindowMapping, CornersAndCentreMapExactly)
 {
     for (const WindowCase& c : windows) {
-        WindowLayout layout = LayOutWindow(c.width, c.height);
+        WindowLayout layout = DesktopLayout(c.width, c.height);
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         float right = c.left + 1080 * c.scale;
         float bottom = c.top + 1920 * c.scale;
@@ -71,7 +101,7 @@ TEST(WindowMapping, CornersAndCentreMapExactly)
 
 TEST(WindowMapping, WindowPixelsBecomeLogicalPixelsWithYUp)
 {
-    WindowLayout layout = LayOutWindow(540 + devicePanelWidth, 960);
+    WindowLayout layout = DesktopLayout(540 + devicePanelWidth, 960);
     struct Case {
         Vector2 window;
         Vector2 logical;
@@ -91,7 +121,7 @@ TEST(WindowMapping, ResizingKeepsPointsOnTheSameSpotOfTheScreen)
 {
     const Vector2 spots[] = {{0, 0}, {1080, 1920}, {123.5f, 1777.25f}, {540, 960}, {1000, 40}};
     for (const WindowCase& c : windows) {
-        WindowLayout layout = LayOutWindow(c.width, c.height);
+        WindowLayout layout = DesktopLayout(c.width, c.height);
         for (Vector2 spot : spots) {
             Vector2 back = WindowToLogical(layout, LogicalToWindow(layout, spot));
             EXPECT_NEAR(back.x, spot.x, 1e-3) << c.width << "x" << c.height;

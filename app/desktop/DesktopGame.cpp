@@ -1,8 +1,9 @@
-// The desktop driver: window, input, pacing, sound and the device panel
-// around one GameSession.
+// The desktop driver: the window, mouse and keys, the pace of sixty frames a
+// second, the device panel, screenshots and the screen's shake, on the
+// driver core (app/DriverCore.h) and the window core (app/window/WindowCore.h).
 #include "app/desktop/DesktopGame.h"
 
-#include "app/desktop/RendererChoice.h"
+#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,37 +11,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 #include <memory>
 #include <numbers>
-#include <vector>
+#include <optional>
 
-#include "app/window/AudioOutput.h"
+#include "app/DriverCore.h"
+#include "app/desktop/RendererChoice.h"
 #include "app/window/DevicePanel.h"
-#include "app/GameSession.h"
-#include "app/window/MicrophoneCapture.h"
 #include "app/window/Screenshot.h"
+#include "app/window/WindowCore.h"
 #include "engine/InputState.h"
 #include "engine/PointerDispatch.h"
+#include "engine/SystemOpen.h"
 #include "engine/World.h"
 #include "platform/Application.h"
 
-WindowLayout LayOutWindow(int windowWidth, int windowHeight, Vector2 logicalSize, int panelWidth)
-{
-    WindowLayout layout;
-    int areaWidth = std::max(windowWidth - panelWidth, 1);
-    int areaHeight = std::max(windowHeight, 1);
-    float scale = std::min(areaWidth / logicalSize.x, areaHeight / logicalSize.y);
-    float width = logicalSize.x * scale;
-    float height = logicalSize.y * scale;
-    layout.screen = {(areaWidth - width) / 2, (areaHeight - height) / 2, scale, logicalSize};
-    layout.phone = {static_cast<int>(std::lround(layout.screen.left)), static_cast<int>(std::lround(layout.screen.top)),
-        static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
-    layout.panel = {std::max(windowWidth - panelWidth, 0), 0, std::min(panelWidth, windowWidth), windowHeight};
-    return layout;
-}
-
-Vector2 WindowToLogical(const WindowLayout& layout, Vector2 window) { return TargetToLogical(layout.screen, window); }
-Vector2 LogicalToWindow(const WindowLayout& layout, Vector2 logical) { return LogicalToTarget(layout.screen, logical); }
 Vector2 MirroredFinger(Vector2 anchor, Vector2 finger) { return anchor * 2 - finger; }
 
 std::string DesktopKeysHelp()
@@ -60,7 +46,6 @@ std::string DesktopKeysHelp()
 }
 
 namespace {
-constexpr double frameCap = 1.0 / 60;
 constexpr double vibrationSeconds = 0.3;
 constexpr float vibrationPixels = 14;  // logical pixels
 
@@ -87,23 +72,6 @@ std::string TimeStamp()
     return text;
 }
 
-Vector2 ClampToScreen(Vector2 point, Vector2 size)
-{
-    return {std::clamp(point.x, 0.0f, size.x), std::clamp(point.y, 0.0f, size.y)};
-}
-
-struct SdlWindow {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    ~SdlWindow()
-    {
-        if (renderer)
-            SDL_DestroyRenderer(renderer);
-        if (window)
-            SDL_DestroyWindow(window);
-    }
-};
-
 class DesktopGame {
 public:
     explicit DesktopGame(const Options& options)
@@ -124,26 +92,21 @@ private:
     void StartPinch(Vector2 anchor);
     void EndPinch(Vector2 finger);
     void TakeScreenshot();
+    void CarryOut(const DeviceRequest& request, double now);
     void Present(double now);
+    World& GetWorld() { return core_->GetWorld(); }
+    GameSession& Session() { return core_->Session(); }
 
     const Options& options_;
-    std::unique_ptr<GameSession> session_;
-    SdlWindow sdl_;
-    std::unique_ptr<Renderer> renderer_;
-    AudioOutput audio_;
-    MicrophoneCapture microphone_;
+    // The window goes before the session: its textures live in the session's pictures.
+    std::unique_ptr<DriverCore> core_;
+    WindowCore window_;
     DevicePanel panel_;
-    WindowLayout layout_;
-    float mouseScale_ = 1;  // output pixels per window pixel (high-density screens)
 
-    std::vector<DrawItem> drawn_;
-    std::vector<DrawItem> shown_;
-    bool redraw_ = true;
     std::string shownSaveProblem_;
     bool panelBusy_ = false;
     bool running_ = true;
     bool minimised_ = false;
-    bool audioTried_ = false;
 
     bool mouseDown_ = false;
     bool pinching_ = false;
@@ -151,7 +114,6 @@ private:
     Vector2 lastFinger_;
     std::optional<DevicePanel::Action> heldPanelAction_;
 
-    int seenVibrations_ = 0;
     double vibrationStart_ = -1;
     bool firstFrameShown_ = false;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
@@ -167,36 +129,26 @@ bool DesktopGame::OpenWindow()
     RendererChoice choice = ChooseRenderer();
     ApplyRendererChoice(choice);
     Log::Info(std::string(choice.software ? "Software renderer: " : "Accelerated renderer: ") + choice.reason);
-    sdl_.window = SDL_CreateWindow("Outwit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
-    if (!sdl_.window)
+    SDL_Window* window
+        = SDL_CreateWindow("Outwit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+    if (window)
+        SDL_SetWindowMinimumSize(window, devicePanelWidth + 180, 360);
+    if (!window_.Open(window, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, options_.font))
         return false;
-    SDL_SetWindowMinimumSize(sdl_.window, devicePanelWidth + 180, 360);
-    sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl_.renderer)
-        sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, 0);
-    if (!sdl_.renderer)
-        return false;
-    renderer_ = std::make_unique<Renderer>(sdl_.renderer, options_.font);
     Relayout();
     return true;
 }
 
 void DesktopGame::Relayout()
 {
-    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
-    SDL_GetWindowSize(sdl_.window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(sdl_.renderer, &outputWidth, &outputHeight);
-    mouseScale_ = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1;
-    layout_ = LayOutWindow(outputWidth, outputHeight, session_->GetWorld().Configuration().screenSize,
-        static_cast<int>(std::lround(devicePanelWidth * mouseScale_)));
-    redraw_ = true;
+    window_.Relayout(GetWorld().Configuration().screenSize, devicePanelWidth);
+    core_->Drawing().Invalidate();
 }
 
 Vector2 DesktopGame::MouseToLogical(int x, int y) const
 {
     // The middle of the pixel under the mouse.
-    Vector2 output{(x + 0.5f) * mouseScale_, (y + 0.5f) * mouseScale_};
-    return ClampToScreen(WindowToLogical(layout_, output), layout_.screen.logicalSize);
+    return window_.ToLogical({x + 0.5f, y + 0.5f});
 }
 
 void DesktopGame::StartPinch(Vector2 finger)
@@ -205,8 +157,8 @@ void DesktopGame::StartPinch(Vector2 finger)
     // middle of the screen: a pinch spreads or closes around it, and two
     // objects placed symmetrically can be held at once.
     pinching_ = true;
-    pinchAnchor_ = layout_.screen.logicalSize * 0.5f;
-    session_->GetWorld().Input().Press(1, ClampToScreen(MirroredFinger(pinchAnchor_, finger), layout_.screen.logicalSize));
+    pinchAnchor_ = window_.Layout().screen.logicalSize * 0.5f;
+    GetWorld().Input().Press(1, ClampToScreen(window_.Layout(), MirroredFinger(pinchAnchor_, finger)));
 }
 
 void DesktopGame::EndPinch(Vector2 finger)
@@ -214,19 +166,20 @@ void DesktopGame::EndPinch(Vector2 finger)
     if (!pinching_)
         return;
     pinching_ = false;
-    session_->GetWorld().Input().Release(1, ClampToScreen(MirroredFinger(pinchAnchor_, finger), layout_.screen.logicalSize));
+    GetWorld().Input().Release(1, ClampToScreen(window_.Layout(), MirroredFinger(pinchAnchor_, finger)));
 }
 
 void DesktopGame::PressMouse(int x, int y)
 {
-    World& world = session_->GetWorld();
-    SDL_Point output{static_cast<int>(x * mouseScale_), static_cast<int>(y * mouseScale_)};
-    if (auto action = PanelActionAt(layout_.panel, output.x, output.y)) {
+    World& world = GetWorld();
+    const WindowLayout& layout = window_.Layout();
+    SDL_Point output{static_cast<int>(x * window_.PixelRatio()), static_cast<int>(y * window_.PixelRatio())};
+    if (auto action = PanelActionAt(ToSdlRect(layout.panel), output.x, output.y)) {
         panel_.Apply(*action, world);
         heldPanelAction_ = action;
         return;
     }
-    if (!SDL_PointInRect(&output, &layout_.phone))
+    if (!layout.phone.Contains(output.x, output.y))
         return;
     Vector2 logical = MouseToLogical(x, y);
     mouseDown_ = true;
@@ -240,7 +193,7 @@ void DesktopGame::MoveMouse(int x, int y)
 {
     if (!mouseDown_)
         return;
-    World& world = session_->GetWorld();
+    World& world = GetWorld();
     Vector2 logical = MouseToLogical(x, y);
     lastFinger_ = logical;
     bool control = (SDL_GetModState() & KMOD_CTRL) != 0;
@@ -250,12 +203,12 @@ void DesktopGame::MoveMouse(int x, int y)
         EndPinch(logical);
     world.Input().Move(0, logical);
     if (pinching_)
-        world.Input().Move(1, ClampToScreen(MirroredFinger(pinchAnchor_, logical), layout_.screen.logicalSize));
+        world.Input().Move(1, ClampToScreen(window_.Layout(), MirroredFinger(pinchAnchor_, logical)));
 }
 
 void DesktopGame::ReleaseMouse(int x, int y)
 {
-    World& world = session_->GetWorld();
+    World& world = GetWorld();
     if (heldPanelAction_) {
         panel_.Release(*heldPanelAction_, world);
         heldPanelAction_.reset();
@@ -270,7 +223,7 @@ void DesktopGame::ReleaseMouse(int x, int y)
 
 void DesktopGame::HandleKey(const SDL_KeyboardEvent& key, bool down)
 {
-    World& world = session_->GetWorld();
+    World& world = GetWorld();
     InputState& input = world.Input();
     bool editing = world.Pointers().FocusedField() != nullptr;
     SDL_Keycode code = key.keysym.sym;
@@ -302,10 +255,10 @@ void DesktopGame::HandleKey(const SDL_KeyboardEvent& key, bool down)
 
 void DesktopGame::HandleEvent(const SDL_Event& event)
 {
-    World& world = session_->GetWorld();
+    World& world = GetWorld();
     switch (event.type) {
     case SDL_QUIT:
-        session_->Quit();
+        Session().Quit();
         running_ = false;
         break;
     case SDL_WINDOWEVENT:
@@ -361,7 +314,7 @@ void DesktopGame::TakeScreenshot()
 {
     std::filesystem::path file = ScreenshotFolder() / ("outwit-" + TimeStamp() + ".png");
     std::string error;
-    if (WriteScreenshot(session_->GetWorld(), file, &error, options_.font))
+    if (WriteScreenshot(GetWorld(), file, &error, options_.font))
         Log::Info("Screenshot written to " + file.string());
     else
         Log::Error("Screenshot failed: " + error);
@@ -369,8 +322,8 @@ void DesktopGame::TakeScreenshot()
 
 void DesktopGame::Present(double now)
 {
-    World& world = session_->GetWorld();
-    ScreenPlacement placement = layout_.screen;
+    World& world = GetWorld();
+    ScreenPlacement placement = window_.Layout().screen;
     if (vibrationStart_ >= 0) {
         double elapsed = now - vibrationStart_;
         if (elapsed > vibrationSeconds) {
@@ -383,33 +336,31 @@ void DesktopGame::Present(double now)
                 * placement.scale;
         }
     }
-    SDL_Renderer* target = sdl_.renderer;
-    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target, 24, 25, 29, 255);
-    SDL_RenderClear(target);
-    renderer_->Execute(drawn_, placement);
+    SDL_Renderer* target = window_.Target();
+    TextCache& texts = window_.Draw().Texts();
+    const SDL_Rect phone = ToSdlRect(window_.Layout().phone);
+    window_.DrawScreen(core_->Drawing().Items(), placement, {24, 25, 29, 255});
     if (panel_.IsAway()) {
         SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(target, 0, 0, 0, 170);
-        SDL_RenderFillRect(target, &layout_.phone);
-        if (auto* entry = renderer_->Texts().Get("The app is in the background", 18, SDL_Color{235, 235, 235, 255}, true)) {
-            SDL_Rect where{layout_.phone.x + (layout_.phone.w - entry->width) / 2,
-                layout_.phone.y + (layout_.phone.h - entry->height) / 2, entry->width, entry->height};
+        SDL_RenderFillRect(target, &phone);
+        if (auto* entry = texts.Get("The app is in the background", 18, SDL_Color{235, 235, 235, 255}, true)) {
+            SDL_Rect where{
+                phone.x + (phone.w - entry->width) / 2, phone.y + (phone.h - entry->height) / 2, entry->width, entry->height};
             SDL_SetTextureAlphaMod(entry->texture, 255);
             SDL_RenderCopy(target, entry->texture, nullptr, &where);
         }
     }
     // Lost progress is never silent: a band over the top of the phone says so until a save succeeds.
-    if (!session_->SaveProblem().empty()) {
-        SDL_Rect band{layout_.phone.x, layout_.phone.y, layout_.phone.w, 56};
+    if (!Session().SaveProblem().empty()) {
+        SDL_Rect band{phone.x, phone.y, phone.w, 56};
         SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(target, 150, 20, 20, 230);
         SDL_RenderFillRect(target, &band);
         const char* lines[] = {"Your progress could not be saved", "It is tried again at the next change; see the log for why"};
         int top = band.y + 6;
         for (const char* line : lines) {
-            if (auto* entry
-                = renderer_->Texts().Get(line, line == lines[0] ? 18 : 13, SDL_Color{255, 255, 255, 255}, line == lines[0])) {
+            if (auto* entry = texts.Get(line, line == lines[0] ? 18 : 13, SDL_Color{255, 255, 255, 255}, line == lines[0])) {
                 SDL_Rect where{band.x + (band.w - entry->width) / 2, top, entry->width, entry->height};
                 SDL_SetTextureAlphaMod(entry->texture, 255);
                 SDL_RenderCopy(target, entry->texture, nullptr, &where);
@@ -417,12 +368,11 @@ void DesktopGame::Present(double now)
             }
         }
     }
-    shownSaveProblem_ = session_->SaveProblem();
-    DrawDevicePanel(target, renderer_->Texts(), panel_, world, layout_.panel,
-        {microphone_.IsCapturing(), audio_.IsOpen(), world.Device().vibrations, vibrationStart_ >= 0});
-    SDL_RenderPresent(target);
-    shown_ = drawn_;
-    redraw_ = false;
+    shownSaveProblem_ = Session().SaveProblem();
+    DrawDevicePanel(target, texts, panel_, world, ToSdlRect(window_.Layout().panel),
+        {window_.Microphone().IsCapturing(), window_.Audio().IsOpen(), world.Device().vibrations, vibrationStart_ >= 0});
+    window_.Present();
+    core_->Drawing().Shown();
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count();
@@ -430,26 +380,31 @@ void DesktopGame::Present(double now)
     }
 }
 
+void DesktopGame::CarryOut(const DeviceRequest& request, double now)
+{
+    switch (request.kind) {
+    case DeviceRequest::Kind::Vibration:
+        vibrationStart_ = now;
+        break;
+    case DeviceRequest::Kind::OpenAddress:
+        // The game refused what may not be opened already; an empty address opens nothing.
+        if (IsOpenableAddress(request.text))
+            OpenWithSystem(request.text);
+        break;
+    case DeviceRequest::Kind::Permission:
+        // The panel lights its answer keys while the request waits (pendingPermissions).
+        break;
+    }
+}
+
 int DesktopGame::Run()
 {
-    SessionOptions sessionOptions;
-    sessionOptions.assets = options_.assets;
-    sessionOptions.profile = options_.profile;
-    sessionOptions.startScene = options_.scene;
-    sessionOptions.frameTime = options_.frameTime;
-    session_ = std::make_unique<GameSession>(sessionOptions);
-    World& world = session_->GetWorld();
-    bool traceAll = options_.trace;
-    world.TraceLog().SetSink([traceAll](const TraceRecord& record) {
-        if (traceAll)
-            std::printf("%s\n", Trace::ToJsonLine(record).c_str());
-        else if (record.kind == "log" || record.kind == "error")
-            std::fprintf(stderr, "outwit: %s\n", record.text.c_str());
-        else if (record.kind == "open")
-            std::fprintf(stderr, "outwit: opening \"%s\"\n", record.text.c_str());
-    });
-    // Addresses go to the system's browser here; headless runs only record them.
-    world.Device().openAddressesForReal = true;
+    TraceShown shown;
+    shown.everything = options_.trace;
+    shown.logs = &std::cerr;
+    shown.openings = true;
+    core_ = std::make_unique<DriverCore>(SessionOptionsFor(options_), std::cout, std::cerr, shown);
+    World& world = GetWorld();
     // The player answers permission requests on the panel, as on a phone's prompt.
     world.Device().permissionAnswer = options_.microphone == Options::Microphone::Default
         ? DeviceState::PermissionAnswer::AskThePlayer
@@ -461,15 +416,11 @@ int DesktopGame::Run()
     }
     // SDL starts with text input on; it should only be on while a field is edited.
     SDL_StopTextInput();
-    world.SetDrawCallback([this, &world] { CollectDrawItems(world, renderer_->ClipsFor(world), drawn_); });
-    if (!session_->Start()) {
-        std::fprintf(stderr, "outwit: the scene \"%s\" cannot be started\n", options_.scene.c_str());
+    core_->Drawing().Follow(world, [this](World& drawn) -> AnimationClips& { return window_.Draw().ClipsFor(drawn); });
+    if (!core_->Start(std::cerr))
         return 1;
-    }
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool firstStep = true;
     while (running_) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         bool anyEvent = false;
@@ -480,12 +431,11 @@ int DesktopGame::Run()
         }
         if (!running_)
             break;
-        double seconds = firstStep ? 0 : std::clamp((frameStart - last) / frequency, 0.0, 0.1);
-        firstStep = false;
-        last = frameStart;
+        double now = frameStart / frequency;
+        double seconds = core_->Clock().Next(now);
 
         panel_.Update(world, seconds);
-        microphone_.Update(world);
+        window_.Microphone().Update(world);
         bool editing = world.Pointers().FocusedField() != nullptr;
         if (editing != (SDL_IsTextInputActive() == SDL_TRUE)) {
             if (editing)
@@ -493,35 +443,24 @@ int DesktopGame::Run()
             else
                 SDL_StopTextInput();
         }
-        world.Step(seconds);
+        core_->Step(seconds, [this, now](const DeviceRequest& request) { CarryOut(request, now); });
         if (world.QuitRequested())
             running_ = false;
-        audio_.Update(world);
+        window_.Audio().Update(world);
 
-        double now = frameStart / frequency;
-        if (world.Device().vibrations > seenVibrations_) {
-            seenVibrations_ = world.Device().vibrations;
-            vibrationStart_ = now;
-        }
         bool busy = panel_.IsShaking() || panel_.IsAway() || panel_.IsBlowing() || !world.Device().pendingPermissions.empty();
-        // An unchanged screen is not drawn again: an idle menu costs next to nothing.
-        if (redraw_ || anyEvent || shownSaveProblem_ != session_->SaveProblem() || busy != panelBusy_ || busy
-            || vibrationStart_ >= 0 || drawn_ != shown_)
+        if (core_->Drawing().NeedsDrawing() || anyEvent || shownSaveProblem_ != Session().SaveProblem() || busy != panelBusy_
+            || busy || vibrationStart_ >= 0)
             Present(now);
         panelBusy_ = busy;
-        // Probing for a sound device can take a while; the first frame should not wait for it.
-        if (!audioTried_ && !options_.mute) {
-            audioTried_ = true;
-            audio_.Open();
-            redraw_ = true;  // the panel tells whether there is sound
-        }
+        if (window_.ProbeAudioOnce(options_.mute))
+            core_->Drawing().Invalidate();  // the panel tells whether there is sound
 
-        double spent = (SDL_GetPerformanceCounter() - frameStart) / frequency;
-        if (spent < frameCap)
-            SDL_Delay(static_cast<Uint32>((frameCap - spent) * 1000));
+        double rest = FrameClock::RestAfter((SDL_GetPerformanceCounter() - frameStart) / frequency);
+        if (rest > 0)
+            SDL_Delay(static_cast<Uint32>(rest * 1000));
     }
-    world.SetDrawCallback(nullptr);
-    renderer_.reset();
+    core_->Drawing().Stop(world);
     return 0;
 }
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/ExitCode.h"
+#include "app/DriverCore.h"
 #include "app/GameSession.h"
 #include "script/Script.h"
 #include "app/ScriptExpectations.h"
@@ -35,36 +36,13 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, Sc
 
     // Declared before the session so that it outlives the session's teardown.
     MemorySettings afterKill;
-    SessionOptions sessionOptions;
-    sessionOptions.assets = options.assets;
-    sessionOptions.profile = options.profile;
-    sessionOptions.startScene = options.scene;
-    sessionOptions.frameTime = options.frameTime;
-    GameSession session(sessionOptions);
+    TraceShown shown;
+    shown.everything = options.trace;
+    DriverCore core(SessionOptionsFor(options), out, err, shown);
+    GameSession& session = core.Session();
     if (options.microphone != Options::Microphone::Default)
         session.GetWorld().Device().permissionAnswer = PermissionAnswerOf(options.microphone);
-
     Trace& trace = session.GetWorld().TraceLog();
-    if (options.trace) {
-        auto print = [&out, &err](const TraceRecord& record) {
-            out << Trace::ToJsonLine(record) << '\n' << std::flush;
-            // Lost progress is said where a person reads, not only in the trace.
-            if (record.kind == "error" && record.text.starts_with("Progress not saved"))
-                err << "outwit: " << record.text << "\n";
-        };
-        // Whatever the session reported while it was being built comes first.
-        for (auto& record : trace.Records())
-            print(record);
-        trace.SetSink(print);
-    } else {
-        for (auto& record : trace.Records())
-            if (record.kind == "error")
-                err << "outwit: " << record.text << "\n";
-        trace.SetSink([&err](const TraceRecord& record) {
-            if (record.kind == "error")
-                err << "outwit: " << record.text << "\n";
-        });
-    }
 
     std::size_t recordsBeforeStart = trace.Records().size();
     if (!session.Start()) {
@@ -77,7 +55,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, Sc
         return ExitCode::failure;
     }
 
-    ScriptPlayer player(session.GetWorld(), sessionOptions.frameTime);
+    ScriptPlayer player(session.GetWorld(), session.Options().frameTime);
     ScriptOutcome outcome;
     if (script)
         outcome = PlayInSession(session, player, *script);

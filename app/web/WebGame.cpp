@@ -13,20 +13,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/window/AudioOutput.h"
-#include "app/desktop/DesktopGame.h"
-#include "app/window/DevicePanel.h"
-#include "app/GameSession.h"
-#include "app/window/MicrophoneCapture.h"
-#include "app/window/Renderer.h"
-#include "script/Script.h"
+#include "app/DriverCore.h"
 #include "app/ScriptExpectations.h"
 #include "app/SessionScript.h"
+#include "app/window/DevicePanel.h"
+#include "app/window/WindowCore.h"
+#include "script/Script.h"
 #include "script/ScriptPlayer.h"
 #include "engine/FileSettings.h"
 #include "engine/InputState.h"
@@ -69,7 +67,6 @@ EM_JS(void, outwit_page_open, (const char* address), { Module.outwitDevice.open(
 EM_JS(void, outwit_page_sync_profile, (), { Module.outwitDevice.syncProfile(); });
 EM_JS(void, outwit_page_ask_microphone, (), { Module.outwitDevice.askMicrophone(); });
 EM_JS(void, outwit_page_edit_text, (int editing), { Module.outwitDevice.editText(editing); });
-EM_JS(double, outwit_page_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 EM_JS(void, outwit_page_frame_done, (double workMilliseconds, int drawn),
     { Module.outwitDevice.frameDone(workMilliseconds, drawn); });
 EM_JS(void, outwit_page_scene, (const char* name, const char* language),
@@ -101,10 +98,10 @@ public:
     // pixels from the canvas corner): the page focuses its keyboard field
     // while the touch's own handler runs, which is when phones open a keyboard.
     bool TextFieldAt(float x, float y) const;
-    World& GetWorld() { return session_->GetWorld(); }
-    GameSession& Session() { return *session_; }
+    World& GetWorld() { return core_->GetWorld(); }
+    GameSession& Session() { return core_->Session(); }
     // Where a logical screen point is on the page, in CSS pixels from the canvas corner.
-    Vector2 LogicalToPage(Vector2 logical) const { return LogicalToWindow(layout_, logical) * (1 / pixelRatio_); }
+    Vector2 LogicalToPage(Vector2 logical) const { return window_.ToWindow(logical); }
 
 private:
     void Relayout();
@@ -113,36 +110,24 @@ private:
     void PressFinger(SDL_FingerID id, Vector2 logical, bool touch);
     void MoveFinger(SDL_FingerID id, Vector2 logical);
     void ReleaseFinger(SDL_FingerID id, Vector2 logical);
-    Vector2 CanvasToLogical(float x, float y) const;
+    Vector2 CanvasToLogical(float x, float y) const { return window_.ToLogical({x, y}); }
     void Step();
     void PollDevice();
+    void CarryOut(const DeviceRequest& request);
     void FollowGame();
     void Present();
 
     std::string scene_;
-    std::unique_ptr<GameSession> session_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* target_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
-    AudioOutput audio_;
-    MicrophoneCapture microphone_;
-    WindowLayout layout_;
-    float pixelRatio_ = 1;  // canvas pixels per CSS pixel
+    // The canvas goes before the session: its textures live in the session's pictures.
+    std::unique_ptr<DriverCore> core_;
+    WindowCore window_;
 
     // Browser fingers (and the mouse) to the game's finger numbers: each
     // new one takes the lowest number that is free, as a phone counts them.
     std::map<SDL_FingerID, int> fingers_;
 
-    std::vector<DrawItem> drawn_;
-    std::vector<DrawItem> shown_;
-    bool redraw_ = true;
     bool hidden_ = false;
-    bool audioTried_ = false;
     bool editing_ = false;
-    double lastNow_ = -1;
-    std::size_t seenRequests_ = 0;
-    std::size_t seenAddresses_ = 0;
-    int seenVibrations_ = 0;
     std::string shownScene_;
     std::string shownLanguage_;
     std::string shownSaveProblem_;
@@ -154,66 +139,42 @@ std::unique_ptr<WebGame> game;
 
 bool WebGame::Start()
 {
-    SessionOptions options;
+    Options options;
     options.assets = "/assets";
     options.profile = profileFolder;
-    options.startScene = scene_;
-    session_ = std::make_unique<GameSession>(options);
-    World& world = session_->GetWorld();
-    world.TraceLog().SetSink([](const TraceRecord& record) {
-        // Errors reach the browser's console as errors; the rest as plain lines.
-        if (record.kind == "error")
-            std::fprintf(stderr, "outwit: %s\n", record.text.c_str());
-        else if (record.kind == "log")
-            std::printf("outwit: %s\n", record.text.c_str());
-    });
+    options.scene = scene_;
+    // Errors reach the browser's console as errors; the rest as plain lines.
+    TraceShown shown;
+    shown.logs = &std::cout;
+    core_ = std::make_unique<DriverCore>(SessionOptionsFor(options), std::cout, std::cerr, shown);
+    World& world = GetWorld();
     // The page answers permission requests; until it does, nothing is granted.
     world.Device().permissionAnswer = DeviceState::PermissionAnswer::AskThePlayer;
-    if (auto* file = dynamic_cast<FileSettings*>(&session_->Settings()))
+    if (auto* file = dynamic_cast<FileSettings*>(&Session().Settings()))
         file->afterWrite = [] { outwit_page_sync_profile(); };
 
-    pixelRatio_ = static_cast<float>(outwit_page_pixel_ratio());
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-    window_ = SDL_CreateWindow("Outwit", 0, 0, std::max(1, static_cast<int>(cssWidth)), std::max(1, static_cast<int>(cssHeight)),
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
+    SDL_Window* window = SDL_CreateWindow("Outwit", 0, 0, std::max(1, static_cast<int>(cssWidth)),
+        std::max(1, static_cast<int>(cssHeight)), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
         std::fprintf(stderr, "outwit: no canvas (%s)\n", SDL_GetError());
         return false;
     }
-    target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!target_)
-        target_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!target_) {
+    if (!window_.Open(window, SDL_RENDERER_ACCELERATED)) {
         std::fprintf(stderr, "outwit: no renderer (%s)\n", SDL_GetError());
         return false;
     }
-    renderer_ = std::make_unique<Renderer>(target_);
     Relayout();
-    world.SetDrawCallback([this, &world] { CollectDrawItems(world, renderer_->ClipsFor(world), drawn_); });
-    if (!session_->Start()) {
-        std::fprintf(stderr, "outwit: the scene \"%s\" cannot be started\n", scene_.c_str());
-        return false;
-    }
-    return true;
+    core_->Drawing().Follow(world, [this](World& drawn) -> AnimationClips& { return window_.Draw().ClipsFor(drawn); });
+    return core_->Start(std::cerr);
 }
 
 void WebGame::Relayout()
 {
-    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(target_, &outputWidth, &outputHeight);
-    pixelRatio_ = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1;
     // The whole page is the phone's screen: letterboxed, no panel beside it.
-    layout_ = LayOutWindow(outputWidth, outputHeight, session_->GetWorld().Configuration().screenSize, 0);
-    redraw_ = true;
-}
-
-Vector2 WebGame::CanvasToLogical(float x, float y) const
-{
-    Vector2 logical = WindowToLogical(layout_, {x * pixelRatio_, y * pixelRatio_});
-    Vector2 size = layout_.screen.logicalSize;
-    return {std::clamp(logical.x, 0.0f, size.x), std::clamp(logical.y, 0.0f, size.y)};
+    window_.Relayout(GetWorld().Configuration().screenSize);
+    core_->Drawing().Invalidate();
 }
 
 void WebGame::PressFinger(SDL_FingerID id, Vector2 logical, bool touch)
@@ -247,7 +208,7 @@ void WebGame::ReleaseFinger(SDL_FingerID id, Vector2 logical)
 void WebGame::HandleEvent(const SDL_Event& event)
 {
     int windowWidth = 0, windowHeight = 0;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetWindowSize(window_.Window(), &windowWidth, &windowHeight);
     auto touchPoint
         = [&](const SDL_TouchFingerEvent& finger) { return CanvasToLogical(finger.x * windowWidth, finger.y * windowHeight); };
     switch (event.type) {
@@ -294,24 +255,29 @@ void WebGame::PollDevice()
         world.Device().batteryLevel = static_cast<float>(battery);
 }
 
-// What the game asked of the phone during the frame: permissions, vibration,
-// addresses, the keyboard.
+// What the game asked of the phone during the frame.
+void WebGame::CarryOut(const DeviceRequest& request)
+{
+    switch (request.kind) {
+    case DeviceRequest::Kind::Permission:
+        // Only a level that listens asks, as it starts: the player's browser asks them then.
+        if (request.text == recordAudioPermission)
+            outwit_page_ask_microphone();
+        break;
+    case DeviceRequest::Kind::Vibration:
+        outwit_page_vibrate(vibrationMilliseconds);
+        break;
+    case DeviceRequest::Kind::OpenAddress:
+        if (IsOpenableAddress(request.text))
+            outwit_page_open(request.text.c_str());
+        break;
+    }
+}
+
+// What the page follows of the game after each frame: the keyboard, the
+// scene and language, a failed save.
 void WebGame::FollowGame()
 {
-    DeviceState& device = GetWorld().Device();
-    // Only a level that listens asks, as it starts: the player's browser asks them then.
-    for (; seenRequests_ < device.requestedPermissions.size(); ++seenRequests_)
-        if (device.requestedPermissions[seenRequests_] == recordAudioPermission)
-            outwit_page_ask_microphone();
-    if (device.vibrations > seenVibrations_) {
-        seenVibrations_ = device.vibrations;
-        outwit_page_vibrate(vibrationMilliseconds);
-    }
-    for (; seenAddresses_ < device.openedAddresses.size(); ++seenAddresses_) {
-        const std::string& address = device.openedAddresses[seenAddresses_];
-        if (IsOpenableAddress(address))
-            outwit_page_open(address.c_str());
-    }
     bool editing = GetWorld().Pointers().FocusedField() != nullptr;
     if (editing != editing_) {
         editing_ = editing;
@@ -319,14 +285,14 @@ void WebGame::FollowGame()
     }
     // The page's own texts (its notices, the drawer) speak the game's language.
     std::string scene = GetWorld().ActiveSceneName();
-    std::string language = session_->Settings().GetString("language", "en");
+    std::string language = Session().Settings().GetString("language", "en");
     if (scene != shownScene_ || language != shownLanguage_) {
         shownScene_ = scene;
         shownLanguage_ = language;
         outwit_page_scene(scene.c_str(), language.c_str());
     }
-    if (session_->SaveProblem() != shownSaveProblem_) {
-        shownSaveProblem_ = session_->SaveProblem();
+    if (Session().SaveProblem() != shownSaveProblem_) {
+        shownSaveProblem_ = Session().SaveProblem();
         outwit_page_save_problem(shownSaveProblem_.c_str());
     }
 }
@@ -343,7 +309,7 @@ void WebGame::DeviceAction(DevicePanel::Action action, bool down)
 bool WebGame::TextFieldAt(float x, float y) const
 {
     std::vector<UiHit> hits;
-    session_->GetWorld().Pointers().Query(CanvasToLogical(x, y), hits);
+    core_->GetWorld().Pointers().Query(CanvasToLogical(x, y), hits);
     if (hits.empty())
         return false;
     for (SceneObject* object = hits.front().object; object; object = object->Parent())
@@ -354,13 +320,9 @@ bool WebGame::TextFieldAt(float x, float y) const
 
 void WebGame::Present()
 {
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
-    renderer_->Execute(drawn_, layout_.screen);
-    SDL_RenderPresent(target_);
-    shown_ = drawn_;
-    redraw_ = false;
+    window_.DrawScreen(core_->Drawing().Items(), window_.Layout().screen, {0, 0, 0, 255});
+    window_.Present();
+    core_->Drawing().Shown();
 }
 
 void WebGame::Frame()
@@ -375,9 +337,7 @@ void WebGame::Step()
 {
     World& world = GetWorld();
     double started = emscripten_get_now();
-    double now = started / 1000;
-    double seconds = lastNow_ < 0 ? 0 : std::clamp(now - lastNow_, 0.0, 0.1);
-    lastNow_ = now;
+    double seconds = core_->Clock().Next(started / 1000);
     SDL_Event event;
     while (SDL_PollEvent(&event))
         HandleEvent(event);
@@ -385,18 +345,15 @@ void WebGame::Step()
     if (panelUsed_)
         panel_.Update(world, seconds);
     if (world.Microphone().IsRecording("") && Application::HasPermission(recordAudioPermission))
-        microphone_.Update(world);
-    world.Step(seconds);
-    audio_.Update(world);
+        window_.Microphone().Update(world);
+    core_->Step(seconds, [this](const DeviceRequest& request) { CarryOut(request); });
+    window_.Audio().Update(world);
     FollowGame();
-    bool draw = !hidden_ && (redraw_ || drawn_ != shown_);
+    bool draw = !hidden_ && core_->Drawing().NeedsDrawing();
     if (draw)
         Present();
     outwit_page_frame_done(emscripten_get_now() - started, draw);
-    if (!audioTried_) {
-        audioTried_ = true;
-        audio_.Open();
-    }
+    window_.ProbeAudioOnce(false);
     if (world.QuitRequested()) {
         // A page cannot close itself; the game stops and the last picture stays.
         emscripten_cancel_main_loop();
@@ -418,8 +375,8 @@ void WebGame::SetHidden(bool hidden)
         Step();
     } else {
         // Time away is not a frame: the game resumes where it stopped.
-        lastNow_ = -1;
-        redraw_ = true;
+        core_->Clock().Restart();
+        core_->Drawing().Invalidate();
     }
 }
 
