@@ -8,16 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ExitCode.h"
 #include "app/Options.h"
 #include "platform/Result.h"
-
-// What the process tells its caller.
-namespace ExitCode {
-constexpr int success = 0;
-constexpr int failure = 1;       // the start scene cannot load, check found errors, a profile is unreadable
-constexpr int badInput = 2;      // a bad command line or script, found before anything runs
-constexpr int scriptFailed = 3;  // a script step or expectation failed during the run
-}
 
 enum class CommandKind { Play, Check, Settings, Help };
 
