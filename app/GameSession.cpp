@@ -6,7 +6,6 @@
 #include "app/LocalServices.h"
 #include "core/GlobalVariables.h"
 #include "engine/FileSettings.h"
-#include "engine/MemorySettings.h"
 #include "engine/SceneLoader.h"
 #include "platform/Application.h"
 
@@ -14,21 +13,18 @@ GameSession::GameSession(SessionOptions options)
     : options_(std::move(options))
     , resources_(options_.assets)
 {
-    RegisterAllComponents(types_);
+    if (!options_.memorySettings && options_.profile.empty())
+        options_.profile = FileSettings::DefaultProfileFolder();
+    world_.MakeCurrent();
+    services_ = (options_.services ? options_.services : LocalServices::Make)(world_, options_);
+    RegisterGameComponents(types_);
+    services_->AddTypes(types_);
     if (options_.extraTypes)
         options_.extraTypes(types_);
-    if (options_.memorySettings) {
-        settings_ = std::make_unique<MemorySettings>();
-    } else {
-        if (options_.profile.empty())
-            options_.profile = FileSettings::DefaultProfileFolder();
-        settingsFile_ = options_.profile / FileSettings::fileName;
-        settings_ = FileSettings::Open(settingsFile_, &settingsProblems_);
-    }
-    world_.MakeCurrent();
+    settings_ = services_->OpenStore(settingsProblems_);
+    if (auto* file = dynamic_cast<FileSettings*>(settings_.get()))
+        settingsFile_ = file->File();
     world_.SetTypes(&types_);
-    services_ = std::make_unique<LocalServices>(
-        world_, *settings_, options_.memorySettings ? std::filesystem::path{} : options_.profile);
     world_.UseServices(services_->For(*settings_, resources_));
     world_.SetSceneBuilder([this](World& world, const std::string& name) -> Result<std::vector<std::unique_ptr<SceneObject>>> {
         SceneLoader loader(world, resources_, types_);
@@ -79,8 +75,6 @@ GameSession::~GameSession()
     world_.Clear();
     services_.reset();
 }
-
-LocalServices& GameSession::Services() { return *services_; }
 
 bool GameSession::Start()
 {

@@ -1,6 +1,6 @@
 // One run of the game, shared by the desktop window, the headless runner and
 // the tests: the component types, the resources, the player's stored
-// settings, the local services and the world, wired together.
+// settings, the platform's services and the world, wired together.
 #pragma once
 
 #include <filesystem>
@@ -8,12 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "app/SessionServices.h"
 #include "engine/ResourceStore.h"
 #include "engine/World.h"
 #include "platform/ComponentTypes.h"
 #include "platform/StoredSettings.h"
-
-class LocalServices;
 
 // The start-up progress screen, which loads "Splash" when its bar is full.
 inline constexpr const char* startUpProgressScene = "Intro";
@@ -24,6 +23,8 @@ struct SessionOptions {
     std::filesystem::path profile;
     // Keep settings in memory only (tests that need no files).
     bool memorySettings = false;
+    // The platform's services; empty is this machine's (LocalServices).
+    ServicesFactory services;
     std::string startScene = "Splash";
     double frameTime = 1.0 / 60;
     // Start-up scene first for its persistent objects; off for a tree that
@@ -57,8 +58,8 @@ public:
     const ComponentTypes& Types() const { return types_; }
     const SessionOptions& Options() const { return options_; }
     const std::filesystem::path& SettingsFile() const { return settingsFile_; }
-    // This machine's stand-ins for the outside services (ads, analytics, steps, gestures).
-    LocalServices& Services();
+    // The platform's services (LocalServices::Of gives this machine's stand-ins).
+    SessionServices& Services() { return *services_; }
     // Why the player's progress could not be saved, while that lasts; empty when all is stored.
     const std::string& SaveProblem() const { return saveProblem_; }
     // Saves that failed in this run.
@@ -76,5 +77,5 @@ private:
     std::string saveProblem_;
     int failedSaves_ = 0;
     World world_;
-    std::unique_ptr<LocalServices> services_;
+    std::unique_ptr<SessionServices> services_;
 };

@@ -13,6 +13,12 @@
 
 void RegisterAllComponents(ComponentTypes& types)
 {
+    RegisterGameComponents(types);
+    RegisterLocalRewardComponents(types);
+}
+
+void RegisterGameComponents(ComponentTypes& types)
+{
     RegisterEngineComponents(types);
     RegisterCoreComponents(types);
     RegisterAdsComponents(types);

@@ -3,4 +3,9 @@
 
 class ComponentTypes;
 
+// With this machine's services' types (the local rewards), as the data
+// tools and the tests read the scenes.
 void RegisterAllComponents(ComponentTypes& types);
+// Without the services' types, which a session takes from its platform
+// (SessionServices::AddTypes).
+void RegisterGameComponents(ComponentTypes& types);

@@ -16,9 +16,8 @@
 #include "platform/TextLabel.h"
 #include "platform/TouchGestures.h"
 
-void RegisterEngineComponents(ComponentTypes& types)
+void RegisterLocalRewardComponents(ComponentTypes& types)
 {
-    // The rewards package's two components, as this machine provides them.
     types.Add<LocalRewardCalendar>("RewardCalendar")
         .Setting("rewards", &LocalRewardCalendar::rewards)
         .Setting("resetStreak", &LocalRewardCalendar::resetStreak)
@@ -28,6 +27,10 @@ void RegisterEngineComponents(ComponentTypes& types)
         .Setting("rewards", &LocalTimedReward::rewards)
         .Setting("randomChoice", &LocalTimedReward::randomChoice)
         .Setting("storageKey", &LocalTimedReward::storageKey);
+}
+
+void RegisterEngineComponents(ComponentTypes& types)
+{
     types.Add<Image>("Image")
         .Setting("picture", &Image::picture)
         .Setting("color", &Image::color)

@@ -518,7 +518,7 @@ void World::Step(double frameSeconds)
     }
     // 2. Input of this frame.
     input_.Sample();
-    microphone_->Advance(realFrameTime_);
+    services_.microphone->Advance(realFrameTime_);
     LayoutCanvases();
     // 3. Fixed steps.
     RunFixedSteps();
@@ -746,6 +746,7 @@ void World::UseServices(const WorldServices& services)
     services_.analytics = services.analytics ? services.analytics : &none.analytics;
     services_.steps = services.steps ? services.steps : &none.steps;
     services_.gestures = services.gestures ? services.gestures : &none.gestures;
+    services_.microphone = services.microphone ? services.microphone : microphone_.get();
 }
 
 void World::SetStore(StoredSettings* store) { services_.store = store ? store : &nullServices_->store; }

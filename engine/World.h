@@ -42,6 +42,8 @@ struct WorldServices {
     AnalyticsService* analytics = nullptr;
     StepCounterService* steps = nullptr;
     TouchGestureService* gestures = nullptr;
+    // Left out, the world's own: silent until a driver feeds it or a level is simulated.
+    MicrophoneSystem* microphone = nullptr;
 };
 
 struct WorldSettings {
@@ -141,7 +143,7 @@ public:
     AnalyticsService& Analytics() { return *services_.analytics; }
     StepCounterService& Steps() { return *services_.steps; }
     TouchGestureService& Gestures() { return *services_.gestures; }
-    MicrophoneSystem& Microphone() { return *microphone_; }
+    MicrophoneSystem& Microphone() { return *services_.microphone; }
 
     // Called at the start of every frame with the real seconds of the frame,
     // before the notices: the local services advance their clocks here. The

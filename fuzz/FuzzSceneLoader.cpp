@@ -12,6 +12,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "app/Harness.h"
+#include "app/GameSession.h"
 #include "app/LocalServices.h"
 
 namespace {
@@ -41,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     World world;
     world.MakeCurrent();
     world.SetTypes(&fuzzing.types);
-    LocalServices services(world, settings, {});
+    SessionOptions options;
+    options.memorySettings = true;
+    LocalServices services(world, options);
     world.UseServices(services.For(settings, resources));
     SceneLoader loader(world, resources, fuzzing.types);
     SceneLoadResult loaded = loader.LoadScene("Fuzzed");

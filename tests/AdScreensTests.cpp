@@ -120,7 +120,7 @@ TEST_P(BannerLiftTest, TheMenuSitsExactlyOnTheBannerAndNoControlIsUnderIt)
     SeedProfile(profile.Path(), {{"language", std::string(GetParam().name)}});
     Harness game{HarnessOptions{.profile = profile.Path()}};
     OpenMenu(game);
-    auto& ads = game.Session().Services().Ads();
+    auto& ads = LocalServices::Of(game.Session())->Ads();
     const float banner = ads.BannerHeightPixels();
     ASSERT_TRUE(AdsManager::Instance()->isBannerShown);
     ASSERT_TRUE(game.At("AdBanner").ActiveSelf()) << "the banner is on the screen";
@@ -157,7 +157,7 @@ TEST(BannerLift, AFailedBannerLeavesTheMenuWhereTheSceneHasIt)
 {
     Harness game;
     ASSERT_TRUE(game.Start());
-    game.Session().Services().Ads().Simulation().failBannerLoads = true;
+    LocalServices::Of(game.Session())->Ads().Simulation().failBannerLoads = true;
     ASSERT_TRUE(game.Wait(6.8));
     ASSERT_EQ(game.GetWorld().ActiveSceneName(), "Main");
     EXPECT_FALSE(AdsManager::Instance()->isBannerShown);
@@ -244,12 +244,12 @@ TEST_F(OverlayTest, AnAdvertClosingTakesItAwayAtOnce)
     ASSERT_TRUE(game.Wait(1.5));  // the rewarded video has loaded
     AdsManager::Instance()->IsVideoRewardAvailable("hint");
     ASSERT_TRUE(game.Frames(2));
-    ASSERT_TRUE(game.Session().Services().Ads().IsAdvertShowing());
+    ASSERT_TRUE(LocalServices::Of(game.Session())->Ads().IsAdvertShowing());
     Step(R"({"pause": true})");
     Step(R"({"resume": true})");
     ASSERT_TRUE(OverlayShown());
     const double back = Time::GameTime();
-    ASSERT_TRUE(game.Session().Services().Ads().CloseEarly());
+    ASSERT_TRUE(LocalServices::Of(game.Session())->Ads().CloseEarly());
     ASSERT_TRUE(game.Frames(2));
     EXPECT_FALSE(OverlayShown());
     EXPECT_LT(Time::GameTime() - back, 0.5);
@@ -360,7 +360,7 @@ TEST(AnalyticsCatalogue, APlayedSessionLogsEachCatalogueEventOncePerOccurrenceWi
     ASSERT_TRUE(played) << played.Message();
 
     std::vector<Logged> logged;
-    for (auto& event : game.Session().Services().Analytics().Events())
+    for (auto& event : LocalServices::Of(game.Session())->Analytics().Events())
         logged.push_back({event.name, event.parameter, event.value});
     const std::vector<Logged> expected = {
         {"time_reward_claimed", "", 0},
@@ -408,7 +408,7 @@ TEST_P(AnalyticsStartupTest, CollectionIsSwitchedOnOnlyWhenTheServiceIsAvailable
 {
     Harness game;
     ASSERT_TRUE(game.Start());
-    auto& analytics = game.Session().Services().Analytics();
+    auto& analytics = LocalServices::Of(game.Session())->Analytics();
     analytics.SetCollectionEnabled(false);
     analytics.available = GetParam().available;
     ASSERT_TRUE(game.Frames(3));
@@ -438,7 +438,7 @@ TEST(AdvertReloads, FailedAdvertsAreAskedForAgainOnlyAsTheRulesSay)
 {
     Harness game;
     ASSERT_TRUE(game.Start());
-    auto& settings = game.Session().Services().Ads().Simulation();
+    auto& settings = LocalServices::Of(game.Session())->Ads().Simulation();
     settings.failInterstitialLoads = settings.failVideoLoads = settings.failBannerLoads = true;
     ASSERT_TRUE(game.Wait(6));
     ASSERT_EQ(game.GetWorld().ActiveSceneName(), "Main");
@@ -469,7 +469,7 @@ TEST(AdvertListeners, AGoneManagerHearsNothingFromTheSharedVideo)
     Harness game;
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.Wait(1));
-    RewardedVideoAd& video = game.Session().Services().Ads().SharedRewardedVideo();
+    RewardedVideoAd& video = LocalServices::Of(game.Session())->Ads().SharedRewardedVideo();
     ASSERT_NE(AdsManager::Instance(), nullptr);
     AdsManager::Instance()->rewardType = "hint";
     int hints = GlobalVariables::Instance()->hintAmount;

@@ -78,7 +78,7 @@ struct RewardFixture : ::testing::Test {
     int Logged(const char* event)
     {
         int count = 0;
-        for (auto& logged : game.Session().Services().Analytics().Events())
+        for (auto& logged : LocalServices::Of(game.Session())->Analytics().Events())
             count += logged.name == event;
         return count;
     }

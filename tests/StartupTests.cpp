@@ -61,7 +61,7 @@ TEST_P(StartupTiming, TheMenuLoadsThreePointFourSecondsAfterTheStartUpScene)
 {
     Harness harness;
     ASSERT_TRUE(harness.Start()) << harness.StartFailure();
-    auto& ads = harness.Session().Services().Ads().Simulation();
+    auto& ads = LocalServices::Of(harness.Session())->Ads().Simulation();
     ads.loadDelaySeconds = GetParam().loadDelaySeconds;
     ads.failInterstitialLoads = ads.failVideoLoads = ads.failBannerLoads = GetParam().failLoads;
     ASSERT_TRUE(harness.Wait(4));
