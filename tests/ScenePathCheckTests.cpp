@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "CaseName.h"
-#include "app/CheckCommand.h"
+#include "app/check/CheckCommand.h"
 #include "app/Harness.h"
 
 namespace fs = std::filesystem;
