@@ -442,15 +442,18 @@ TEST_F(LevelMenuTest, APaidSkipShowsTheSameWinMomentAsACompletedLevel)
         outcome == Outcome::Completed ? Menu().LevelCompleted() : Menu().LevelSkipped();
         Frames(8);
         seen.push_back(BurstAsDrawn());
-        Frames(60);
+        Frames(40);
+        seen.push_back(BurstAsDrawn());
+        Frames(40);
         seen.push_back(BurstAsDrawn());
         return seen;
     };
     auto completed = burstAfter(Outcome::Completed);
     auto skipped = burstAfter(Outcome::Skipped);
     EXPECT_FALSE(completed[0]) << "hidden until the level is won";
-    ASSERT_TRUE(completed[1] && completed[2]);
-    EXPECT_LT(completed[1]->size.x, completed[2]->size.x) << "it pops in";
+    EXPECT_FALSE(completed[1]) << "the puzzle's own reaction shows first";
+    ASSERT_TRUE(completed[2] && completed[3]);
+    EXPECT_LT(completed[2]->size.x, completed[3]->size.x) << "it pops in";
     EXPECT_EQ(skipped, completed);
 }
 

@@ -158,8 +158,6 @@ TEST(TouchScreens, AHeldButtonLooksPressedADisabledOneFadedAndNeverPressed)
 namespace {
 // Level 3 at night: the darkest of the shipped puzzles.
 constexpr Region nightPuzzle{{0, 200}, {1080, 1460}};
-constexpr Region burstRing{{90, 450}, {990, 1350}};
-constexpr Region burstMiddle{{480, 840}, {600, 960}};
 
 // Of the pixels that differ between two screens in a region (counted in
 // `changed`), the share that the second makes much brighter: what stands out.
@@ -210,34 +208,52 @@ TEST_F(NightLevel, AWrongMoveFlashesOnThePuzzleAndThenClears)
     EXPECT_LT(DifferingPixels(untouched.get(), after.get(), nightPuzzle), 200) << "the flash is over";
 }
 
-TEST_F(NightLevel, TheWinBurstShinesOnTheNightSkyMovesAllItsWaitAndThePopupPopsIn)
+TEST_F(NightLevel, ThePayoffShowsFirstThenTheBurstShinesAroundTheMoonAndThePopupPopsIn)
 {
     auto untouched = Shoot(*harness, "win_burst_untouched");
     for (int tap = 0; tap < 3; ++tap) {
         ASSERT_TRUE(harness->Tap("CanvasLevel/Puzzle/Moon"));
         ASSERT_TRUE(harness->Wait(0.3));
     }
-    // 0.3 s into the win: the burst has popped up.
-    auto burst = Shoot(*harness, "win_burst");
     SceneObject& rays = harness->At("CanvasMenu/WinPanel/AnimationHolder/Burst");
-    rays.SetActive(false);
-    auto withoutBurst = RenderScreen(harness->GetWorld(), nullptr);
-    rays.SetActive(true);
-    ASSERT_TRUE(untouched && burst && withoutBurst);
-    int changed = 0;
-    double standsOut = ShareBrightenedWhereChanged(withoutBurst.get(), burst.get(), burstRing, &changed);
-    EXPECT_GT(changed, 4000);
-    // Bright gold on the dark blue: readable, not a muddy veil.
-    EXPECT_GT(standsOut, 0.5);
-    // Its middle stays clear, so the payoff shows.
-    EXPECT_LT(DifferingPixels(withoutBurst.get(), burst.get(), burstMiddle), 20);
+    auto withoutBurst = [&] {
+        rays.SetActive(false);
+        auto shot = RenderScreen(harness->GetWorld(), nullptr);
+        rays.SetActive(true);
+        return shot;
+    };
+    // 0.3 s into the win the howling wolf and the full moon are all there is.
+    auto payoff = Shoot(*harness, "win_payoff");
+    auto payoffWithout = withoutBurst();
+    ASSERT_TRUE(untouched && payoff && payoffWithout);
+    EXPECT_EQ(DifferingPixels(payoff.get(), payoffWithout.get(), nightPuzzle), 0) << "the burst covers the payoff";
 
-    // Still moving a second later, and a second after that.
-    ASSERT_TRUE(harness->Wait(0.9));
+    // At 1.1 s the burst has popped up around the moon the player tapped.
+    ASSERT_TRUE(harness->Wait(0.8));
+    Vector2 centre = harness->At("CanvasMenu/WinPanel/AnimationHolder").Position().XY();
+    Vector2 moon = harness->At("CanvasLevel/Puzzle/Moon").Position().XY();
+    EXPECT_LT((centre - moon).Length(), 160) << "the burst sits around the answer";
+    const Region ring{{centre.x - 280, centre.y - 280}, {centre.x + 280, centre.y + 280}};
+    const Region middle{{centre.x - 40, centre.y - 40}, {centre.x + 40, centre.y + 40}};
+    auto burst = Shoot(*harness, "win_burst");
+    auto burstWithout = withoutBurst();
+    ASSERT_TRUE(burst && burstWithout);
+    int changed = 0;
+    double standsOut = ShareBrightenedWhereChanged(burstWithout.get(), burst.get(), ring, &changed);
+    EXPECT_GT(changed, 4000);
+    // Bright on the dark blue: readable, not a muddy veil.
+    EXPECT_GT(standsOut, 0.5);
+    // Its middle stays clear, so the moon shows.
+    EXPECT_LT(DifferingPixels(burstWithout.get(), burst.get(), middle), 20);
+    const Region wolf = AreaOf(harness->At("CanvasLevel/Puzzle/WolfHowling"));
+    EXPECT_LT(DifferingPixels(burstWithout.get(), burst.get(), wolf), 200) << "the burst covers the wolf";
+
+    // Still moving half a second later, and a bit after that.
+    ASSERT_TRUE(harness->Wait(0.5));
     auto later = RenderScreen(harness->GetWorld(), nullptr);
-    ASSERT_TRUE(harness->Wait(1.0));
+    ASSERT_TRUE(harness->Wait(0.6));
     auto evenLater = RenderScreen(harness->GetWorld(), nullptr);
-    EXPECT_GT(DifferingPixels(later.get(), evenLater.get(), burstRing), 1000);
+    EXPECT_GT(DifferingPixels(later.get(), evenLater.get(), ring), 1000);
 
     // The popup opens at 2.5 s and pops in: smaller at first than when it has settled.
     ASSERT_TRUE(harness->Wait(0.4));
