@@ -29,7 +29,6 @@ Vector2 InsideParent(const SceneObject& mark, Vector2 screenPoint, Vector2 markS
     Vector2 size = frame->Size();
     Vector2 centre{(0.5f - frame->Pivot().x) * size.x, (0.5f - frame->Pivot().y) * size.y};
     Vector2 room{std::max(0.0f, (size.x - markSize.x) / 2), std::max(0.0f, (size.y - markSize.y) / 2)};
-    return {std::clamp(local.x, centre.x - room.x, centre.x + room.x),
-        std::clamp(local.y, centre.y - room.y, centre.y + room.y)};
+    return {std::clamp(local.x, centre.x - room.x, centre.x + room.x), std::clamp(local.y, centre.y - room.y, centre.y + room.y)};
 }
 }
