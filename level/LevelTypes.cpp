@@ -3,6 +3,7 @@
 #include "level/DecoyReaction.h"
 #include "level/LastLevelText.h"
 #include "level/LevelMenu.h"
+#include "level/LevelSound.h"
 #include "level/WinBurstStyle.h"
 #include "level/WrongMoveMark.h"
 #include "platform/Animator.h"
@@ -94,6 +95,9 @@ void RegisterLevelComponents(ComponentTypes& types)
         .Operation("React", &DecoyReaction::React);
     types.Add<WrongMoveMark>("WrongMoveMark").Setting("watches", &WrongMoveMark::watches);
     types.Add<LastLevelText>("LastLevelText").Setting("lastLevelKey", &LastLevelText::lastLevelKey);
+    types.Add<LevelSound>("LevelSound")
+        .Setting("playWhenEnabled", &LevelSound::playWhenEnabled)
+        .Operation("Play", &LevelSound::Play);
     types.Add<WinBurstStyle>("WinBurstStyle")
         .Setting("rays", &WinBurstStyle::rays)
         .Setting("keptInside", &WinBurstStyle::keptInside);

@@ -20,6 +20,7 @@
 #include "app/AnimationClips.h"
 #include "app/Harness.h"
 #include "app/window/Renderer.h"
+#include "core/AudioManager.h"
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
 #include "engine/FileSettings.h"
@@ -27,6 +28,7 @@
 #include "level/DecoyReaction.h"
 #include "level/LevelMenu.h"
 #include "platform/Animator.h"
+#include "platform/AudioPlayer.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/PanelGroup.h"
@@ -789,5 +791,49 @@ TEST_F(LevelMenuTest, AWrongMoveLongAfterTheLastTouchKeepsTheMarkInTheMiddleAndN
     EXPECT_NEAR(harness->At(loseMark).Position().x, home.x, 0.01);
     EXPECT_NEAR(harness->At(loseMark).Position().y, home.y, 0.01);
     EXPECT_EQ(harness->On<DecoyReaction>("CanvasLevel/Puzzle/PenguinFlapping").Reactions(), 0);
+}
+
+// --- a level's own sound ------------------------------------------------------
+
+struct LevelSoundCase {
+    const char* name;
+    bool soundOn;
+    Sounds heard;
+};
+
+class LevelSoundTest
+    : public LevelMenuTest
+    , public ::testing::WithParamInterface<LevelSoundCase> { };
+
+TEST_P(LevelSoundTest, ThePoppedBalloonIsHeardOnlyWithTheSoundOn)
+{
+    Start({.level = 42, .lastUnlocked = 42, .sound = GetParam().soundOn});
+    EXPECT_EQ(SoundsOf("Sounds/balloon_pop").audible + SoundsOf("Sounds/balloon_pop").muted, 0) << "before the pop";
+    Tap("CanvasLevel/Puzzle/RedBalloon");
+    Frames(2);
+    Sounds heard = SoundsOf("Sounds/balloon_pop");
+    EXPECT_EQ(heard.audible, GetParam().heard.audible);
+    EXPECT_EQ(heard.muted, GetParam().heard.muted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, LevelSoundTest,
+    ::testing::Values(LevelSoundCase{"SoundOn", true, {1, 0}}, LevelSoundCase{"SoundOff", false, {0, 1}}), CaseName());
+
+TEST_F(LevelMenuTest, ALevelsSoundFallsSilentWhenThePlayerSwitchesSoundOffWhileItPlays)
+{
+    Start({.level = 25, .lastUnlocked = 25});
+    SceneObject& ringing = harness->At("CanvasLevel/Puzzle/Ringing");
+    ringing.SetActive(true);
+    Frames(1);
+    auto& bell = harness->On<AudioPlayer>("CanvasLevel/Puzzle/Ringing");
+    ASSERT_TRUE(bell.IsPlaying());
+    EXPECT_FALSE(bell.mute);
+    AudioManager::Instance()->SoundOn(false);
+    Frames(1);
+    EXPECT_TRUE(bell.IsPlaying()) << "a muted sound plays on silently, as the audio manager's do";
+    EXPECT_TRUE(bell.mute);
+    AudioManager::Instance()->SoundOn(true);
+    Frames(1);
+    EXPECT_FALSE(bell.mute);
 }
 }

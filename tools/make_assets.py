@@ -1285,11 +1285,96 @@ def make_lose():
     write_wav("lose.wav", out, peak=0.5)
 
 
+def flute_voice(f, t, dur, breath):
+    """A soft flute note: a near-sine with a little octave, a slow vibrato and breath."""
+    vib = 0.004 * math.sin(2 * math.pi * 5.2 * t) * min(1.0, t / 0.15)
+    ph = f * t * (1 + vib)
+    s = math.sin(2 * math.pi * ph) + 0.18 * math.sin(4 * math.pi * ph) + 0.05 * math.sin(6 * math.pi * ph)
+    return adsr(t, dur, 0.05, 0.1, 0.8, 0.08) * (0.8 * s + 0.06 * breath)
+
+
+def tune(name, notes, step, octave_up=0, trill=False, seed=49):
+    """Rising notes of step seconds each: the flute's tune, or the parrot singing it back."""
+    rng = random.Random(seed)
+    n = int((len(notes) * step + 0.2) * SR)
+    out = [0.0] * n
+    for k, m in enumerate(notes):
+        f = midi_hz(m + 12 * octave_up)
+        s0 = int(k * step * SR)
+        dur = step * 0.88
+        for i in range(min(n - s0, int((dur + 0.08) * SR))):
+            t = i / SR
+            g = 1 + (0.03 * math.sin(2 * math.pi * 18 * t) if trill else 0)
+            out[s0 + i] += flute_voice(f * g, t, dur, rng.uniform(-1, 1))
+    write_wav(name, out, peak=0.55)
+
+
+def make_alarm_ring():
+    """An old alarm clock: a hammer beating two bells twenty times a second."""
+    n = int(1.6 * SR)
+    out = [0.0] * n
+    strike = 1 / 20
+    k = 0
+    while k * strike < 1.5:
+        f = 2100 if k % 2 == 0 else 2350
+        s0 = int(k * strike * SR)
+        for i in range(min(n - s0, int(0.3 * SR))):
+            t = i / SR
+            out[s0 + i] += 0.3 * bell(f, t) * math.exp(-t * 14)
+        k += 1
+    fade = int(0.1 * SR)
+    for i in range(fade):
+        out[n - fade + i] *= 1 - i / fade
+    write_wav("alarm_ring.wav", out, peak=0.5)
+
+
+def make_balloon_pop():
+    """A sharp burst of noise over a short low thump."""
+    rng = random.Random(42)
+    n = int(0.3 * SR)
+    out = []
+    prev = 0.0
+    for i in range(n):
+        t = i / SR
+        noise = rng.uniform(-1, 1)
+        hp = noise - 0.6 * prev
+        prev = noise
+        out.append(0.9 * hp * math.exp(-t * 38) + 0.5 * math.sin(2 * math.pi * 90 * t) * math.exp(-t * 22))
+    write_wav("balloon_pop.wav", out, peak=0.8)
+
+
+def make_rocket_launch():
+    """Ignition, then a rumble that swells and a whoosh that rises as the rocket climbs."""
+    rng = random.Random(55)
+    n = int(2.4 * SR)
+    out = []
+    low = 0.0
+    band = 0.0
+    for i in range(n):
+        t = i / SR
+        noise = rng.uniform(-1, 1)
+        low += 0.02 * (noise - low)  # rumble: low-passed noise
+        cut = 0.05 + 0.25 * min(1.0, t / 2.0)  # whoosh: brighter as it climbs
+        band += cut * (noise - band)
+        swell = min(1.0, t / 0.4) * (1 - max(0.0, t - 1.9) / 0.5)
+        out.append(swell * (2.2 * low + 0.35 * band) + 0.25 * math.sin(2 * math.pi * 55 * t) * math.exp(-t * 3))
+    write_wav("rocket_launch.wav", out, peak=0.7)
+
+
+def make_level_sounds():
+    tune("flute_tune.wav", [72, 74, 76, 79], 0.45)
+    tune("parrot_song.wav", [72, 74, 76, 79], 0.36, octave_up=1, trill=True, seed=209)
+    make_alarm_ring()
+    make_balloon_pop()
+    make_rocket_launch()
+
+
 def make_sounds():
     make_music()
     make_click()
     make_win()
     make_lose()
+    make_level_sounds()
 
 
 # --------------------------------------------------------------------------
