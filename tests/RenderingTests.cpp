@@ -543,11 +543,17 @@ TEST(AnimationClips, AnIdleStateShowsUntilAStateIsPlayed)
 
     animator.Play("WinAnimation");
     test.Frames(6);
+    EXPECT_EQ(clips.OffsetOf(animator).alpha, 0) << "the puzzle's own reaction shows first";
+    test.Frames(44);
     DrawOffset popping = clips.OffsetOf(animator);
     EXPECT_GT(popping.alpha, 0);
     EXPECT_LT(popping.scale.x, 1);
     test.Frames(60);
-    EXPECT_TRUE(clips.OffsetOf(animator).IsIdentity()) << "shown as it is once the win has played";
+    DrawOffset settled = clips.OffsetOf(animator);
+    EXPECT_EQ(settled.alpha, 1) << "shown once the win has played";
+    EXPECT_FLOAT_EQ(settled.scale.x, 0.7f) << "settled at its own size, smaller than the panel";
+    test.Frames(30);
+    EXPECT_EQ(clips.OffsetOf(animator).scale, settled.scale) << "and it stays there";
 
     animator.Play("LoseAnimation");
     test.Frames(6);
