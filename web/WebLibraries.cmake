@@ -33,12 +33,6 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Exceptions end a failing routine on the desktop too, so they stay on.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-# The script player's steps hand over to each other by symmetric transfer
-# (an await_suspend that returns the next coroutine), which WebAssembly does
-# as a tail call: browsers since 2023 (Safari since 18.2) run it; the page
-# tells an older one that it cannot (web/page.js).
-add_compile_options(-mtail-call)
-add_link_options(-mtail-call)
 # Emscripten's SDL 1 headers are on by default; the game uses SDL2's, above.
 add_compile_options(-sUSE_SDL=0)
 add_link_options(-sUSE_SDL=0)

@@ -17,7 +17,6 @@
       loading: 'Loading…', megabytes: '{0} of {1} MB',
       loadFailed: 'The game could not be downloaded. Check the connection and reload the page.',
       noWasm: 'This browser cannot run the game: it has no WebAssembly. Open the page in a current browser.',
-      oldBrowser: 'This browser is too old for the game. Update it, or open the page in a current browser.',
       noWebgl: 'This browser cannot draw the game: WebGL is switched off or missing. Switch on hardware acceleration, or open the page in another browser.',
       stopped: 'The game stopped because of an error. Reload the page to play on; your saved progress is kept.',
       memoryOnly: 'This browser does not let the game store anything: you can play, but your progress is lost when the page closes.',
@@ -31,7 +30,6 @@
       loading: 'Wird geladen…', megabytes: '{0} von {1} MB',
       loadFailed: 'Das Spiel konnte nicht geladen werden. Prüfe die Verbindung und lade die Seite neu.',
       noWasm: 'Dieser Browser kann das Spiel nicht ausführen: Ihm fehlt WebAssembly. Öffne die Seite in einem aktuellen Browser.',
-      oldBrowser: 'Dieser Browser ist zu alt für das Spiel. Aktualisiere ihn oder öffne die Seite in einem aktuellen Browser.',
       noWebgl: 'Dieser Browser kann das Spiel nicht zeichnen: WebGL ist ausgeschaltet oder fehlt. Schalte die Hardwarebeschleunigung ein oder öffne die Seite in einem anderen Browser.',
       stopped: 'Das Spiel wurde wegen eines Fehlers beendet. Lade die Seite neu, um weiterzuspielen; dein gespeicherter Fortschritt bleibt erhalten.',
       memoryOnly: 'Dieser Browser lässt das Spiel nichts speichern: Du kannst spielen, aber dein Fortschritt geht verloren, wenn die Seite geschlossen wird.',
@@ -45,7 +43,6 @@
       loading: 'Cargando…', megabytes: '{0} de {1} MB',
       loadFailed: 'No se pudo descargar el juego. Comprueba la conexión y vuelve a cargar la página.',
       noWasm: 'Este navegador no puede ejecutar el juego: no tiene WebAssembly. Abre la página en un navegador actual.',
-      oldBrowser: 'Este navegador es demasiado antiguo para el juego. Actualízalo o abre la página en un navegador actual.',
       noWebgl: 'Este navegador no puede dibujar el juego: WebGL está desactivado o no existe. Activa la aceleración por hardware o abre la página en otro navegador.',
       stopped: 'El juego se detuvo por un error. Vuelve a cargar la página para seguir jugando; tu progreso guardado se conserva.',
       memoryOnly: 'Este navegador no deja que el juego guarde nada: puedes jugar, pero tu progreso se perderá al cerrar la página.',
@@ -59,7 +56,6 @@
       loading: 'Chargement…', megabytes: '{0} sur {1} Mo',
       loadFailed: 'Le jeu n’a pas pu être téléchargé. Vérifiez la connexion et rechargez la page.',
       noWasm: 'Ce navigateur ne peut pas lancer le jeu : il n’a pas WebAssembly. Ouvrez la page dans un navigateur récent.',
-      oldBrowser: 'Ce navigateur est trop ancien pour le jeu. Mettez-le à jour ou ouvrez la page dans un navigateur récent.',
       noWebgl: 'Ce navigateur ne peut pas afficher le jeu : WebGL est désactivé ou absent. Activez l’accélération matérielle ou ouvrez la page dans un autre navigateur.',
       stopped: 'Le jeu s’est arrêté à cause d’une erreur. Rechargez la page pour continuer ; votre progression enregistrée est conservée.',
       memoryOnly: 'Ce navigateur ne permet pas au jeu d’enregistrer quoi que ce soit : vous pouvez jouer, mais votre progression sera perdue à la fermeture de la page.',
@@ -73,7 +69,6 @@
       loading: 'Caricamento…', megabytes: '{0} di {1} MB',
       loadFailed: 'Non è stato possibile scaricare il gioco. Controlla la connessione e ricarica la pagina.',
       noWasm: 'Questo browser non può avviare il gioco: non ha WebAssembly. Apri la pagina in un browser aggiornato.',
-      oldBrowser: 'Questo browser è troppo vecchio per il gioco. Aggiornalo o apri la pagina in un browser aggiornato.',
       noWebgl: 'Questo browser non può disegnare il gioco: WebGL è disattivato o assente. Attiva l’accelerazione hardware o apri la pagina in un altro browser.',
       stopped: 'Il gioco si è fermato per un errore. Ricarica la pagina per continuare; i progressi salvati restano.',
       memoryOnly: 'Questo browser non permette al gioco di salvare nulla: puoi giocare, ma i tuoi progressi andranno persi alla chiusura della pagina.',
@@ -87,7 +82,6 @@
       loading: 'Carregando…', megabytes: '{0} de {1} MB',
       loadFailed: 'Não foi possível baixar o jogo. Verifique a conexão e recarregue a página.',
       noWasm: 'Este navegador não consegue executar o jogo: não tem WebAssembly. Abra a página em um navegador atual.',
-      oldBrowser: 'Este navegador é antigo demais para o jogo. Atualize-o ou abra a página em um navegador atual.',
       noWebgl: 'Este navegador não consegue desenhar o jogo: o WebGL está desativado ou ausente. Ative a aceleração de hardware ou abra a página em outro navegador.',
       stopped: 'O jogo parou por causa de um erro. Recarregue a página para continuar; o seu progresso salvo é mantido.',
       memoryOnly: 'Este navegador não deixa o jogo guardar nada: você pode jogar, mas o seu progresso se perde quando a página fechar.',
@@ -101,7 +95,6 @@
       loading: 'Загрузка…', megabytes: '{0} из {1} МБ',
       loadFailed: 'Не удалось загрузить игру. Проверьте подключение и обновите страницу.',
       noWasm: 'Этот браузер не может запустить игру: в нём нет WebAssembly. Откройте страницу в современном браузере.',
-      oldBrowser: 'Этот браузер слишком старый для игры. Обновите его или откройте страницу в современном браузере.',
       noWebgl: 'Этот браузер не может отрисовать игру: WebGL выключен или отсутствует. Включите аппаратное ускорение или откройте страницу в другом браузере.',
       stopped: 'Игра остановилась из-за ошибки. Обновите страницу, чтобы продолжить; сохранённый прогресс не пропадёт.',
       memoryOnly: 'Этот браузер не разрешает игре ничего сохранять: играть можно, но прогресс пропадёт, когда страница закроется.',
@@ -310,13 +303,6 @@
   showTexts();
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     page.showNotice('noWasm');
-    return;
-  }
-  // The game hands over between its script steps by tail calls, which
-  // WebAssembly has had since 2023: a tiny module that makes one tells.
-  var tailCall = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 6, 1, 4, 0, 18, 0, 11]);
-  if (!WebAssembly.validate(tailCall)) {
-    page.showNotice('oldBrowser');
     return;
   }
   if (!canDraw()) {

@@ -224,7 +224,6 @@ for (const { name, init, key, route, locales } of [
         return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
       };
     } },
-  { name: 'a browser too old for tail calls', key: 'oldBrowser', init: () => { WebAssembly.validate = () => false; }, locales: ['en-US'] },
   { name: 'a download that fails', key: 'loadFailed', route: '**/outwit.data', locales: ['en-US'] },
 ]) {
   test(`${name}: the page says so instead of "Loading…"`, { timeout: pageTimeout }, async () => {
