@@ -262,6 +262,10 @@ void AdsManager::VideoRewarded()
             state->livesAmount = GlobalVariables::Granted(state->livesAmount, 1);
         Services::Analytics().LogEvent("video_life_rewarded");
     }
+    // Stored in the frame of the grant, as the daily and timed rewards are: a
+    // crash while the video still shows must not take back what was earned.
+    if (state && (hint || rewardType == "life"))
+        state->SaveData();
     for (AdvertResultScreen* screen : Scenes::FindAll<AdvertResultScreen>())
         screen->ShowVideoRewarded(hint ? VideoReward::Hint : VideoReward::Life);
 }

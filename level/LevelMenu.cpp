@@ -127,6 +127,7 @@ TimedRoutine LevelMenu::FinishedCorutine(Outcome outcome)
     if (finished_)
         co_return;
     finished_ = true;
+    skipping_ = outcome == Outcome::Skipped;
     Play(winPanelAnimation, "WinAnimation");
     // A skip plays the sound regardless: the audio manager mutes it when sound is off.
     if (audioManager && (outcome == Outcome::Skipped || audioManager->isSoundOn))
@@ -139,18 +140,39 @@ TimedRoutine LevelMenu::FinishedCorutine(Outcome outcome)
     AdvanceAndSave();
 }
 
+// Done again after a paid skip's wait it changes nothing: the level is then
+// no longer the last one unlocked.
+void LevelMenu::UnlockNextLevel()
+{
+    GlobalVariables& state = *globalVariables;
+    // A stored value outside the levels that exist counts as the nearest one.
+    if (state.currentLevel < state.numerOfLevels && state.currentLevel == state.UnlockedLevel())
+        state.lastLevelUnclocked = state.UnlockedLevel() + 1;
+}
+
+void LevelMenu::MoveOnToNextLevel()
+{
+    if (movedOn_)
+        return;
+    movedOn_ = true;
+    GlobalVariables& state = *globalVariables;
+    UnlockNextLevel();
+    if (state.currentLevel < state.numerOfLevels)
+        state.currentLevel += 1;
+}
+
 void LevelMenu::AdvanceAndSave()
 {
     if (!globalVariables)
         return;
-    GlobalVariables& state = *globalVariables;
-    if (state.currentLevel < state.numerOfLevels) {
-        // A stored value outside the levels that exist counts as the nearest one.
-        if (state.currentLevel == state.UnlockedLevel())
-            state.lastLevelUnclocked = state.UnlockedLevel() + 1;
-        state.currentLevel += 1;
-    }
-    state.SaveData();
+    MoveOnToNextLevel();
+    globalVariables->SaveData();
+}
+
+void LevelMenu::WrongMove()
+{
+    if (!skipping_)
+        StartRoutine(WrongMoveCorutine());
 }
 
 TimedRoutine LevelMenu::WrongMoveCorutine()
@@ -186,6 +208,9 @@ void LevelMenu::ButtonNext()
 
 void LevelMenu::ButtonHome()
 {
+    // Leaving while a paid skip waits: the player has the level they paid for.
+    if (skipPaid_ && globalVariables)
+        MoveOnToNextLevel();
     Scenes::Load("Main");
     if (globalVariables)
         globalVariables->SaveData();
@@ -279,7 +304,12 @@ void LevelMenu::SkipButtonYes()
         OpenPanelGroup(watchVideoHintPopUp);
         return;
     }
+    // The payment and what it buys are stored in one write, now: a quit, a
+    // crash or a Home during the wait can lose neither without the other.
     globalVariables->hintAmount -= 2;
+    UnlockNextLevel();
+    skipPaid_ = true;
+    globalVariables->SaveData();
     UpadateHintAndLifeTextValues();
     StartRoutine(LevelSkippedCorutine());
     Services::Analytics().LogEvent("level_skiped", "level_id", globalVariables->currentLevel);

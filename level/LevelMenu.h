@@ -60,7 +60,7 @@ public:
     std::string storeAppDetailsAddress = "https://store.outwit.example/store/apps/details?id=";
 
     void LevelCompleted() { StartRoutine(LevelCompletedCorutine()); }
-    void WrongMove() { StartRoutine(WrongMoveCorutine()); }
+    void WrongMove();
     void LevelSkipped() { StartRoutine(LevelSkippedCorutine()); }
     void ButtonNext();
     void ButtonHome();
@@ -94,8 +94,16 @@ private:
     void SetCharacterSprites();
     void SetLevelTexts();
     void ShowHint(int number);
+    void UnlockNextLevel();
+    void MoveOnToNextLevel();
     void AdvanceAndSave();
 
     // A completed or skipped sequence has started in this level scene.
     bool finished_ = false;
+    // The level is being skipped: it takes no further moves.
+    bool skipping_ = false;
+    // The player has paid to skip this level.
+    bool skipPaid_ = false;
+    // The player has been moved on past this level, once per level scene.
+    bool movedOn_ = false;
 };

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "CaseName.h"
+#include "ads/AdsManager.h"
 #include "app/command/CommandLine.h"
 #include "app/Harness.h"
 #include "app/headless/HeadlessRunner.h"
@@ -133,16 +135,15 @@ TEST_F(ProgressTest, ASaveIsOneReplacementOfTheFileAndOnlyWhenSomethingChanged)
     Menu().WrongMove();
     ASSERT_TRUE(game->Frames(5));
     EXPECT_EQ(replacements.Take(), 0) << Contents(file);
-    // A paid skip: the hints and the level go out together, in one write, at the end of the sequence.
+    // A paid skip: the hints and the level go out together, in one write, when the player confirms.
     ASSERT_TRUE(game->Tap("CanvasMenu/HeaderMenu/SkipButton"));
     ASSERT_TRUE(game->Tap("CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes"));
-    ASSERT_TRUE(game->Wait(2.0));
-    EXPECT_EQ(replacements.Take(), 0);
-    EXPECT_EQ(Stored()["HintAmount"], 4);
-    ASSERT_TRUE(game->Wait(1.0));
     EXPECT_EQ(replacements.Take(), 1);
     EXPECT_EQ(Stored()["HintAmount"], 2);
     EXPECT_EQ(Stored()["LastLevelUnclocked"], 4);
+    // The end of its wait changes nothing more on disk.
+    ASSERT_TRUE(game->Wait(3.0));
+    EXPECT_EQ(replacements.Take(), 0);
     // Several changes in one frame are one write too.
     GlobalVariables& state = *GlobalVariables::Instance();
     state.hintAmount = 9;
@@ -156,33 +157,118 @@ TEST_F(ProgressTest, ASaveIsOneReplacementOfTheFileAndOnlyWhenSomethingChanged)
         "language": "en"})"));
 }
 
-TEST_F(ProgressTest, AKillAtAnyFrameOfAPaidSkipLeavesTheOldOrTheNewProgressWhole)
-{
-    const nlohmann::json before = {{"HintAmount", 4}, {"LastLevelUnclocked", 3}};
-    const nlohmann::json after = {{"HintAmount", 2}, {"LastLevelUnclocked", 4}};
-    std::set<nlohmann::json> seen;
-    // Every tenth frame of the sequence, and each frame around its end.
-    std::vector<int> killFrames;
-    for (int frame = 0; frame < 150; frame += 10)
-        killFrames.push_back(frame);
-    for (int frame = 148; frame <= 154; ++frame)
-        killFrames.push_back(frame);
-    for (int frames : killFrames) {
-        SCOPED_TRACE(frames);
-        Seed(R"({"HintAmount": 4, "LastLevelUnclocked": 3, "language": "en"})");
-        ASSERT_NO_FATAL_FAILURE(StartLevel(3));
-        ASSERT_TRUE(game->Tap("CanvasMenu/HeaderMenu/SkipButton"));
-        ASSERT_TRUE(game->Tap("CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes"));
-        ASSERT_TRUE(game->Frames(frames));
-        game->Kill();
-        game.reset();
-        nlohmann::json stored = Stored();
-        nlohmann::json progress = {{"HintAmount", stored["HintAmount"]}, {"LastLevelUnclocked", stored["LastLevelUnclocked"]}};
-        EXPECT_TRUE(progress == before || progress == after) << progress.dump();
-        seen.insert(progress);
-    }
-    EXPECT_EQ(seen.size(), 2u) << "kills both before and after the save";
+namespace {
+// How the player (or the phone) breaks off a paid skip while it waits.
+enum class Interruption { Kill, Quit, HomeAndYes, BackAndYes, WrongTapThenKill };
+struct SkipInterruption {
+    const char* name;
+    Interruption how;
+    int framesIntoTheWait;
+};
+class PaidSkipInterruptionTest
+    : public ProgressTest
+    , public ::testing::WithParamInterface<SkipInterruption> { };
 }
+
+TEST_P(PaidSkipInterruptionTest, StoresThePaymentOnlyWithTheSkippedLevel)
+{
+    const SkipInterruption& c = GetParam();
+    Seed(R"({"HintAmount": 4, "LastLevelUnclocked": 3, "language": "en"})");
+    ASSERT_NO_FATAL_FAILURE(StartLevel(3));
+    ASSERT_TRUE(game->Tap("CanvasMenu/HeaderMenu/SkipButton"));
+    ASSERT_TRUE(game->Tap("CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes"));
+    ASSERT_TRUE(game->Frames(c.framesIntoTheWait));
+    GlobalVariables& state = *GlobalVariables::Instance();
+    switch (c.how) {
+    case Interruption::Kill:
+        game->Kill();
+        break;
+    case Interruption::Quit:
+        game->Quit();
+        break;
+    case Interruption::HomeAndYes:
+        ASSERT_TRUE(game->Tap("CanvasMenu/HeaderMenu/HomeButton"));
+        ASSERT_TRUE(game->Tap("CanvasMenu/ExitPopUp/PopUp/ButtonYes"));
+        ASSERT_TRUE(game->Frames(2));
+        // The menu offers the level after the one paid for.
+        EXPECT_EQ(state.currentLevel, 4);
+        game->Kill();
+        break;
+    case Interruption::BackAndYes:
+        ASSERT_TRUE(game->Back());
+        ASSERT_TRUE(game->Tap("CanvasMenu/ExitPopUp/PopUp/ButtonYes"));
+        ASSERT_TRUE(game->Frames(2));
+        EXPECT_EQ(state.currentLevel, 4);
+        game->Kill();
+        break;
+    case Interruption::WrongTapThenKill: {
+        std::size_t losses = game->TraceLog().OfKind("sound").size();
+        Menu().WrongMove();
+        ASSERT_TRUE(game->Frames(2));
+        // A level being skipped takes no further moves.
+        EXPECT_EQ(game->TraceLog().OfKind("sound").size(), losses);
+        game->Kill();
+        break;
+    }
+    }
+    game.reset();
+    nlohmann::json stored = Stored();
+    EXPECT_EQ(stored["HintAmount"], 2) << stored.dump();
+    EXPECT_EQ(stored["LastLevelUnclocked"], 4) << stored.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Skips, PaidSkipInterruptionTest,
+    ::testing::Values(SkipInterruption{"KilledAtOnce", Interruption::Kill, 0},
+        SkipInterruption{"KilledMidWait", Interruption::Kill, 75},
+        SkipInterruption{"KilledAsTheWaitEnds", Interruption::Kill, 149},
+        SkipInterruption{"KilledAfterTheAdvance", Interruption::Kill, 152}, SkipInterruption{"QuitAtOnce", Interruption::Quit, 0},
+        SkipInterruption{"QuitMidWait", Interruption::Quit, 75}, SkipInterruption{"HomeAtOnce", Interruption::HomeAndYes, 0},
+        SkipInterruption{"HomeMidWait", Interruption::HomeAndYes, 75},
+        SkipInterruption{"HomeAsTheWaitEnds", Interruption::HomeAndYes, 146},
+        SkipInterruption{"BackMidWait", Interruption::BackAndYes, 75},
+        SkipInterruption{"WrongTapMidWaitThenKilled", Interruption::WrongTapThenKill, 60}),
+    CaseName());
+
+namespace {
+struct VideoGrantCase {
+    const char* name;
+    const char* scene;
+    const char* reward;
+    const char* key;
+};
+class VideoGrantKillTest
+    : public ProgressTest
+    , public ::testing::WithParamInterface<VideoGrantCase> { };
+}
+
+// The phone dies while the watched video still shows its close button.
+TEST_P(VideoGrantKillTest, AGrantedVideoRewardSurvivesAKillInTheFrameOfTheGrant)
+{
+    const VideoGrantCase& c = GetParam();
+    Seed(R"({"HintAmount": 4, "LivesAmount": 3, "LastLevelUnclocked": 3, "language": "en"})");
+    game = std::make_unique<Harness>(HarnessOptions{.profile = profile.Path()});
+    ASSERT_TRUE(game->Start(c.scene)) << game->StartFailure();
+    // The start-up scene's sequence does this; a run started elsewhere does it here.
+    AdsManager::Instance()->Initialize();
+    ASSERT_TRUE(game->Wait(1.5));  // the rewarded video has loaded
+    GlobalVariables& state = *GlobalVariables::Instance();
+    int& granted = std::string(c.reward) == "hint" ? state.hintAmount : state.livesAmount;
+    const int before = granted;
+    AdsManager::Instance()->IsVideoRewardAvailable(c.reward);
+    for (int frame = 0; frame < 10 * 60 && granted == before; ++frame)
+        ASSERT_TRUE(game->Frames(1));
+    ASSERT_EQ(granted, before + 1) << "the video never granted its reward";
+    game->Kill();
+    game.reset();
+    EXPECT_EQ(Stored()[c.key], before + 1) << Contents(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, VideoGrantKillTest,
+    ::testing::Values(VideoGrantCase{"HintInALevel", "Level3", "hint", "HintAmount"},
+        VideoGrantCase{"LifeInALevel", "Level3", "life", "LivesAmount"},
+        VideoGrantCase{"HintInTheMenu", "Main", "hint", "HintAmount"},
+        VideoGrantCase{"LifeInTheMenu", "Main", "life", "LivesAmount"}),
+    CaseName());
 
 TEST_F(ProgressTest, ASocialPagesHintAndItsOnceOnlyFlagAreStoredTogether)
 {
