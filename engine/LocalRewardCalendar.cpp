@@ -11,7 +11,7 @@
 void LocalRewardCalendar::Created()
 {
     clock_.Obtain();
-    debugOffset_ = StoredTime::Read(Settings(), Key("DebugOffset"), 0).value_or(0);
+    debugOffset_ = StoredTime::Read(Settings(), Key("DebugOffset"), StoredTime::Kind::Offset, 0).value_or(0);
 }
 
 // The answer comes in the first frame, as a network time service's would:
@@ -49,7 +49,7 @@ void LocalRewardCalendar::Recheck()
     const int days = static_cast<int>(rewards.size());
     const int storedDay = Settings().GetInt(Key("LastClaimedDay"), 0);
     // An unreadable claim time counts as a claim made now: bad data never grants.
-    auto claimedAt = StoredTime::Read(Settings(), Key("LastClaimTime"), Now());
+    auto claimedAt = StoredTime::Read(Settings(), Key("LastClaimTime"), StoredTime::Kind::Moment, Now());
     if (!claimedAt || storedDay <= 0) {
         availableDay_ = 1;
         lastClaimedDay_ = 0;
@@ -78,7 +78,7 @@ double LocalRewardCalendar::SecondsToNextDay() const
 {
     if (Settings().GetInt(Key("LastClaimedDay"), 0) <= 0)
         return 0;
-    auto claimedAt = StoredTime::Read(Settings(), Key("LastClaimTime"), Now());
+    auto claimedAt = StoredTime::Read(Settings(), Key("LastClaimTime"), StoredTime::Kind::Moment, Now());
     if (!claimedAt)
         return 0;
     return *claimedAt + secondsPerRewardDay - Now();
@@ -86,7 +86,8 @@ double LocalRewardCalendar::SecondsToNextDay() const
 
 std::string LocalRewardCalendar::FormatTime(double seconds) const
 {
-    long long whole = static_cast<long long>(std::floor(std::max(0.0, seconds)));
+    // Clamped first: a cast of a value past the integers' range is undefined.
+    long long whole = std::isfinite(seconds) ? static_cast<long long>(std::floor(std::clamp(seconds, 0.0, 1e12))) : 0;
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", (whole / 3600) % 24, (whole / 60) % 60, whole % 60);
     return text;

@@ -17,7 +17,7 @@ void LocalTimedReward::Update()
     clock_.Obtain();
     const double now = clock_.Now();
     // An unreadable time counts as a claim made now: bad data never grants.
-    auto stored = StoredTime::Read(Settings(), Key(), now);
+    auto stored = StoredTime::Read(Settings(), Key(), StoredTime::Kind::Moment, now);
     if (!stored)
         StoredTime::Write(Settings(), Key(), now);
     lastClaim_ = stored.value_or(now);
@@ -70,7 +70,8 @@ bool LocalTimedReward::Claim(int index)
 
 std::string LocalTimedReward::FormatTime(double seconds) const
 {
-    long long whole = static_cast<long long>(std::floor(std::max(0.0, seconds)));
+    // Clamped first: a cast of a value past the integers' range is undefined.
+    long long whole = std::isfinite(seconds) ? static_cast<long long>(std::floor(std::clamp(seconds, 0.0, 1e12))) : 0;
     long long days = whole / 86400;
     char text[48];
     if (days > 0)

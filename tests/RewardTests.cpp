@@ -232,6 +232,64 @@ TEST_F(RewardFixture, AnUnreadableClaimTimeIsReportedAndGrantsNothing)
     EXPECT_TRUE(keptAside);
 }
 
+namespace {
+struct FarStoredTime {
+    const char* name;
+    const char* key;
+    const char* text;
+    bool dailyClaimed;  // a claimed day is stored beside the time
+    int availableDay;
+};
+class FarStoredTimeTest
+    : public RewardFixture
+    , public ::testing::WithParamInterface<FarStoredTime> { };
+
+bool IsCountdown(const std::string& text)
+{
+    return text.size() == 8 && text[2] == ':' && text[5] == ':' && text.find('-') == std::string::npos;
+}
+}
+
+// Times no clock reaches read as a claim made now: reported once at their
+// key, granting nothing, and every countdown made from them stays a countdown.
+TEST_P(FarStoredTimeTest, IsReportedAndReadAsAClaimMadeNow)
+{
+    const FarStoredTime& c = GetParam();
+    if (c.dailyClaimed)
+        Seed("DailyRewardLastClaimedDay", 3);
+    {
+        DataErrors report;
+        auto file = FileSettings::Open(profile.Path() / FileSettings::fileName, &report);
+        file->SetString(c.key, c.text);
+    }
+    Arrive(0);
+    ASSERT_TRUE(game.Frames(3));
+    EXPECT_EQ(Calendar().AvailableDay(), c.availableDay);
+    EXPECT_EQ(GlobalVariables::Instance()->hintAmount, 10);
+    int reports = 0;
+    for (auto& record : game.TraceLog().OfKind("error"))
+        reports += record.text.find(std::string(":/") + c.key + ":") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    EXPECT_GT(LifeTimer().SecondsLeft(), 0);
+    EXPECT_LE(LifeTimer().SecondsLeft(), LifeTimer().fullLength);
+    const std::string lifeText = game.On<TimeRewardLife>(lifeTimer).textInfo->text;
+    EXPECT_TRUE(IsCountdown(lifeText)) << lifeText;
+    if (c.availableDay == 0) {
+        const std::string dailyText = game.On<DailyRewardHint>(dailyTimer).textTimeDue->text;
+        EXPECT_TRUE(IsCountdown(dailyText)) << dailyText;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FarStoredTimeTest,
+    ::testing::Values(FarStoredTime{"DailyFarAhead", "DailyRewardLastClaimTime", "1e300", true, 0},
+        FarStoredTime{"DailyFarBack", "DailyRewardLastClaimTime", "-1e300", true, 0},
+        FarStoredTime{"DailyPastTheIntegers", "DailyRewardLastClaimTime", "1e19", true, 0},
+        FarStoredTime{"DailyPastTheDoubles", "DailyRewardLastClaimTime", "1e400", true, 0},
+        FarStoredTime{"DailyOffsetFarAhead", "DailyRewardDebugOffset", "1e300", false, 1},
+        FarStoredTime{"LifeFarAhead", "TimeRewardLastClaimTime", "1e300", false, 1},
+        FarStoredTime{"LifeFarBack", "TimeRewardLastClaimTime", "-1e300", false, 1}),
+    CaseName());
+
 // ---- timed life -----------------------------------------------------------
 
 enum class LifeAction { Look, Claim };
