@@ -11,8 +11,10 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/FileRead.h"
 #include "platform/Application.h"
 
 namespace fs = std::filesystem;
@@ -47,28 +49,35 @@ std::string Describe(const nlohmann::json& value)
     return text.size() > 40 ? text.substr(0, 40) + "..." : text;
 }
 
-// Reads the whole file; the errno of the failure otherwise.
-int ReadWhole(const fs::path& file, std::string& bytes)
+// Where a save lands: the file itself, or the file a link (or a chain of
+// links) names, so a profile kept elsewhere through a link stays there.
+// Empty, with the reason, when nothing may be saved there.
+fs::path SaveTarget(const fs::path& file, std::string* problem)
 {
-    int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno;
-    char buffer[8192];
-    for (;;) {
-        ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            int failure = errno;
-            ::close(descriptor);
-            return failure;
+    fs::path target = file;
+    std::error_code error;
+    for (int hops = 0; fs::is_symlink(target, error); ++hops) {
+        fs::path next = fs::read_symlink(target, error);
+        if (error || hops == 40) {
+            *problem = "the settings file " + file.string() + " is a link that cannot be followed";
+            return {};
         }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    ::close(descriptor);
-    return 0;
+    struct stat status { };
+    if (::stat(target.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) {
+            *problem = "the settings file " + file.string() + " is not a regular file (" + target.string() + ")";
+            return {};
+        }
+        // Replacing a file needs only the folder's leave: a file the player
+        // made read-only is respected here.
+        if ((status.st_mode & 0222) == 0) {
+            *problem = "the settings file " + file.string() + " is read-only; the game does not save over it";
+            return {};
+        }
+    }
+    return target;
 }
 
 fs::path AsideName(const fs::path& file)
@@ -193,16 +202,15 @@ std::unique_ptr<FileSettings> FileSettings::Open(fs::path file, DataErrors* prob
         return std::move(settings);
     };
     std::string bytes;
-    if (int failure = ReadWhole(file, bytes)) {
+    if (int failure = FileRead::Whole(file, FileRead::settingsLimit, bytes)) {
         // No file, or no folder to hold one: a fresh profile.
         if (failure == ENOENT || failure == ENOTDIR)
             return finish();
         // Unreadable is not invalid: the player's progress may be in there, so
         // it stays where it is and nothing is saved over it.
-        settings->doNotReplace_ = "the settings file " + name + " could not be read at start (" + SystemError(failure) + ")";
-        report("",
-            "cannot be read (" + SystemError(failure)
-                + "); it is left as it is, the game starts from defaults and does not save over it");
+        const std::string why = FileRead::Problem(failure, FileRead::settingsLimit);
+        settings->doNotReplace_ = "the settings file " + name + " could not be read at start (" + why + ")";
+        report("", "cannot be read (" + why + "); it is left as it is, the game starts from defaults and does not save over it");
         return finish();
     }
     ParsedSettings parsed = ParseSettings(bytes);
@@ -307,7 +315,11 @@ bool FileSettings::Write()
     fs::create_directories(file_.parent_path(), error);
     if (error)
         return fail("cannot create the profile folder " + file_.parent_path().string() + ": " + error.message());
-    fs::path temporary = file_;
+    std::string refused;
+    const fs::path target = SaveTarget(file_, &refused);
+    if (target.empty())
+        return fail(refused);
+    fs::path temporary = target;
     temporary += ".tmp";
     std::string problem;
     if (!WriteNewFile(temporary, SettingsToJson(Values()), O_TRUNC, &problem)) {
@@ -315,12 +327,12 @@ bool FileSettings::Write()
         return fail(problem);
     }
     // The rename is the moment the new contents replace the old, whole.
-    if (::rename(temporary.c_str(), file_.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         int failure = errno;
         ::unlink(temporary.c_str());
-        return fail("cannot replace " + file_.string() + ": " + SystemError(failure));
+        return fail("cannot replace " + target.string() + ": " + SystemError(failure));
     }
-    SyncFolder(file_);
+    SyncFolder(target);
     lastWriteOk_ = true;
     lastProblem_.clear();
     dirty_ = false;

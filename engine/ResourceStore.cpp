@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
+#include "engine/FileRead.h"
 #include "engine/MediaLibraries.h"
 #include "engine/PictureFile.h"
 #include "platform/Application.h"
@@ -127,12 +127,11 @@ Result<std::string> ResourceStore::LoadText(std::string_view name) const
     auto file = Resolve(name, ".json");
     if (!file)
         return file.Error();
-    std::ifstream in(file.Value(), std::ios::binary);
-    if (!in)
-        return DataError{file.Value().string(), "", "no such resource \"" + std::string(name) + "\""};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    if (int failure = FileRead::Whole(file.Value(), FileRead::dataLimit, text))
+        return DataError{file.Value().string(), "",
+            "cannot read the resource \"" + std::string(name) + "\" (" + FileRead::Problem(failure, FileRead::dataLimit) + ")"};
+    return text;
 }
 
 std::optional<std::filesystem::path> ResourceStore::FindWithExtensions(

@@ -2,9 +2,7 @@
 // its row of the command table.
 #include "script/Script.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/FileRead.h"
 #include "script/ScriptReading.h"
 #include "platform/Json.h"
 
@@ -19,14 +17,10 @@ Script Script::FromFile(const std::filesystem::path& file)
     std::error_code error;
     if (std::filesystem::is_directory(file, error))
         return failed("is a folder, not a script");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return failed("cannot read the script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return failed("cannot read the script");
-    return FromText(text.str(), file.string());
+    std::string text;
+    if (int failure = FileRead::Whole(file, FileRead::scriptLimit, text))
+        return failed("cannot read the script (" + FileRead::Problem(failure, FileRead::scriptLimit) + ")");
+    return FromText(text, file.string());
 }
 
 Script Script::FromStep(std::string_view stepJson, std::string fileName)

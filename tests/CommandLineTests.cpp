@@ -107,6 +107,13 @@ TEST(CommandLine, AMistakeIsNamedInOneLine)
         {{"--seconds", "-1"}, "--seconds expects a number of seconds, 0 or more"},
         {{"--seconds", "2s"}, "--seconds expects a number"},
         {{"--frame-time", "0"}, "--frame-time expects seconds per frame"},
+        // Runs that would never end in practice.
+        {{"--headless", "--seconds", "1e12"}, "--seconds expects a number of seconds, 0 or more and at most 604800"},
+        {{"--headless", "--seconds", "604801"}, "at most 604800"},
+        {{"--headless", "--frame-time", "1e-300", "--seconds", "1"}, "--frame-time expects seconds per frame, at least 0.001"},
+        {{"--headless", "--frame-time", "1e-9", "--seconds", "1"}, "--frame-time expects seconds per frame, at least 0.001"},
+        {{"--headless", "--frame-time", "0.0009"}, "at least 0.001"},
+        {{"--headless", "--frame-time", "0.001", "--seconds", "604800"}, "would take more than 36288000 frames"},
         {{"--screenshot", "shot.jpg"}, "--screenshot expects a file name ending in .png"},
         {{"--trace=yes"}, "--trace takes no value"},
         {{"check", "--scene", "Main"}, "--scene is not an option of check"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "TestWorld.h"
 #include "app/Harness.h"
@@ -194,6 +195,21 @@ TEST(ScriptParsing, AFileThatCannotBeReadSaysSo)
     auto script = Script::FromFile(scriptAssets / "no_such_script.json");
     ASSERT_FALSE(script.IsValid());
     EXPECT_NE(script.Errors().front().Describe().find("no_such_script.json: cannot read the script"), std::string::npos);
+}
+
+TEST(ScriptParsing, AFilePastTheSizeOfAnyScriptIsRefusedUnread)
+{
+    TemporaryFolder folder("outwit-script-size");
+    const std::filesystem::path large = folder.Path() / "large.json";
+    std::ofstream(large) << "{\"steps\": [" << std::string(5 << 20, ' ') << "]}";
+    for (const std::filesystem::path& file : {std::filesystem::path("/dev/zero"), large}) {
+        SCOPED_TRACE(file);
+        auto script = Script::FromFile(file);
+        ASSERT_FALSE(script.IsValid());
+        EXPECT_NE(script.Errors().front().Describe().find(file.string() + ": cannot read the script (it is larger than 4 MiB)"),
+            std::string::npos)
+            << script.Errors().front().Describe();
+    }
 }
 
 namespace {

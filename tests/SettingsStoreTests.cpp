@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -173,6 +174,70 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsMovedAsideWithAReportAndKeepsItsBytes
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_NE(report[0].message.find(aside[0].string()), std::string::npos) << report[0].Describe();
         EXPECT_EQ(Contents(aside[0]), test.text);
+    }
+}
+
+// What the profile's settings.json is on disk, and what a save must do with it.
+TEST_F(SettingsFileTest, ASaveGoesThroughALinkAndRespectsWhatCannotBeSavedOver)
+{
+    TemporaryFolder elsewhere{"outwit-settings-elsewhere"};
+    const fs::path real = elsewhere.Path() / "kept.json";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool saves;
+        const char* problem;  // said at start or as the failed save's reason
+    };
+    const Case cases[] = {
+        {"a link to a file elsewhere",
+            [&] {
+                Write(real, R"({"HintAmount": 3})");
+                fs::create_symlink(real, file);
+            },
+            true, nullptr},
+        {"a link to a link",
+            [&] {
+                Write(real, R"({"HintAmount": 3})");
+                fs::create_symlink(real, elsewhere.Path() / "middle.json");
+                fs::create_symlink(elsewhere.Path() / "middle.json", file);
+            },
+            true, nullptr},
+        {"a read-only file",
+            [&] {
+                Write(file, R"({"HintAmount": 3})");
+                fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            },
+            false, "read-only"},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, false, "larger than 1 MiB"},
+    };
+    for (auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const fs::path& place : {folder.Path(), elsewhere.Path()})
+            for (auto& entry : fs::directory_iterator(place))
+                fs::remove(entry.path());
+        test.make();
+        const bool link = fs::is_symlink(file);
+        const bool device = link && fs::read_symlink(file) == "/dev/zero";
+        const std::string before = device ? "" : Contents(file);
+        DataErrors report;
+        auto settings = Open(&report);
+        settings->SetInt("HintAmount", 7);
+        EXPECT_EQ(settings->Flush() == FileSettings::FlushResult::Written, test.saves) << settings->LastWriteProblem();
+        EXPECT_EQ(fs::is_symlink(file), link) << "the link itself stays";
+        if (test.saves) {
+            EXPECT_EQ(nlohmann::json::parse(Contents(real))["HintAmount"], 7);
+        } else {
+            std::string said = settings->LastWriteProblem();
+            for (auto& problem : report)
+                said += "\n" + problem.Describe();
+            EXPECT_NE(said.find(test.problem), std::string::npos) << said;
+            EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+            if (!device) {
+                EXPECT_EQ(Contents(file), before);
+            }
+        }
+        if (!link)
+            fs::permissions(file, fs::perms::owner_all);
     }
 }
 

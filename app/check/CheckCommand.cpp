@@ -7,7 +7,6 @@
 #include <memory>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <tuple>
 
 #include "app/AnimationClips.h"
@@ -19,6 +18,7 @@
 #include "app/check/TextFitCheck.h"
 #include "app/check/SolutionCheck.h"
 #include "core/LocalizationRecords.h"
+#include "engine/FileRead.h"
 #include "engine/MemorySettings.h"
 #include "engine/PictureFile.h"
 #include "engine/ResourceStore.h"
@@ -312,14 +312,12 @@ CheckReport CheckAssets(const fs::path& assets, const std::vector<AssetChecker>&
         if (!checker)
             continue;
         ++report.filesChecked;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            add({path.string(), "", "cannot read the file"});
+        std::string text;
+        if (int failure = FileRead::Whole(path, FileRead::dataLimit, text)) {
+            add({path.string(), "", "cannot read the file (" + FileRead::Problem(failure, FileRead::dataLimit) + ")"});
             continue;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        CheckedFile file{assets, path, relative.replace_extension().generic_string(), text.str()};
+        CheckedFile file{assets, path, relative.replace_extension().generic_string(), std::move(text)};
         for (auto& found : checker->check(file))
             add(found);
     }
@@ -328,6 +326,11 @@ CheckReport CheckAssets(const fs::path& assets, const std::vector<AssetChecker>&
         ++report.filesChecked;
         for (auto& found : CheckPicture(path))
             add(found);
+    }
+    // A wrong --assets path must not pass as a folder without mistakes.
+    if (report.filesChecked == 0 && report.errors.empty()) {
+        report.errors.push_back({assets.string(), "", "the folder holds no scene, text or picture file to check"});
+        return report;
     }
     for (auto& found : CheckGameData(assets))
         add(found);

@@ -1,13 +1,12 @@
 #include "app/check/GameDataCheck.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
+
+#include "engine/FileRead.h"
 #include "menu/MainMenuLabels.h"
 #include "platform/Json.h"
-
-#include <algorithm>
-#include <fstream>
-#include <set>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -18,12 +17,11 @@ const char* const otherRequiredUiKeys[] = {"key_skip", "key_click_to_claim_text"
 
 std::shared_ptr<JsonDocument> ReadJson(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string text;
+    // The file's own check reports one that cannot be read.
+    if (FileRead::Whole(file, FileRead::dataLimit, text))
         return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = JsonDocument::Parse(text.str(), file.string());
+    auto parsed = JsonDocument::Parse(text, file.string());
     // The file's own check reports what is wrong with it.
     return parsed ? parsed.Value() : nullptr;
 }

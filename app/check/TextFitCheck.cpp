@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "core/LocalizedText.h"
+#include "engine/FileRead.h"
 #include "level/LastLevelText.h"
 #include "level/LevelMenu.h"
 #include "menu/MainMenuLabels.h"
@@ -71,12 +71,11 @@ const std::string* QuestionField(const LanguageTexts::Question& record, const st
 
 std::optional<nlohmann::json> ReadJson(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string text;
+    // The file's own check reports one that cannot be read.
+    if (FileRead::Whole(file, FileRead::dataLimit, text))
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    auto parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded())
         return std::nullopt;  // the file's own check reports it
     return parsed;

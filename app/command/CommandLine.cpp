@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "engine/FileSettings.h"
+#include "platform/DecimalText.h"
 
 namespace {
 // The commands an option belongs to, as bits.
@@ -28,6 +29,12 @@ struct OptionSpec {
     const char* help;
     Apply apply;
 };
+
+// A headless run ends: at most a week of game time, in at most as many
+// frames as a week at 60 frames a second.
+constexpr double longestRunSeconds = 604800;
+constexpr double shortestFrameTime = 0.001;
+constexpr double mostFrames = longestRunSeconds * 60;
 
 std::optional<double> ParseNumber(const std::string& text)
 {
@@ -72,16 +79,16 @@ const std::vector<OptionSpec>& OptionTable()
         {"--seconds", "S", playBit, "run for S seconds of game time (headless)",
             [](CommandLine& line, const std::string& value) -> std::optional<std::string> {
                 auto seconds = ParseNumber(value);
-                if (!seconds || *seconds < 0)
-                    return "expects a number of seconds, 0 or more, not \"" + value + "\"";
+                if (!seconds || *seconds < 0 || *seconds > longestRunSeconds)
+                    return "expects a number of seconds, 0 or more and at most 604800 (a week), not \"" + value + "\"";
                 line.options.seconds = *seconds;
                 return std::nullopt;
             }},
         {"--frame-time", "F", playBit, "seconds per frame (default: 1/60)",
             [](CommandLine& line, const std::string& value) -> std::optional<std::string> {
                 auto seconds = ParseNumber(value);
-                if (!seconds || *seconds <= 0 || *seconds > 1)
-                    return "expects seconds per frame, above 0 and at most 1, not \"" + value + "\"";
+                if (!seconds || *seconds < shortestFrameTime || *seconds > 1)
+                    return "expects seconds per frame, at least 0.001 and at most 1, not \"" + value + "\"";
                 line.options.frameTime = *seconds;
                 return std::nullopt;
             }},
@@ -202,6 +209,10 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments)
         return Mistake("--script drives a headless run: add --headless");
     if (command == CommandKind::Play && !line.options.headless && line.options.seconds)
         return Mistake("--seconds limits a headless run: add --headless");
+    if (line.options.seconds && *line.options.seconds / line.options.frameTime > mostFrames)
+        return Mistake("--seconds " + DecimalText::Format(*line.options.seconds, 3) + " at --frame-time "
+            + DecimalText::Format(line.options.frameTime, 6) + " would take more than "
+            + std::to_string(static_cast<long long>(mostFrames)) + " frames");
     if (command == CommandKind::Settings && line.options.profile.empty())
         return Mistake(
             "settings needs --profile DIR (the game's own profile is " + FileSettings::DefaultProfileFolder().string() + ")");
