@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/GameTypes.h"
@@ -103,8 +104,18 @@ bool GameSession::Start()
     return loaded;
 }
 
-void GameSession::RunFor(double gameSeconds)
+bool GameSession::RunFor(double gameSeconds)
 {
-    while (world_.GameTime() + 1e-9 < gameSeconds && !world_.QuitRequested())
+    // While the app is in the background game time stands still and the
+    // seconds pass on the wall clock, as a script's wait counts them.
+    auto clock = [this] { return world_.GameTime() + world_.BackgroundSeconds(); };
+    const double realStart = world_.RealTime();
+    // A clock that stands still (time scale 0) would make the run endless.
+    const double realLimit = std::max(0.0, gameSeconds - clock()) * 10 + 10;
+    while (clock() + 1e-9 < gameSeconds && !world_.QuitRequested()) {
+        if (world_.RealTime() - realStart > realLimit)
+            return false;
         Frame();
+    }
+    return true;
 }

@@ -47,8 +47,11 @@ public:
         for (int i = 0; i < count; ++i)
             Frame();
     }
-    // Runs frames until the game time reaches the given seconds or the game quits.
-    void RunFor(double gameSeconds);
+    // Runs frames until the game's clock (game time, and the wall clock's
+    // seconds while the app is in the background) reaches the given seconds
+    // or the game quits; false when the clock stood still for ten times as
+    // long in real time, as with the time scale at 0.
+    bool RunFor(double gameSeconds);
     // Ends the run as closing the app does: the quit notice, then no more frames.
     void Quit() { world_.DeliverQuit(); }
 

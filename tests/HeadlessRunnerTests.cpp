@@ -81,8 +81,9 @@ struct HeadlessTest : ::testing::Test {
     Outcome RunExecutable(const std::string& arguments)
     {
         fs::path errors = scripts.Path() / "stderr.txt";
-        std::string command = std::string(OUTWIT_BINARY_DIR) + "/outwit --headless --profile " + Quoted(profile.Path()) + " "
-            + arguments + " 2>" + Quoted(errors);
+        // A run that would never end fails the test instead of holding up the suite.
+        std::string command = "timeout 120 " + std::string(OUTWIT_BINARY_DIR) + "/outwit --headless --profile "
+            + Quoted(profile.Path()) + " " + arguments + " 2>" + Quoted(errors);
         Outcome run;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) {
@@ -194,6 +195,29 @@ TEST_F(HeadlessTest, ARunLastsUntilBothTheScriptAndTheSecondsAreDone)
         Outcome run = RunWith(options);
         EXPECT_EQ(run.code, ExitCode::success) << run.err;
         EXPECT_NEAR(EndTime(run), test.endsAt, 1.0 / 60 + 1e-9);
+    }
+}
+
+// The app sent to the background by a script: game time stands still there,
+// and the seconds asked for pass on the wall clock, as a script's wait counts them.
+TEST_F(HeadlessTest, SecondsAfterAPauseStepPassOnTheWallClock)
+{
+    struct Case {
+        const char* what;
+        const char* steps;
+        const char* seconds;
+        double endsAt;  // game time
+    };
+    const Case cases[] = {
+        {"left in the background", R"([{"pause": true}])", "2", 0},
+        {"back after a second away", R"([{"frames": 30}, {"pause": true}, {"wait": 1}, {"resume": true}])", "3", 2},
+    };
+    for (auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Outcome run = RunExecutable("--scene Pad --assets " + Quoted(OUTWIT_TEST_DATA "/script") + " --trace --seconds "
+            + test.seconds + " --script " + Quoted(Script(test.steps)));
+        EXPECT_EQ(run.code, ExitCode::success) << run.err;
+        EXPECT_NEAR(EndTime(run), test.endsAt, 2.0 / 60 + 1e-9);
     }
 }
 

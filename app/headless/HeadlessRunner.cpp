@@ -59,8 +59,14 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, Sc
     ScriptOutcome outcome;
     if (script)
         outcome = PlayInSession(session, player, *script);
-    if (outcome && !outcome.killed)
-        session.RunFor(options.seconds ? *options.seconds : script ? 0 : defaultSeconds);
+    bool stalled = false;
+    if (outcome && !outcome.killed) {
+        const double seconds = options.seconds ? *options.seconds : script ? 0 : defaultSeconds;
+        stalled = !session.RunFor(seconds);
+        if (stalled)
+            err << "outwit: the game's clock stands still (time scale " << session.GetWorld().TimeScale()
+                << "); the run ends before " << seconds << " seconds\n";
+    }
 
     bool screenshotFailed = false;
     if (!options.screenshot.empty()) {
@@ -84,5 +90,5 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, Sc
             << (session.SaveProblem().empty() ? " (a later one succeeded)" : ": " + session.SaveProblem()) << "\n";
         return ExitCode::failure;
     }
-    return screenshotFailed ? ExitCode::failure : ExitCode::success;
+    return screenshotFailed || stalled ? ExitCode::failure : ExitCode::success;
 }
