@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/Application.h"
 #include "platform/Scenes.h"
 #include "platform/StoredSettings.h"
 
@@ -19,6 +20,12 @@ int GlobalVariables::UnlockedLevel() const { return std::clamp(lastLevelUnclocke
 void GlobalVariables::LoadData()
 {
     hintAmount = Settings().GetInt("HintAmount", 10);
+    // Spending stops at zero, so fewer is damaged data: counting from it
+    // would make the player earn back hints they never had.
+    if (hintAmount < 0) {
+        Log::Error("Stored setting \"HintAmount\" holds " + std::to_string(hintAmount) + "; it is read as 0");
+        hintAmount = 0;
+    }
     livesAmount = Settings().GetInt("LivesAmount", 30);
     lastLevelUnclocked = Settings().GetInt("LastLevelUnclocked", 1);
 }

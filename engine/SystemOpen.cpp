@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <thread>
 
 #include "engine/Utf8.h"
@@ -37,11 +38,19 @@ std::u32string CodePoints(std::string_view text)
 }
 
 // Characters that hide or reorder what the player reads: controls, zero-width
-// and direction marks and overrides, separators, the byte-order mark.
+// and direction marks and overrides, separators, the byte-order mark, spaces
+// other than the plain one, and the characters that draw as nothing (soft
+// hyphen, joiners, fillers, variation selectors, tags, annotation marks).
 bool IsDeceptive(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x61c || (c >= 0x200b && c <= 0x200f) || (c >= 0x2028 && c <= 0x202e)
-        || (c >= 0x2060 && c <= 0x2069) || c == 0xfeff;
+    const std::pair<char32_t, char32_t> ranges[] = {{0x00, 0x1f}, {0x7f, 0xa0}, {0xad, 0xad}, {0x34f, 0x34f}, {0x61c, 0x61c},
+        {0x115f, 0x1160}, {0x1680, 0x1680}, {0x17b4, 0x17b5}, {0x180b, 0x180e}, {0x2000, 0x200f}, {0x2028, 0x202f},
+        {0x205f, 0x206f}, {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164}, {0xfe00, 0xfe0f}, {0xfeff, 0xfeff},
+        {0xffa0, 0xffa0}, {0xfff0, 0xfffb}, {0x1d173, 0x1d17a}, {0xe0000, 0xe0fff}};
+    for (auto [first, last] : ranges)
+        if (c >= first && c <= last)
+            return true;
+    return false;
 }
 
 std::string PercentDecoded(std::string_view text)
@@ -57,6 +66,22 @@ std::string PercentDecoded(std::string_view text)
         }
     }
     return decoded;
+}
+
+// A mail parameter's name as a mail program may read it: decoded, with the
+// spaces and invisible characters that pad or split it taken out.
+std::optional<std::string> ParameterName(std::string_view parameter)
+{
+    std::string decoded = PercentDecoded(parameter.substr(0, parameter.find('=')));
+    if (!IsUtf8(decoded))
+        return std::nullopt;
+    std::string name;
+    for (char32_t c : CodePoints(decoded))
+        if (c < 0x80 && c != ' ' && !IsDeceptive(c))
+            name += static_cast<char>(std::tolower(static_cast<int>(c)));
+        else if (c >= 0x80 && !IsDeceptive(c))
+            name += '?';
+    return name;
 }
 }
 
@@ -83,6 +108,9 @@ std::optional<std::string> RefusedAddress(std::string_view address)
     if (lower.starts_with("mailto:")) {
         if (address.size() == 7)
             return "it names no recipient";
+        // Spaces go percent-encoded; a mail program may take a raw one as the end.
+        if (address.find(' ') != std::string_view::npos)
+            return "a mail address holds no raw spaces (they are written %20)";
         auto query = address.find('?');
         if (query != std::string_view::npos) {
             std::string_view parameters = address.substr(query + 1);
@@ -90,8 +118,10 @@ std::optional<std::string> RefusedAddress(std::string_view address)
                 auto end = parameters.find('&', start);
                 std::string_view parameter
                     = parameters.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-                std::string name = Lower(PercentDecoded(parameter.substr(0, parameter.find('='))));
-                if (name == "attach" || name == "attachment")
+                std::optional<std::string> name = ParameterName(parameter);
+                if (!name)
+                    return "a mail parameter's name is not UTF-8 text";
+                if (*name == "attach" || *name == "attachment")
                     return "a mail address may not attach files";
                 if (end == std::string_view::npos)
                     break;

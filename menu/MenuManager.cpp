@@ -1,5 +1,8 @@
 #include "menu/MenuManager.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "ads/AdsManager.h"
 #include "core/AudioManager.h"
 #include "core/GlobalVariables.h"
@@ -143,15 +146,42 @@ void MenuManager::ButtonFollowInstagram()
     OneTimeSocialHint("PlayerVisitedInstagramPage");
 }
 
+namespace {
+// A mail field's text as a mailto: address must hold it: a raw space would
+// end the address for some mail programs, so it and everything else outside
+// the characters such a field may hold go percent-encoded.
+std::string MailField(std::string_view text)
+{
+    static constexpr std::string_view kept = "-._~!$'()*,;:@";
+    std::string encoded;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || kept.find(static_cast<char>(c)) != std::string_view::npos) {
+            encoded += static_cast<char>(c);
+        } else {
+            static constexpr char digits[] = "0123456789ABCDEF";
+            encoded += '%';
+            encoded += digits[c >> 4];
+            encoded += digits[c & 0xf];
+        }
+    }
+    return encoded;
+}
+
+std::string MailAddress(const std::string& to, std::string_view subject, std::string_view body)
+{
+    return "mailto:" + to + "?subject=" + MailField(subject) + "&body=" + MailField(body);
+}
+}
+
 void MenuManager::ButtonReportProblem()
 {
-    Application::OpenUrl("mailto:" + links.emailLink + "?subject=Problem Report&body=Please describe us your problem:");
+    Application::OpenUrl(MailAddress(links.emailLink, "Problem Report", "Please describe us your problem:"));
 }
 
 void MenuManager::ButtonSubmitYourTrick()
 {
-    Application::OpenUrl("mailto:" + links.emailLink
-        + "?subject=Submit your trick&body=Describe your trick in details (the solution too!), and sign it!");
+    Application::OpenUrl(
+        MailAddress(links.emailLink, "Submit your trick", "Describe your trick in details (the solution too!), and sign it!"));
 }
 
 void MenuManager::ButtonPrivacyPolicy() { Application::OpenUrl(links.privacyPolicyLink); }

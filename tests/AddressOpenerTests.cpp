@@ -62,6 +62,23 @@ TEST(AddressOpener, OnlyPlainWebAndMailAddressesAreOpened)
         "mailto:a@outwit.example?attach=/etc/passwd",
         "mailto:a@outwit.example?subject=x&Attachment=~/.ssh/id_rsa",
         "mailto:a@outwit.example?%61ttach=/etc/passwd",
+        // Padded or split names that a mail program may still read as attach.
+        "mailto:a@outwit.example?subject=x&%20attach=/etc/passwd",
+        "mailto:a@outwit.example?attach%20=/etc/passwd",
+        "mailto:a@outwit.example?at%C2%ADtach=/etc/passwd",
+        "mailto:a@outwit.example?%09attachment=/etc/passwd",
+        "mailto:a@outwit.example?%FFattach=/etc/passwd",
+        "mailto:a@outwit.example?subject=Problem Report",  // a raw space
+        // Characters that draw as nothing or as a plain space.
+        "https://outwit.example/\xc2\xad",          // soft hyphen
+        "https://outwit.example/\xcd\x8f",          // combining grapheme joiner
+        "https://outwit.example/\xe1\x85\x9f",      // Hangul choseong filler
+        "https://outwit.example/\xe3\x85\xa4",      // Hangul filler
+        "https://outwit.example/\xef\xbf\xb9",      // interlinear annotation anchor
+        "https://outwit.example/\xf3\xa0\x80\x81",  // language tag
+        "https://outwit.example/\xc2\xa0",          // no-break space
+        "https://outwit.example/\xe3\x80\x80",      // ideographic space
+        "https://outwit.example/\xe2\x80\xaf",      // narrow no-break space
         "",
     };
     for (const char* address : refused)
@@ -72,7 +89,8 @@ TEST(AddressOpener, OnlyPlainWebAndMailAddressesAreOpened)
         "http://outwit.example/games?id=1&b=2",
         "https://store.outwit.example/store/apps/details?id=com.outwit.trickpuzzle",
         "https://outwit.example/über",
-        "mailto:support@outwit.example?subject=Problem Report&body=Please describe us your problem:",
+        "mailto:support@outwit.example?subject=Problem%20Report&body=Please%20describe%20us%20your%20problem:",
+        "mailto:support@outwit.example?subject=%C3%9Cber",
     };
     for (const char* address : opened)
         EXPECT_EQ(RefusedAddress(address), std::nullopt) << address;

@@ -116,11 +116,23 @@ TEST(CheckCommand, AFileGoesToTheCheckerOfTheDeepestFolderThatHoldsIt)
     EXPECT_EQ(checkedBy.size(), 2u);
 }
 
-TEST(CheckCommand, AMissingAssetsFolderIsAnError)
+TEST(CheckCommand, AMissingOrEmptyAssetsFolderIsAnError)
 {
-    std::ostringstream out;
-    EXPECT_EQ(RunCheck(brokenAssets / "no_such_folder", out), ExitCode::failure);
-    EXPECT_NE(out.str().find("no_such_folder: there is no assets folder here"), std::string::npos) << out.str();
+    TemporaryFolder empty("outwit-check-empty");
+    fs::create_directories(empty.Path() / "Scenes");
+    std::ofstream(empty.Path() / "notes.txt") << "not game data";
+    struct Case {
+        fs::path folder;
+        std::string said;
+    };
+    for (auto& c : {Case{brokenAssets / "no_such_folder", "no_such_folder: there is no assets folder here"},
+             Case{empty.Path(), empty.Path().string() + ": the folder holds no scene, text or picture file to check"}}) {
+        SCOPED_TRACE(c.folder);
+        std::ostringstream out;
+        EXPECT_EQ(RunCheck(c.folder, out), ExitCode::failure);
+        EXPECT_NE(out.str().find(c.said), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("no errors"), std::string::npos) << out.str();
+    }
 }
 
 TEST(CheckCommand, EveryLocalizedTextThatCannotFitItsLabelIsAnErrorNamingSceneLabelKeyAndLanguage)

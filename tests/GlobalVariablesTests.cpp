@@ -2,6 +2,8 @@
 // reaches the store and when.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "CaseName.h"
 #include "TestWorld.h"
 #include "core/GlobalVariables.h"
@@ -57,6 +59,27 @@ TEST_F(GlobalVariablesTest, AReturningPlayerResumesAtTheLastUnlockedLevel)
     EXPECT_EQ(state.hintAmount, 3);
     EXPECT_EQ(state.livesAmount, 0);
     EXPECT_EQ(state.currentLevel, 9);
+}
+
+TEST_F(GlobalVariablesTest, ANegativeStoredHintCountIsReportedAndReadAsZero)
+{
+    struct Case {
+        int stored;
+        int read;
+        bool reported;
+    };
+    for (auto c : {Case{-1, 0, true}, Case{INT_MIN, 0, true}, Case{0, 0, false}, Case{7, 7, false}}) {
+        SCOPED_TRACE(c.stored);
+        test.settings.SetInt("HintAmount", c.stored);
+        test.world.TraceLog().Clear();
+        auto& state = Start();
+        EXPECT_EQ(state.hintAmount, c.read);
+        bool reported = false;
+        for (auto& record : test.world.TraceLog().OfKind("error"))
+            reported = reported || record.text.find("\"HintAmount\"") != std::string::npos;
+        EXPECT_EQ(reported, c.reported);
+        test.world.Clear();
+    }
 }
 
 struct CharacterCase {

@@ -700,10 +700,10 @@ TEST_P(AddressTest, EachLinkButtonOpensItsAddress)
 INSTANTIATE_TEST_SUITE_P(Links, AddressTest,
     ::testing::Values(
         AddressCase{"ReportAProblem", "Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/ReportAProblemButton",
-            "mailto:support@outwit.example?subject=Problem Report&body=Please describe us your problem:"},
+            "mailto:support@outwit.example?subject=Problem%20Report&body=Please%20describe%20us%20your%20problem:"},
         AddressCase{"SubmitATrick", "Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/SubmitTrickButton",
-            "mailto:support@outwit.example?subject=Submit your trick&body=Describe your trick in details (the solution too!), "
-            "and sign it!"},
+            "mailto:support@outwit.example?subject=Submit%20your%20trick&body=Describe%20your%20trick%20in%20details%20(the%20"
+            "solution%20too!),%20and%20sign%20it!"},
         AddressCase{"PrivacyPolicy", "Canvas/MainMenu/OptionsButton", "Canvas/OptionsMenu/PopUp/PrivacyPolicyButton",
             "https://outwit.example/privacy"},
         AddressCase{"MoreApps", nullptr, "Canvas/MainMenu/MoreAppsButton", "https://outwit.example/games"},
