@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/LatestWindow.h"
 #include "engine/World.h"
 
 LocalAnalytics::LocalAnalytics(World& world, std::filesystem::path logFile)
@@ -37,6 +38,7 @@ void LocalAnalytics::Record(AnalyticsEvent event)
     std::string text = line.dump();
     world_.Record("analytics", event.name, event.parameter.empty() ? "" : text);
     events_.push_back(std::move(event));
+    KeepLatest(events_, window, dropped_);
     if (logFile_.empty())
         return;
     std::error_code error;

@@ -2,6 +2,7 @@
 // log in the profile folder, kept in memory for tests and shown on the trace.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,7 +27,10 @@ public:
     void LogEvent(std::string_view name) override;
     void LogEvent(std::string_view name, std::string_view parameter, int value) override;
 
+    // The latest events (at least `window`); the log file holds them all.
+    static constexpr std::size_t window = 10000;
     const std::vector<AnalyticsEvent>& Events() const { return events_; }
+    std::size_t DroppedEvents() const { return dropped_; }
     bool CollectionEnabled() const { return collecting_; }
     // Makes the dependency check fail, as on a device without the service.
     bool available = true;
@@ -37,5 +41,6 @@ private:
     World& world_;
     std::filesystem::path logFile_;
     std::vector<AnalyticsEvent> events_;
+    std::size_t dropped_ = 0;
     bool collecting_ = true;
 };

@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/LatestWindow.h"
+
 void Trace::Add(TraceRecord record)
 {
-    records_.push_back(std::move(record));
     if (sink_)
-        sink_(records_.back());
+        sink_(record);
+    records_.push_back(std::move(record));
+    KeepLatest(records_, window, dropped_);
 }
 
 std::vector<TraceRecord> Trace::OfKind(const std::string& kind) const
