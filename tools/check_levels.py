@@ -7,8 +7,8 @@
 - assets/Pictures/Levels/LevelN/*.svg: well-formed XML with an <svg> root carrying width,
   height and viewBox; only plain shapes (no text, filters, CSS, scripts or images).
 - docs/levels.md, the index, has one row per level in order: its number, question, script
-  (registered in levels/LevelScriptTypes.cpp) or —, trick family (one of the index's family
-  table) and a link to its chapter in docs/levels/; that chapter holds the level's section
+  (registered in levels/LevelScriptTypes.cpp) or —, its trick in a few lower-case words,
+  its family (one of the index's family table) and a link to its chapter in docs/levels/; that chapter holds the level's section
   under the same question and names exactly the pictures that exist.
 
 Prints every problem and exits 1 if there was any.
@@ -98,7 +98,8 @@ def check_pictures(errors):
 
 
 INDEX = "docs/levels.md"
-INDEX_ROW = re.compile(r"^\| (\d+) \| (.*?) \| (.*?) \| (.*?) \| \[[^\]]*\]\((levels/[\w.-]+\.md)\) \|$")
+INDEX_ROW = re.compile(r"^\| (\d+) \| (.*?) \| (.*?) \| (.*?) \| (.*?) \| \[[^\]]*\]\((levels/[\w.-]+\.md)\) \|$")
+TRICK = re.compile(r"^[a-z0-9][a-z0-9 ,'-]*$")
 FAMILY_ROW = re.compile(r"^\| ([a-z][a-z ]*) \| (?!-)")
 
 
@@ -109,7 +110,7 @@ def read_index(errors):
     except OSError as error:
         errors.append(f"{INDEX}: cannot read: {error}")
         return {}
-    families_section = text.split("## Trick families", 1)
+    families_section = text.split("## Tricks and families", 1)
     families = set()
     if len(families_section) == 2:
         for line in families_section[1].split("\n## ")[0].splitlines():
@@ -128,15 +129,17 @@ def read_index(errors):
         match = INDEX_ROW.match(line)
         where = f"{INDEX}:{number}"
         if not match:
-            errors.append(f"{where}: a level row is | N | question | script or — | family | [chapter](levels/….md) |")
+            errors.append(f"{where}: a level row is | N | question | script or — | trick | family | [chapter](levels/….md) |")
             continue
-        level, question, script, family, chapter = match.groups()
+        level, question, script, trick, family, chapter = match.groups()
         level = int(level)
         if level in rows:
             errors.append(f"{where}: a second row for level {level}")
         elif level != previous + 1:
             errors.append(f"{where}: level {level} follows level {previous}; the rows go in level order")
         previous = level
+        if not TRICK.match(trick):
+            errors.append(f"{where}: the trick is a few lower-case words, not {trick!r}")
         if family not in families:
             errors.append(f"{where}: trick family {family!r} is not in the family table")
         script = script.strip("`")
