@@ -9,6 +9,7 @@
 #include "menu/MenuTypes.h"
 #include "engine/EngineTypes.h"
 #include "platform/ComponentTypes.h"
+#include "script/ScriptTypes.h"
 #include "startup/StartupTypes.h"
 
 void RegisterAllComponents(ComponentTypes& types)
@@ -28,4 +29,5 @@ void RegisterGameComponents(ComponentTypes& types)
     RegisterLevelScriptComponents(types);
     RegisterMenuComponents(types);
     RegisterStartupComponents(types);
+    RegisterScriptComponents(types);
 }

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Microphone.h"
 #include "platform/SceneObject.h"
+#include "platform/SolutionReplay.h"
 
 float MicrophoneDetection::MicLoudness = 0;
 float MicrophoneDetection::MicLoudnessinDecibels = 0;
@@ -67,7 +68,8 @@ void MicrophoneDetection::Enabled() { InitMic(); }
 
 void MicrophoneDetection::Started()
 {
-    if (!Application::HasPermission(recordAudioPermission))
+    // A shown solution asks the player for nothing: its blow is the replay's own.
+    if (!Application::HasPermission(recordAudioPermission) && !Replays::Showing())
         Application::RequestPermission(recordAudioPermission);
 }
 

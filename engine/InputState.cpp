@@ -12,6 +12,41 @@ InputState::Finger& InputState::FingerAt(int finger)
     return fingers_[finger];
 }
 
+void InputState::Press(int finger, Vector2 position, bool touch)
+{
+    if (!Dropped(finger, PointerAction::Kind::Press))
+        queued_.push_back({PointerAction::Kind::Press, finger, position, touch});
+}
+
+void InputState::Move(int finger, Vector2 position)
+{
+    if (!Dropped(finger, PointerAction::Kind::Move))
+        queued_.push_back({PointerAction::Kind::Move, finger, position});
+}
+
+void InputState::Release(int finger, Vector2 position)
+{
+    if (!Dropped(finger, PointerAction::Kind::Release))
+        queued_.push_back({PointerAction::Kind::Release, finger, position});
+}
+
+bool InputState::Dropped(int finger, PointerAction::Kind kind)
+{
+    if (replayWriting_)
+        return false;
+    auto spent = std::find(spentFingers_.begin(), spentFingers_.end(), finger);
+    bool wasSpent = spent != spentFingers_.end();
+    if (wasSpent && kind != PointerAction::Kind::Move)
+        spentFingers_.erase(spent);
+    if (HeldBack(kind == PointerAction::Kind::Press)) {
+        if (kind == PointerAction::Kind::Press)
+            spentFingers_.push_back(finger);
+        return true;
+    }
+    // A fresh press of a spent finger whose release never came is the player's own again.
+    return wasSpent && kind != PointerAction::Kind::Press;
+}
+
 bool InputState::FingerHeld(int finger) const
 {
     return finger >= 0 && static_cast<std::size_t>(finger) < fingers_.size() && fingers_[finger].held;

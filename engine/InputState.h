@@ -3,7 +3,9 @@
 // primary pointer: the mouse, or the first touch.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Input.h"
@@ -24,19 +26,46 @@ public:
     // Driver side: queued until the next frame samples them.
     void Press(int finger, Vector2 position) { Press(finger, position, false); }
     // touch: a fingertip on a touch screen rather than a mouse.
-    void Press(int finger, Vector2 position, bool touch)
-    {
-        queued_.push_back({PointerAction::Kind::Press, finger, position, touch});
-    }
-    void Move(int finger, Vector2 position) { queued_.push_back({PointerAction::Kind::Move, finger, position}); }
-    void Release(int finger, Vector2 position) { queued_.push_back({PointerAction::Kind::Release, finger, position}); }
+    void Press(int finger, Vector2 position, bool touch);
+    void Move(int finger, Vector2 position);
+    void Release(int finger, Vector2 position);
     // Every finger that is down is cancelled where it is, ahead of the input
     // queued for the next frame.
     void CancelFingers();
-    void PressBackKey() { backQueued_ = true; }
-    void PressEnter() { enterQueued_ = true; }
-    void PressBackspace() { ++backspacesQueued_; }
-    void TypeText(const std::string& text) { typedQueued_ += text; }
+    void PressBackKey() { backQueued_ = backQueued_ || !HeldBack(true); }
+    void PressEnter() { enterQueued_ = enterQueued_ || !HeldBack(true); }
+    void PressBackspace() { backspacesQueued_ += HeldBack(true) ? 0 : 1; }
+    void TypeText(const std::string& text)
+    {
+        if (!HeldBack(true))
+            typedQueued_ += text;
+    }
+
+    // While the game shows a replay, what the player does does not reach it:
+    // the first press, key or text calls onPlayerInput instead (which stops
+    // the replay); moves and releases are dropped, and a finger that went
+    // down then stays the player's spent finger up to its release, even once
+    // the diversion has ended (the tap that stops a replay must not land on
+    // the level that starts over). Input given inside a ReplayWriting scope
+    // is the replay's own and goes through.
+    void DivertPlayerInput(std::function<void()> onPlayerInput) { onPlayerInput_ = std::move(onPlayerInput); }
+    void EndDiversion() { onPlayerInput_ = nullptr; }
+    bool Diverted() const { return static_cast<bool>(onPlayerInput_); }
+    class ReplayWriting {
+    public:
+        explicit ReplayWriting(InputState& input)
+            : input_(input)
+            , before_(std::exchange(input.replayWriting_, true))
+        {
+        }
+        ~ReplayWriting() { input_.replayWriting_ = before_; }
+        ReplayWriting(const ReplayWriting&) = delete;
+        ReplayWriting& operator=(const ReplayWriting&) = delete;
+
+    private:
+        InputState& input_;
+        bool before_;
+    };
     void SetAcceleration(Vector3 acceleration) { acceleration_ = acceleration; }
     void SetOrientation(DeviceOrientation orientation) { orientation_ = orientation; }
 
@@ -72,6 +101,22 @@ private:
     };
     Finger& FingerAt(int finger);
     void MergeIntoFixedStepTouches();
+    // True when the player's input is held back; a press or key then tells whoever diverted it.
+    bool HeldBack(bool tells)
+    {
+        if (!onPlayerInput_ || replayWriting_)
+            return false;
+        if (tells)
+            onPlayerInput_();
+        return true;
+    }
+
+    // Pointer input of the player's, dropped: held back, or by a spent finger.
+    bool Dropped(int finger, PointerAction::Kind kind);
+
+    std::function<void()> onPlayerInput_;
+    bool replayWriting_ = false;
+    std::vector<int> spentFingers_;
 
     std::vector<PointerAction> queued_;
     bool backQueued_ = false;

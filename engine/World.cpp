@@ -687,6 +687,7 @@ bool World::LoadSceneNow(const std::string& name)
     activeSceneName_ = name;
     Record("scene", name);
     AdoptRoots(std::move(built.Value()));
+    ++scenesLoaded_;
     return true;
 }
 

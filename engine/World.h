@@ -93,6 +93,8 @@ public:
     // Loads at once, outside the frame (start-up and tests).
     bool LoadSceneNow(const std::string& name);
     const std::string& ActiveSceneName() const { return activeSceneName_; }
+    // Scenes loaded so far: a reload of the scene already shown counts too.
+    long ScenesLoaded() const { return scenesLoaded_; }
     const ComponentTypes& Types() const { return *types_; }
     void SetTypes(const ComponentTypes* types) { types_ = types; }
 
@@ -152,6 +154,12 @@ public:
     // Called when what changed must reach the stored settings: at the end of
     // every frame, when the app is paused and when it quits.
     void SetSaveHook(std::function<void()> hook) { saveHook_ = std::move(hook); }
+    // What the game has stored reaches the profile now, not at the frame's end.
+    void SaveNow()
+    {
+        if (saveHook_)
+            saveHook_();
+    }
     // Tears every object down (the end of a session).
     void Clear();
 
@@ -242,6 +250,7 @@ private:
     std::uint64_t activationCount_ = 1;
     std::uint64_t transformCount_ = 1;
     std::string activeSceneName_;
+    long scenesLoaded_ = 0;
     std::string pendingScene_;
     std::uint64_t nextId_ = 1;
 

@@ -14,6 +14,7 @@
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
 #include "platform/SceneObject.h"
+#include "platform/SolutionReplay.h"
 #include "platform/TextLabel.h"
 
 namespace {
@@ -39,6 +40,9 @@ void LevelMenu::Created()
     globalVariables = Scenes::FindFirst<GlobalVariables>();
     audioManager = Scenes::FindFirst<AudioManager>();
     // The scene loader has bound the popups, labels, buttons and animators by their paths.
+    replaying_ = Replays::Showing();
+    level_ = globalVariables ? globalVariables->currentLevel : 0;
+
     if (LocalizationManager* texts = LocalizationManager::Instance()) {
         // With no "key_skip" item the label keeps the text the scene gave it.
         if (auto skip = texts->FirstItemWithKey("key_skip"))
@@ -48,7 +52,8 @@ void LevelMenu::Created()
     SetCharacterSprites();
     UpadateHintAndLifeTextValues();
     SetLevelTexts();
-    if (globalVariables)
+    RefreshShowMeButtons();
+    if (globalVariables && !replaying_)
         Services::Analytics().LogEvent("level_begin", "level_id", globalVariables->currentLevel);
 }
 
@@ -133,11 +138,14 @@ TimedRoutine LevelMenu::FinishedCorutine(Outcome outcome)
     if (audioManager && (outcome == Outcome::Skipped || audioManager->isSoundOn))
         audioManager->PlayWinSound();
     co_await WaitForSeconds(2.5);
-    if (AdsManager* ads = AdsManager::Instance())
+    // A shown solution is not a finished level: no advert is due for it, nothing moves on.
+    if (AdsManager* ads = AdsManager::Instance(); ads && !replaying_)
         ads->ShowInterstitailOnLevelFinished();
     co_await NextFrame();
     OpenPanelGroup(outcome == Outcome::Completed ? levelComplete : levelSkipped);
-    AdvanceAndSave();
+    if (!replaying_)
+        AdvanceAndSave();
+    RefreshShowMeButtons();
 }
 
 // Done again after a paid skip's wait it changes nothing: the level is then
@@ -180,7 +188,7 @@ TimedRoutine LevelMenu::WrongMoveCorutine()
     Play(winPanelAnimation, "LoseAnimation");
     if (audioManager && audioManager->isSoundOn)
         audioManager->PlayLoseSound();
-    if (audioManager && audioManager->isVibrationOn)
+    if (audioManager && audioManager->isVibrationOn && !replaying_)
         Device::Vibrate();
     Play(hintHolderAnimation, "HintScale");
     UpadateHintAndLifeTextValues();
@@ -188,7 +196,7 @@ TimedRoutine LevelMenu::WrongMoveCorutine()
         co_await WaitForSeconds(0.5);
         OpenPanelGroup(noMoreLivesPopUp);
     }
-    if (globalVariables)
+    if (globalVariables && !replaying_)
         globalVariables->SaveData();
 }
 
@@ -269,6 +277,7 @@ void LevelMenu::ShowHintButton()
         return;
     if (hintUnlocked >= 2) {
         OpenPanelGroup(hintPanel);
+        RefreshShowMeButtons();
         return;
     }
     if (globalVariables->hintAmount >= 1) {
@@ -282,6 +291,7 @@ void LevelMenu::ShowHintButton()
         } else {
             ShowHint(2);
         }
+        RefreshShowMeButtons();
         return;
     }
     OpenPanelGroup(watchVideoHintPopUp);
@@ -318,3 +328,34 @@ void LevelMenu::SkipButtonYes()
 
 void LevelMenu::PopUpWatchVideoHintButtonYes() { AskForRewardedVideo(VideoReward::Hint); }
 void LevelMenu::PopUpWatchVideoLifeButtonYes() { AskForRewardedVideo(VideoReward::Life); }
+
+bool LevelMenu::CanShowMe()
+{
+    SolutionReplay* replay = Replays::Find();
+    return !replaying_ && replay && replay->CanShow(level_);
+}
+
+void LevelMenu::RefreshShowMeButtons()
+{
+    bool can = (showMeAfterSkip || showMeInHints) && CanShowMe();
+    if (showMeAfterSkip)
+        showMeAfterSkip->SetActive(can && finished_);
+    if (showMeInHints)
+        showMeInHints->SetActive(can && hintUnlocked >= 2);
+}
+
+void LevelMenu::ShowMe()
+{
+    SolutionReplay* replay = Replays::Find();
+    // Only where its button shows: after the level is over, or with both hints open.
+    if (!globalVariables || !replay || !CanShowMe() || !(finished_ || hintUnlocked >= 2))
+        return;
+    // What the player has spent so far is stored before the replay, which stores nothing.
+    globalVariables->SaveData();
+    if (!replay->Show(level_)) {
+        RefreshShowMeButtons();
+        return;
+    }
+    // After a skip the player is on the next level already; the replay, and the fresh start after it, are this one.
+    globalVariables->currentLevel = level_;
+}

@@ -54,6 +54,9 @@ public:
     Image* hintCharacter = nullptr;
     Image* levelCompleteCharacter = nullptr;
     Image* levelSkippedCharacter = nullptr;
+    // "Show me" on the skipped popup and in the hint panel.
+    SceneObject* showMeAfterSkip = nullptr;
+    SceneObject* showMeInHints = nullptr;
     bool rateUsDialogShown = false;
 
     // The store's app-details address; the application identifier follows it.
@@ -77,6 +80,9 @@ public:
     void SkipButtonYes();
     void PopUpWatchVideoHintButtonYes();
     void PopUpWatchVideoLifeButtonYes();
+    // "Show me" (the skipped popup; the hint panel once both hints are bought):
+    // the level starts again and plays its solution to the player.
+    void ShowMe();
 
     TimedRoutine LevelCompletedCorutine();
     TimedRoutine LevelSkippedCorutine();
@@ -97,6 +103,14 @@ private:
     void UnlockNextLevel();
     void MoveOnToNextLevel();
     void AdvanceAndSave();
+    // "Show me" shows where there is a solution to show and this screen is not one being shown.
+    bool CanShowMe();
+    void RefreshShowMeButtons();
+
+    // The level this screen plays, as it was when the scene loaded: a skip moves the player on, "Show me" stays here.
+    int level_ = 0;
+    // This screen is the stage of a shown solution: it moves no progress, stores nothing and sends no level event.
+    bool replaying_ = false;
 
     // A completed or skipped sequence has started in this level scene.
     bool finished_ = false;

@@ -101,6 +101,8 @@ FrameTask ScriptPlayer::PlaySteps()
         }
         if (step.type->expectation && !JudgesExpectations())
             continue;
+        if (onStep)
+            onStep(step);
         ScriptProblem problem = co_await step.type->play(step.value, *this);
         if (problem) {
             outcome_.failures.push_back({file, step.pointer, *problem});

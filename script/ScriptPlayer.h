@@ -56,6 +56,8 @@ public:
     const ScriptOutcome& Outcome() const { return outcome_; }
     // The step playing now, or nullptr: a replay shows what kind of move it is.
     const ScriptStep* CurrentStep() const;
+    // Told of each step as it begins, those that take no frame too.
+    std::function<void(const ScriptStep&)> onStep;
 
     // For a driver that runs the frames itself: Begin, then runFrame between
     // the steps' frames until the script ends. Stops at the first step that fails.

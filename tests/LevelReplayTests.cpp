@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "app/Harness.h"
 #include "app/window/Renderer.h"
 #include "app/window/Screenshot.h"
+#include "ads/AdsManager.h"
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
 #include "engine/FileSettings.h"
@@ -26,6 +30,7 @@
 #include "platform/Image.h"
 #include "platform/PanelGroup.h"
 #include "platform/TextLabel.h"
+#include "script/SolutionShow.h"
 
 namespace fs = std::filesystem;
 
@@ -176,6 +181,53 @@ protected:
     }
     int LevelAfterCompletion() { return Level() < State().numerOfLevels ? Level() + 1 : Level(); }
 
+    SolutionShow& Replay() { return *harness->Find("SolutionShow")->GetComponent<SolutionShow>(); }
+    std::string StoredBytes() const
+    {
+        std::ifstream file(SettingsFile(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+    // What "Show me" asks for: the level reloads at the end of the next frame and its solution plays.
+    void ShowTheSolution()
+    {
+        ASSERT_TRUE(Replay().Show(Level())) << "the level's solution cannot be shown";
+        ASSERT_TRUE(Replay().Showing());
+    }
+    // A minute at most: a replay that never ends is a fault of its own.
+    void FramesWhileShowing()
+    {
+        for (int frame = 0; frame < 60 * 60 && Replay().Showing(); ++frame)
+            ASSERT_TRUE(harness->Frames(1));
+        ASSERT_FALSE(Replay().Showing()) << "the replay did not end";
+    }
+    std::vector<std::string> Events()
+    {
+        std::vector<std::string> events;
+        for (auto& record : harness->TraceLog().OfKind("analytics"))
+            events.push_back(record.text + " " + record.detail);
+        return events;
+    }
+    // What a player sees of the level: every object below its canvas, shown or
+    // not, and where to the pixel (a slide that starts as the scene loads
+    // takes the frame's time step, which a first load does not have).
+    std::string LevelAsSeen()
+    {
+        std::string seen;
+        std::vector<std::pair<const SceneObject*, std::string>> open = {{harness->Find("CanvasLevel"), "CanvasLevel"}};
+        while (!open.empty()) {
+            auto [object, path] = open.back();
+            open.pop_back();
+            Vector3 at = object->LocalPosition();
+            seen += path + (object->ActiveSelf() ? " on " : " off ") + std::to_string(std::lround(at.x)) + ","
+                + std::to_string(std::lround(at.y)) + "\n";
+            for (std::size_t i = 0; i < object->ChildCount(); ++i)
+                open.push_back({object->Child(i), path + "/" + object->Child(i)->Name()});
+        }
+        return seen;
+    }
+
     void ExpectCompleted()
     {
         EXPECT_TRUE(Shown("LevelComplete"));
@@ -270,6 +322,77 @@ TEST_P(LevelReplay, TheWindowDrawsTheSolutionAndTheWayOn)
     EXPECT_GT(window.Presented(), 10);
     for (auto& record : harness->TraceLog().OfKind("error"))
         ADD_FAILURE() << record.text;
+}
+
+// "Show me" plays the shipped solution to the player through the game's own
+// script player: the level is won on screen, with its sounds, and then it
+// starts over for the player, who has lost and gained nothing.
+TEST_P(LevelReplay, ShowingTheSolutionWinsOnScreenAndLeavesThePlayerAsTheyWere)
+{
+    ASSERT_NO_FATAL_FAILURE(StartLevel());
+    ASSERT_TRUE(harness->Frames(1));
+    const int lastUnlocked = State().lastLevelUnclocked;
+    const int hints = State().hintAmount;
+    const int lives = State().livesAmount;
+    const int pacing = AdsManager::Instance()->clickCount_LevelFinish;
+    harness->GetWorld().TraceLog().Clear();
+    ASSERT_NO_FATAL_FAILURE(ShowTheSolution());
+    // What the player owns is on disk as the replay starts; from then on nothing reaches the file.
+    const std::string stored = StoredBytes();
+    ASSERT_FALSE(stored.empty());
+    ASSERT_NO_FATAL_FAILURE(FramesWhileShowing());
+
+    EXPECT_EQ(Sounds("Sounds/win"), 1) << "the replay did not win the level on screen";
+    EXPECT_EQ(StoredBytes(), stored);
+    EXPECT_EQ(State().currentLevel, Level());
+    EXPECT_EQ(State().lastLevelUnclocked, lastUnlocked);
+    EXPECT_EQ(State().hintAmount, hints);
+    EXPECT_EQ(State().livesAmount, lives);
+    EXPECT_EQ(AdsManager::Instance()->clickCount_LevelFinish, pacing);
+    EXPECT_EQ(harness->GetWorld().Device().vibrations, 0);
+    // One event for the replay; the level's fresh start after it is the player's own.
+    auto events = Events();
+    ASSERT_GE(events.size(), 1u);
+    EXPECT_EQ(events.front(), "solution_shown {\"event\":\"solution_shown\",\"level_id\":" + std::to_string(Level()) + "}");
+    EXPECT_LE(events.size(), 2u) << testing::PrintToString(events);
+    if (events.size() == 2) {
+        EXPECT_EQ(events.back().rfind("level_begin ", 0), 0u) << events.back();
+    }
+    for (auto& record : harness->TraceLog().OfKind("error"))
+        ADD_FAILURE() << record.text;
+
+    // The level has started over: the player solves it as if nothing had been shown.
+    ASSERT_EQ(harness->GetWorld().ActiveSceneName(), Scene());
+    EXPECT_FALSE(Shown("LevelComplete"));
+    EXPECT_EQ(Played("WinAnimation"), 0);
+    // No hand is quicker than a frame: the level has its first one before the player moves.
+    ASSERT_TRUE(harness->Frames(1));
+    ASSERT_NO_FATAL_FAILURE(Play(GetParam().solution));
+    ExpectCompleted();
+}
+
+// One tap of the player's stops the replay wherever it is; the level is then
+// as it was when it first started, and nothing was stored.
+TEST_P(LevelReplay, ATapStopsTheReplayAndTheLevelStartsOverAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(StartLevel());
+    const std::string atStart = LevelAsSeen();
+    ASSERT_NO_FATAL_FAILURE(ShowTheSolution());
+    const std::string stored = StoredBytes();
+    // Past the replay's lead-in, into its first moves.
+    ASSERT_TRUE(harness->Wait(0.6));
+    ASSERT_TRUE(Replay().Showing());
+    ASSERT_TRUE(harness->Tap(Vector2{540, 1500}));
+    ASSERT_NO_FATAL_FAILURE(FramesWhileShowing());
+    // The level has just loaded again: as it stood when it first loaded.
+    ASSERT_EQ(harness->GetWorld().ActiveSceneName(), Scene());
+    EXPECT_EQ(LevelAsSeen(), atStart);
+    EXPECT_EQ(StoredBytes(), stored);
+    // The tap that stopped it reaches nothing on the fresh level.
+    ASSERT_TRUE(harness->Frames(2));
+    EXPECT_FALSE(harness->GetWorld().Input().FingerHeld(0));
+    EXPECT_FALSE(harness->GetWorld().Input().FingerHeld(1));
+    EXPECT_EQ(Played("LoseAnimation"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, ::testing::ValuesIn(DiscoverLevels()), CaseName());

@@ -23,7 +23,7 @@ HUD_AND_MENU_KEYS = [
     "key_no_more_lives_text", "key_level_complete", "key_level_skipped", "key_skip_question_text",
     "key_rate_us_text", "key_rate", "key_later", "key_exit_level_text", "key_select_level",
     "key_choose_sidekick", "key_choose_language", "key_get_life", "key_time_reward_title",
-    "key_follow_us", "key_back", "key_loading", "key_close", "key_watch",
+    "key_follow_us", "key_back", "key_loading", "key_close", "key_watch", "key_show_me", "key_show_me_stop",
 ]
 REQUIRED_KEYS = HUD_AND_MENU_KEYS
 

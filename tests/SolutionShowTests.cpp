@@ -1,0 +1,382 @@
+// "Show me": where its button shows, what a replay of a level's solution
+// may and may not touch, and what the ghost finger draws while it plays.
+// The table over every level (LevelReplayTests.cpp) proves each shipped
+// solution plays through and leaves the profile as it was.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CaseName.h"
+#include "app/AnimationClips.h"
+#include "app/Harness.h"
+#include "app/window/Renderer.h"
+#include "core/GlobalVariables.h"
+#include "engine/FileSettings.h"
+#include "engine/InputState.h"
+#include "engine/MicrophoneSystem.h"
+#include "level/LevelMenu.h"
+#include "platform/Image.h"
+#include "platform/Microphone.h"
+#include "script/GhostFinger.h"
+#include "script/Script.h"
+#include "script/SolutionShow.h"
+
+namespace {
+class SolutionShowTest : public ::testing::Test {
+protected:
+    void Start(int level, int hints = 10)
+    {
+        DataErrors report;
+        auto stored = FileSettings::Open(folder.Path() / FileSettings::fileName, &report);
+        stored->SetInt("LastLevelUnclocked", level);
+        stored->SetInt("HintAmount", hints);
+        stored.reset();
+        harness = std::make_unique<Harness>(HarnessOptions{.profile = folder.Path()});
+        ASSERT_TRUE(harness->Start("Level" + std::to_string(level))) << harness->StartFailure();
+        ASSERT_EQ(State().currentLevel, level);
+        ASSERT_TRUE(harness->Frames(1));
+    }
+
+    std::string StoredBytes() const
+    {
+        std::ifstream file(folder.Path() / FileSettings::fileName, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+    GlobalVariables& State() { return *harness->Find("GlobalVariables")->GetComponent<GlobalVariables>(); }
+    LevelMenu& Menu() { return *harness->Find("CanvasMenu")->GetComponent<LevelMenu>(); }
+    SolutionShow& Replay() { return *harness->Find("SolutionShow")->GetComponent<SolutionShow>(); }
+    bool Active(const std::string& path) { return harness->At(path).ActiveInHierarchy(); }
+    void Tap(const std::string& path)
+    {
+        auto tapped = harness->Tap(path);
+        ASSERT_TRUE(tapped) << tapped.Message();
+    }
+    void BuyBothHints()
+    {
+        Tap("CanvasMenu/HeaderMenu/HintHolder");
+        Tap("CanvasMenu/HintPanel/PopUp/CloseButton");
+        Tap("CanvasMenu/HeaderMenu/HintHolder");
+    }
+    void Skip()
+    {
+        Tap("CanvasMenu/HeaderMenu/SkipButton");
+        Tap("CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes");
+        // The win moment's 2.5 seconds, then the popup.
+        ASSERT_TRUE(harness->Wait(3.0));
+        ASSERT_TRUE(harness->Shown("CanvasMenu/LevelSkipped"));
+    }
+    void FramesWhileShowing()
+    {
+        for (int frame = 0; frame < 60 * 60 && Replay().Showing(); ++frame)
+            ASSERT_TRUE(harness->Frames(1));
+        ASSERT_FALSE(Replay().Showing()) << "the replay did not end";
+    }
+    // Runs the replay until its solution plays the given step (a command name).
+    void FramesUntilStep(const std::string& command)
+    {
+        for (int frame = 0; frame < 60 * 30 && Replay().Showing(); ++frame) {
+            if (const ScriptStep* step = Replay().CurrentStep(); step && step->command == command)
+                return;
+            ASSERT_TRUE(harness->Frames(1));
+        }
+        FAIL() << "the replay never played \"" << command << "\"";
+    }
+    std::vector<std::string> Events(const std::string& name)
+    {
+        std::vector<std::string> found;
+        for (auto& record : harness->TraceLog().OfKind("analytics"))
+            if (record.text == name)
+                found.push_back(record.detail);
+        return found;
+    }
+    // What is drawn now with the picture of an overlay part ("Finger", "Badge"...), and where.
+    std::vector<DrawItem> Drawn(const std::string& part)
+    {
+        AnimationClips clips(harness->Session().Resources());
+        const PictureData* picture = harness->On<Image>("CanvasMenu/ShowMeOverlay/" + part).picture.Data();
+        std::vector<DrawItem> found;
+        for (auto& item : CollectDrawItems(harness->GetWorld(), clips))
+            if (item.picture.get() == picture && item.color.a > 0)
+                found.push_back(item);
+        return found;
+    }
+
+    // The fingertips drawn now: both fingers share one picture.
+    std::vector<DrawItem> DrawnFingers() { return Drawn("Finger"); }
+
+    TemporaryFolder folder{"outwit-showme"};
+    std::unique_ptr<Harness> harness;
+};
+
+// --- the button -------------------------------------------------------------
+
+struct ButtonCase {
+    std::string name;
+    std::string solutions;  // the replay's solutions folder
+    bool afterSkip;         // else in the hint panel
+    int hintsBought;
+    bool shown;
+};
+
+class ShowMeButtonTest
+    : public SolutionShowTest
+    , public ::testing::WithParamInterface<ButtonCase> { };
+
+TEST_P(ShowMeButtonTest, ShowsOnlyWhereTheLevelHasASolutionToShow)
+{
+    const ButtonCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(3));
+    Replay().solutionsFolder = c.solutions;
+    // The button is looked at as the screen opens.
+    ASSERT_TRUE(harness->GetWorld().LoadSceneNow("Level3"));
+    ASSERT_TRUE(harness->Frames(1));
+    const std::string button
+        = c.afterSkip ? "CanvasMenu/LevelSkipped/PopUp/ShowMeButton" : "CanvasMenu/HintPanel/PopUp/ShowMeButton";
+    if (c.afterSkip) {
+        ASSERT_NO_FATAL_FAILURE(Skip());
+    } else {
+        Tap("CanvasMenu/HeaderMenu/HintHolder");
+        if (c.hintsBought == 2) {
+            Tap("CanvasMenu/HintPanel/PopUp/CloseButton");
+            Tap("CanvasMenu/HeaderMenu/HintHolder");
+        }
+        ASSERT_TRUE(harness->Shown("CanvasMenu/HintPanel"));
+    }
+    EXPECT_EQ(Active(button), c.shown);
+    if (!c.shown) {
+        // A hidden button's operation does nothing either, and the level plays on.
+        Menu().ShowMe();
+        EXPECT_FALSE(Replay().Showing());
+        EXPECT_TRUE(Events("solution_shown").empty());
+        for (auto& record : harness->TraceLog().OfKind("error"))
+            EXPECT_NE(record.text.find("cannot be shown"), std::string::npos) << record.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShowMeButtonTest,
+    ::testing::Values(ButtonCase{"AfterASkip", "Solutions", true, 0, true},
+        ButtonCase{"WithBothHints", "Solutions", false, 2, true}, ButtonCase{"WithOneHint", "Solutions", false, 1, false},
+        ButtonCase{"NoSolutionAfterASkip", "NoSuchFolder", true, 0, false},
+        ButtonCase{"NoSolutionWithBothHints", "NoSuchFolder", false, 2, false},
+        // A scene is no script: the solution is broken.
+        ButtonCase{"BrokenSolutionAfterASkip", "Scenes", true, 0, false},
+        ButtonCase{"BrokenSolutionWithBothHints", "Scenes", false, 2, false}),
+    CaseName());
+
+// The skip has moved the player on and paid for it; "Show me" plays the
+// skipped level, and the player may then do it themselves.
+TEST_F(SolutionShowTest, AfterASkipTheSkippedLevelIsShownAndStartsOverWithTheSkipKept)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(11));
+    ASSERT_NO_FATAL_FAILURE(Skip());
+    ASSERT_EQ(State().lastLevelUnclocked, 12);
+    const int hints = State().hintAmount;
+    Tap("CanvasMenu/LevelSkipped/PopUp/ShowMeButton");
+    ASSERT_TRUE(Replay().Showing());
+    ASSERT_NO_FATAL_FAILURE(FramesWhileShowing());
+    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level11");
+    EXPECT_EQ(State().currentLevel, 11);
+    EXPECT_EQ(State().lastLevelUnclocked, 12);
+    EXPECT_EQ(State().hintAmount, hints);
+    EXPECT_EQ(Events("solution_shown"), std::vector<std::string>{R"({"event":"solution_shown","level_id":11})"});
+    EXPECT_TRUE(Events("level_skiped").size() == 1);
+}
+
+// The player's first tap stops the replay, and only stops it: the hint
+// button under it spends nothing.
+TEST_F(SolutionShowTest, ATapOnTheHintButtonDuringAReplayStopsItAndBuysNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(11));
+    ASSERT_NO_FATAL_FAILURE(BuyBothHints());
+    const int hints = State().hintAmount;
+    Tap("CanvasMenu/HintPanel/PopUp/ShowMeButton");
+    ASSERT_TRUE(harness->Frames(10));
+    ASSERT_TRUE(Replay().Showing());
+    Tap("CanvasMenu/HeaderMenu/HintHolder");
+    ASSERT_NO_FATAL_FAILURE(FramesWhileShowing());
+    ASSERT_TRUE(harness->Frames(2));
+    EXPECT_EQ(State().hintAmount, hints);
+    EXPECT_FALSE(harness->Shown("CanvasMenu/HintPanel"));
+    EXPECT_FALSE(harness->Shown("CanvasMenu/WatchVideoHintPopUp"));
+}
+
+// A wrong move while a solution is shown plays its reaction and sound, but
+// the phone does not vibrate and nothing is stored.
+TEST_F(SolutionShowTest, AWrongMoveDuringAReplayPlaysButNeitherVibratesNorSaves)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(11));
+    ASSERT_TRUE(Replay().Show(11));
+    const std::string stored = StoredBytes();
+    ASSERT_TRUE(harness->Frames(3));
+    ASSERT_TRUE(Replay().Showing());
+    State().livesAmount = 0;
+    Menu().WrongMove();
+    ASSERT_TRUE(harness->Frames(60));
+    EXPECT_EQ(harness->GetWorld().Device().vibrations, 0);
+    int lost = 0;
+    for (auto& record : harness->TraceLog().OfKind("sound"))
+        lost += record.text == "Sounds/lose";
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(StoredBytes(), stored);
+    ASSERT_NO_FATAL_FAILURE(FramesWhileShowing());
+    EXPECT_EQ(State().livesAmount, 0) << "the lives of the player are the test's; the replay stored none of its own";
+    EXPECT_EQ(StoredBytes(), stored);
+}
+
+// --- the device --------------------------------------------------------------
+
+struct DeviceCase {
+    std::string name;
+    int level;
+    // True once the replay's own device state shows, unlike the player's.
+    std::function<bool(World&)> simulated;
+};
+
+class ReplayDeviceTest
+    : public SolutionShowTest
+    , public ::testing::WithParamInterface<DeviceCase> { };
+
+// The clock, the battery, the sensors and the microphone are the replay's
+// own while it plays; after it the player's phone is as they left it.
+TEST_P(ReplayDeviceTest, DeviceStepsAreSimulatedAndThePlayersPhoneIsGivenBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam().level));
+    World& world = harness->GetWorld();
+    world.Device().batteryLevel = 0.31f;
+    world.Device().clockOffsetSeconds = 5000;
+    world.Input().SetAcceleration({0.3f, -0.8f, 0.2f});
+    world.Input().SetOrientation(DeviceOrientation::LandscapeLeft);
+    world.Microphone().SetSimulatedLevel(0.15f);
+
+    ASSERT_TRUE(Replay().Show(GetParam().level));
+    bool simulated = false;
+    for (int frame = 0; frame < 60 * 60 && Replay().Showing(); ++frame) {
+        ASSERT_TRUE(harness->Frames(1));
+        simulated = simulated || GetParam().simulated(world);
+    }
+    ASSERT_FALSE(Replay().Showing());
+    EXPECT_TRUE(simulated) << "the replay never played its device step";
+
+    EXPECT_FLOAT_EQ(world.Device().batteryLevel, 0.31f);
+    EXPECT_EQ(world.Device().clockOffsetSeconds, 5000);
+    EXPECT_FALSE(world.Device().fixedTime);
+    EXPECT_FLOAT_EQ(world.Input().Acceleration().x, 0.3f);
+    EXPECT_FLOAT_EQ(world.Input().Acceleration().y, -0.8f);
+    EXPECT_EQ(world.Input().Orientation(), DeviceOrientation::LandscapeLeft);
+    EXPECT_FLOAT_EQ(world.Microphone().SimulatedLevel(), 0.15f);
+    EXPECT_FALSE(world.IsInBackground());
+    EXPECT_EQ(world.Device().vibrations, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ReplayDeviceTest,
+    ::testing::Values(DeviceCase{"Shake", 19, [](World& world) { return world.Input().Acceleration().x > 1; }},
+        DeviceCase{"Clock", 24, [](World& world) { return world.Device().fixedTime; }},
+        DeviceCase{"Battery", 26, [](World& world) { return world.Device().batteryLevel != 0.31f; }},
+        DeviceCase{"Blow", 23, [](World& world) { return world.Microphone().SimulatedLevel() > 0.5f; }},
+        DeviceCase{"LeaveTheApp", 21, [](World& world) { return world.IsInBackground(); }}),
+    CaseName());
+
+// A blow level asks the player for the microphone when it starts; the same
+// level started by a replay asks nothing, and the player's answer stays theirs.
+TEST_F(SolutionShowTest, AReplayOfABlowLevelAsksNoPermission)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(23));
+    DeviceState& device = harness->GetWorld().Device();
+    device.grantedPermissions.clear();
+    device.permissionAnswer = DeviceState::PermissionAnswer::AskThePlayer;
+    device.requestedPermissions.clear();
+    ASSERT_TRUE(Replay().Show(23));
+    ASSERT_NO_FATAL_FAILURE(FramesWhileShowing());
+    EXPECT_TRUE(device.requestedPermissions.empty());
+    EXPECT_TRUE(device.grantedPermissions.empty());
+    // The fresh start after the replay is the player's, and that one asks.
+    ASSERT_TRUE(harness->Frames(1));
+    EXPECT_EQ(device.requestedPermissions, std::vector<std::string>{Microphone::recordAudioPermission});
+}
+
+// --- the ghost finger --------------------------------------------------------
+
+struct BadgeCase {
+    std::string name;
+    std::string step;
+    std::string badge;
+};
+
+class BadgeTest : public ::testing::TestWithParam<BadgeCase> { };
+
+TEST_P(BadgeTest, AMoveWithoutAFingerHasItsPicture)
+{
+    Script script = Script::FromStep(GetParam().step, "badge.json");
+    ASSERT_TRUE(script.IsValid()) << script.Errors().front().Describe();
+    ASSERT_EQ(script.Steps().size(), 1u);
+    EXPECT_EQ(GhostFinger::BadgeFor(script.Steps().front()), GetParam().badge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BadgeTest,
+    ::testing::Values(BadgeCase{"Shaken", R"({"accelerometer": [4, -1, 0]})", "shake"},
+        BadgeCase{"Tilted", R"({"accelerometer": [0, 0.5, -0.6]})", "turn"},
+        BadgeCase{"Turned", R"({"orientation": "LandscapeLeft"})", "turn"},
+        BadgeCase{"Blown", R"({"microphone": 0.8})", "microphone"}, BadgeCase{"Silent", R"({"microphone": 0})", ""},
+        BadgeCase{"Left", R"({"pause": true})", "leave"}, BadgeCase{"Walked", R"({"walk": 3})", "walk"},
+        BadgeCase{"Typed", R"({"type": "731"})", "keyboard"}, BadgeCase{"Erased", R"({"backspace": 2})", "keyboard"},
+        BadgeCase{"Clock", R"({"clock": {"at": "2026-12-23 09:05"}})", "clock"},
+        BadgeCase{"Battery", R"({"battery": 0.1})", "battery"}, BadgeCase{"Tap", R"({"tap": [10, 10]})", ""},
+        BadgeCase{"Drag", R"({"drag": {"from": [0, 0], "to": [10, 10]}})", ""}),
+    CaseName());
+
+// Mid-drag the fingertip is drawn where the dragged finger is, with its trail
+// behind; a pinch shows two fingertips; a shake shows the shaken phone.
+TEST_F(SolutionShowTest, MidDragTheFingertipAndItsTrailAreDrawnWhereTheFingerIs)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(11));
+    ASSERT_TRUE(Replay().Show(11));
+    ASSERT_NO_FATAL_FAILURE(FramesUntilStep("drag"));
+    ASSERT_TRUE(harness->Frames(15));
+    const InputState& input = harness->GetWorld().Input();
+    ASSERT_TRUE(input.FingerHeld(0));
+    auto fingers = DrawnFingers();
+    ASSERT_EQ(fingers.size(), 1u) << "one finger drags";
+    Vector2 at = input.FingerPosition(0);
+    EXPECT_LT(std::hypot(fingers[0].centre.x - at.x, fingers[0].centre.y - at.y), fingers[0].size.y)
+        << "the fingertip is drawn away from the finger";
+    AnimationClips clips(harness->Session().Resources());
+    const PictureData* dot = harness->On<Image>("CanvasMenu/ShowMeOverlay/Trail/Dot0").picture.Data();
+    auto items = CollectDrawItems(harness->GetWorld(), clips);
+    EXPECT_GE(
+        std::count_if(items.begin(), items.end(), [&](auto& item) { return item.picture.get() == dot && item.color.a > 0; }), 3);
+}
+
+TEST_F(SolutionShowTest, APinchShowsTwoFingertips)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(28));
+    ASSERT_TRUE(Replay().Show(28));
+    ASSERT_NO_FATAL_FAILURE(FramesUntilStep("pinch"));
+    ASSERT_TRUE(harness->Frames(10));
+    EXPECT_TRUE(harness->GetWorld().Input().FingerHeld(1));
+    EXPECT_EQ(DrawnFingers().size(), 2u);
+}
+
+TEST_F(SolutionShowTest, AShakeShowsTheShakenPhoneAndNoFinger)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(19));
+    ASSERT_TRUE(Replay().Show(19));
+    // The shake is a device step between frames: the badge shows the moment after it.
+    for (int frame = 0; frame < 120 && Replay().Showing() && Drawn("Badge").empty(); ++frame)
+        ASSERT_TRUE(harness->Frames(1));
+    auto badges = Drawn("Badge");
+    ASSERT_EQ(badges.size(), 1u);
+    EXPECT_EQ(badges[0].picture.get(), harness->Session().Resources().LoadPicture("Pictures/ShowMe/shake").Data());
+    EXPECT_TRUE(DrawnFingers().empty());
+}
+}
