@@ -5,6 +5,7 @@
 #include "ads/AdvertResultScreen.h"
 #include "ads/BannerCanvasScaler.h"
 #include "ads/FakeLoading.h"
+#include "core/AudioManager.h"
 #include "core/GlobalVariables.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
@@ -266,6 +267,8 @@ void AdsManager::VideoRewarded()
     // crash while the video still shows must not take back what was earned.
     if (state && (hint || rewardType == "life"))
         state->SaveData();
+    if (AudioManager* audio = AudioManager::Instance(); audio && (hint || rewardType == "life"))
+        audio->PlayClaimSound();
     for (AdvertResultScreen* screen : Scenes::FindAll<AdvertResultScreen>())
         screen->ShowVideoRewarded(hint ? VideoReward::Hint : VideoReward::Life);
 }

@@ -19,7 +19,7 @@ void AudioManager::MusicOn(bool turnOn)
 void AudioManager::SoundOn(bool turnOn)
 {
     isSoundOn = turnOn;
-    for (AudioPlayer* player : {soundClick, soundWin, soundLose})
+    for (AudioPlayer* player : SoundEffects())
         if (player)
             player->mute = !turnOn;
 }
@@ -65,6 +65,11 @@ void AudioManager::Created()
     soundClick = FindPlayer("SoundClick");
     soundWin = FindPlayer("SoundWin");
     soundLose = FindPlayer("SoundLose");
+    soundPopupOpen = FindPlayer("SoundPopupOpen");
+    soundPopupClose = FindPlayer("SoundPopupClose");
+    soundClaim = FindPlayer("SoundClaim");
+    soundPickUp = FindPlayer("SoundPickUp");
+    soundDrop = FindPlayer("SoundDrop");
     MusicOn(isMusicOn);
     SoundOn(isSoundOn);
     StartRoutine(FadeIn(musicBackground, 1.0f));

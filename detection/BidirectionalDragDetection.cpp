@@ -9,12 +9,18 @@ void BidirectionalDragDetection::HoldObject()
 {
     Remember(Object());
     Object().SetAsLastSibling();
+    dragFeel_.Held(Input::PointerPosition());
 }
 
-void BidirectionalDragDetection::DragObject(const PointerEvent& data) { DragMoves::MoveTo(Object(), data.position); }
+void BidirectionalDragDetection::DragObject(const PointerEvent& data)
+{
+    dragFeel_.Moved(data.position);
+    DragMoves::MoveTo(Object(), data.position);
+}
 
 void BidirectionalDragDetection::ReleaseObject()
 {
+    dragFeel_.LetGo(Input::PointerCancelled());
     // Cancelled by the system: no drop, and nothing left out of place.
     if (Input::PointerCancelled()) {
         PutBack(Object());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "detection/BaseActions.h"
+#include "detection/DragFeel.h"
 #include "detection/DragMoves.h"
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
@@ -24,4 +25,7 @@ public:
     void HoldObject();
     void DragObject(const PointerEvent& data);
     void ReleaseObject();
+
+private:
+    DragFeel dragFeel_;
 };

@@ -3,6 +3,7 @@
 // was let go. Raises nothing.
 #pragma once
 
+#include "detection/DragFeel.h"
 #include "detection/DragHandlers.h"
 #include "detection/DragMoves.h"
 #include "platform/Component.h"
@@ -17,4 +18,8 @@ public:
     void ReleaseObject();
 
     void DragEnded(const PointerEvent& event) override;
+
+private:
+    friend class DragHandlers<Drag>;
+    DragFeel dragFeel_;
 };

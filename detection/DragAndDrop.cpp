@@ -19,6 +19,7 @@ void DragAndDrop::ReleaseObject()
 
 void DragAndDrop::DragEnded(const PointerEvent& event)
 {
+    dragFeel_.LetGo(event.cancelled);
     // Cancelled by the system: no drop at all, so nothing to report.
     if (event.cancelled)
         PutBack(Object());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "detection/BaseActions.h"
+#include "detection/DragFeel.h"
 #include "detection/DragHandlers.h"
 #include "detection/DragMoves.h"
 #include "platform/SceneEvent.h"
@@ -24,4 +25,8 @@ public:
     void ReleaseObject();
 
     void DragEnded(const PointerEvent& event) override;
+
+private:
+    friend class DragHandlers<DragAndDrop>;
+    DragFeel dragFeel_;
 };

@@ -19,6 +19,7 @@ void DragDetection::Update()
         if (objectToDrag) {
             dragging = true;
             objectToDrag->SetAsLastSibling();
+            dragFeel_.Held(Input::PointerPosition());
             originalPosition = DragMoves::PositionOf(*objectToDrag);
             // The dragged picture lets hits through, so the pick at the
             // release sees what lies beneath it.
@@ -27,10 +28,13 @@ void DragDetection::Update()
                 objectToDragImage->catchesHits = false;
         }
     }
-    if (dragging && objectToDrag)
+    if (dragging && objectToDrag) {
+        dragFeel_.Moved(Input::PointerPosition());
         DragMoves::MoveTo(*objectToDrag, Input::PointerPosition());
+    }
     if (Input::PointerWentUp()) {
         if (objectToDrag) {
+            dragFeel_.LetGo(Input::PointerCancelled());
             if (Input::PointerCancelled())
                 DragMoves::MoveTo(*objectToDrag, originalPosition);
             else

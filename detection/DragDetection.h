@@ -4,6 +4,7 @@
 #pragma once
 
 #include "detection/BaseActions.h"
+#include "detection/DragFeel.h"
 #include "platform/EnumNames.h"
 #include "platform/SceneEvent.h"
 
@@ -34,6 +35,8 @@ public:
     void Update() override;
 
 private:
+    DragFeel dragFeel_;
+
     void Drop();
     void EndDrag();
 };

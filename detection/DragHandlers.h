@@ -1,6 +1,7 @@
 // The pointer handlers of a detector that the finger drags by itself (not
 // through bound entries): a press holds the object, the drag's start brings
-// it to the front, each move drags it. How a drag ends is the detector's own.
+// it to the front, each move drags it (and the detector's dragFeel hears
+// both). How a drag ends is the detector's own.
 #pragma once
 
 #include "platform/PointerEvent.h"
@@ -13,9 +14,17 @@ class DragHandlers
     , public DragHandler
     , public DragEndHandler {
 public:
-    void PointerPressed(const PointerEvent&) override { Self().HoldObject(); }
+    void PointerPressed(const PointerEvent& event) override
+    {
+        Self().dragFeel_.Held(event.pressPosition);
+        Self().HoldObject();
+    }
     void DragBegan(const PointerEvent&) override { Self().Object().SetAsLastSibling(); }
-    void Dragged(const PointerEvent& event) override { Self().DragObject(event); }
+    void Dragged(const PointerEvent& event) override
+    {
+        Self().dragFeel_.Moved(event.position);
+        Self().DragObject(event);
+    }
 
 private:
     Detector& Self() { return static_cast<Detector&>(*this); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "detection/BaseActions.h"
+#include "detection/DragFeel.h"
 #include "platform/PointerEvent.h"
 #include "platform/SceneEvent.h"
 
@@ -24,4 +25,5 @@ public:
 
 private:
     int siblingIndex_ = 0;
+    DragFeel dragFeel_;
 };

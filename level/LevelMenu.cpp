@@ -4,6 +4,7 @@
 #include "core/AudioManager.h"
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
+#include "core/Popups.h"
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
@@ -251,17 +252,9 @@ void LevelMenu::ShowVideoRewarded(VideoReward reward)
     }
 }
 
-void LevelMenu::OpenPanelGroup(PanelGroup* group)
-{
-    if (group)
-        group->Show();
-}
+void LevelMenu::OpenPanelGroup(PanelGroup* group) { Popups::Open(group); }
 
-void LevelMenu::ClosePanelGroup(PanelGroup* group)
-{
-    if (group)
-        group->Hide();
-}
+void LevelMenu::ClosePanelGroup(PanelGroup* group) { Popups::Close(group); }
 
 void LevelMenu::ShowHint(int number)
 {

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GlobalVariables.h"
+#include "core/Popups.h"
 #include "menu/DailyRewardHintUI.h"
 #include "menu/MenuManager.h"
 #include "platform/Button.h"
@@ -156,21 +157,15 @@ void DailyRewardHint::OnClaimPrize(int day)
     }
     if (getRewardButton)
         getRewardButton->interactable = false;
-    if (AudioManager* audio = Scenes::FindFirst<AudioManager>())
+    if (AudioManager* audio = Scenes::FindFirst<AudioManager>()) {
         audio->PlayWinSound();
+        audio->PlayClaimSound();
+    }
     if (MenuManager* menu = Scenes::FindFirst<MenuManager>())
         menu->UpadateHintAndLifeTextValues();
     ClosePanelGroup(dailyRewardPopUp);
 }
 
-void DailyRewardHint::OpenPanelGroup(PanelGroup* panel)
-{
-    if (panel)
-        panel->Show();
-}
+void DailyRewardHint::OpenPanelGroup(PanelGroup* panel) { Popups::Open(panel); }
 
-void DailyRewardHint::ClosePanelGroup(PanelGroup* panel)
-{
-    if (panel)
-        panel->Hide();
-}
+void DailyRewardHint::ClosePanelGroup(PanelGroup* panel) { Popups::Close(panel); }

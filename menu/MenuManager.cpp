@@ -8,6 +8,7 @@
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
+#include "core/Popups.h"
 #include "menu/MainMenuLabels.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -91,31 +92,21 @@ void MenuManager::SetMainMenuText()
 
 void MenuManager::OpenPanelGroup(PanelGroup* panel)
 {
-    if (panel)
-        panel->Show();
+    Popups::Open(panel);
     if (blackOverlay)
         blackOverlay->SetEnabled(true);
 }
 
 void MenuManager::ClosePanelGroup(PanelGroup* panel)
 {
-    if (panel)
-        panel->Hide();
+    Popups::Close(panel);
     if (blackOverlay)
         blackOverlay->SetEnabled(false);
 }
 
-void MenuManager::OpenSmallPopUp(PanelGroup* panel)
-{
-    if (panel)
-        panel->Show();
-}
+void MenuManager::OpenSmallPopUp(PanelGroup* panel) { Popups::Open(panel); }
 
-void MenuManager::CloseSmallPopUp(PanelGroup* panel)
-{
-    if (panel)
-        panel->Hide();
-}
+void MenuManager::CloseSmallPopUp(PanelGroup* panel) { Popups::Close(panel); }
 
 void MenuManager::PopUpExitButtonYes() { Application::Quit(); }
 
@@ -350,8 +341,7 @@ void MenuManager::HideLanguageButtonIndicators() { SetLanguageIndicatorHolders(f
 void MenuManager::ShowLanguageMenu()
 {
     languageMenu = Scenes::Find("Canvas/LanguageMenu");
-    if (PanelGroup* group = languageMenu ? languageMenu->GetComponent<PanelGroup>() : nullptr)
-        group->Show();
+    Popups::Open(languageMenu ? languageMenu->GetComponent<PanelGroup>() : nullptr);
 }
 
 void MenuManager::ShowLanguageSelectDialogFromPlay()
@@ -388,8 +378,7 @@ void MenuManager::ChangeLocalizationLanguage(const std::string& fileSuffix)
     if (texts->gameStartedFirstTime) {
         // The first choice closes the menu; from then on it is the options' one.
         ShowLanguagesAsOptions();
-        if (PanelGroup* group = languageMenu ? languageMenu->GetComponent<PanelGroup>() : nullptr)
-            group->Hide();
+        Popups::Close(languageMenu ? languageMenu->GetComponent<PanelGroup>() : nullptr);
     }
     texts->LoadLocalizedText(fileSuffix);
     for (LocalizedText* text : Scenes::FindAll<LocalizedText>())

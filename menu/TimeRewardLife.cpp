@@ -2,7 +2,9 @@
 
 #include <random>
 
+#include "core/AudioManager.h"
 #include "core/GlobalVariables.h"
+#include "core/Popups.h"
 #include "core/LocalizationManager.h"
 #include "menu/MenuManager.h"
 #include "platform/Analytics.h"
@@ -49,8 +51,7 @@ void TimeRewardLife::ClaimClicked()
     if (!globalVariables || !rewardTimer)
         return;
     if (globalVariables->livesAmount >= globalVariables->maxLivesAmount) {
-        if (lifeMaximumPopUp)
-            lifeMaximumPopUp->Show();
+        Popups::Open(lifeMaximumPopUp);
         return;
     }
     if (buttonClaim)
@@ -76,6 +77,8 @@ void TimeRewardLife::ClaimReward(int index)
     // grants it again.
     globalVariables->SaveData();
     Services::Analytics().LogEvent("time_reward_claimed");
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayClaimSound();
     if (MenuManager* menu = Scenes::FindFirst<MenuManager>())
         menu->UpadateHintAndLifeTextValues();
 }

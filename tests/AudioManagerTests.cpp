@@ -12,7 +12,8 @@ struct AudioTest : ::testing::Test {
     AudioManager& Start()
     {
         auto& object = test.world.CreateObject("Holder");
-        for (const char* name : {"MusicBackground", "SoundClick", "SoundWin", "SoundLose"})
+        for (const char* name : {"MusicBackground", "SoundClick", "SoundWin", "SoundLose", "SoundPopupOpen", "SoundPopupClose",
+                 "SoundClaim", "SoundPickUp", "SoundDrop"})
             test.world.CreateObject(name, &object).AddComponent<AudioPlayer>();
         return object.AddComponent<AudioManager>();
     }
@@ -40,8 +41,11 @@ TEST_P(StoredAudioFlagTest, OnlyOneMeansOn)
     EXPECT_EQ(audio.isSoundOn, GetParam().on);
     EXPECT_EQ(audio.isVibrationOn, GetParam().on);
     EXPECT_EQ(audio.musicBackground->mute, !GetParam().on);
-    for (AudioPlayer* player : {audio.soundClick, audio.soundWin, audio.soundLose})
-        EXPECT_EQ(player->mute, !GetParam().on);
+    for (AudioPlayer* player : {audio.soundClick, audio.soundWin, audio.soundLose, audio.soundPopupOpen, audio.soundPopupClose,
+             audio.soundClaim, audio.soundPickUp, audio.soundDrop}) {
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->mute, !GetParam().on) << player->Object().Name();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, StoredAudioFlagTest,

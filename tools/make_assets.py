@@ -11,8 +11,9 @@
   assets/Pictures/Ui/*.svg        buttons, panel, overlay, header bar, icons,
                                   backgrounds, win burst, lose cross, ...
   assets/Pictures/Flags/{en,es,fr,de,it,pt,ru}.svg
-  assets/Sounds/music_loop.wav, click.wav, win.wav, lose.wav
-        (16-bit PCM, mono, 44100 Hz)
+  assets/Sounds/music_loop.wav, click.wav, win.wav, lose.wav, popup_open.wav,
+        popup_close.wav, claim.wav, pick_up.wav, drop.wav, and the levels' own
+        sounds (16-bit PCM, mono, 44100 Hz)
 
 Then it runs every generator named in GENERATORS (the level pictures,
 tools/art_levels_A_B.py; the win and lose pictures, tools/art_feedback.py). Each is a
@@ -1362,6 +1363,51 @@ def make_rocket_launch():
     write_wav("rocket_launch.wav", out, peak=0.7)
 
 
+def sweep(name, dur, f0, f1, peak, body=0.0, seed=0):
+    """A short glide from f0 to f1 Hz with a soft attack and a quick decay: a popup
+    opening (rising) or closing (falling), an item picked up; body adds a low
+    knock of noise under it, as an item set down."""
+    rng = random.Random(seed)
+    n = int(dur * SR)
+    out = []
+    ph = 0.0
+    for i in range(n):
+        t = i / SR
+        u = t / dur
+        f = f0 * (f1 / f0) ** u  # glides evenly in pitch
+        ph += f / SR
+        e = min(1.0, t / 0.006) * (1 - u) ** 2
+        s = math.sin(2 * math.pi * ph) + 0.25 * math.sin(4 * math.pi * ph)
+        if body:
+            s += body * rng.uniform(-1, 1) * math.exp(-t * 90)
+        out.append(e * s)
+    write_wav(name, out, peak=peak)
+
+
+def make_claim():
+    """A reward taken: a bright two-note chime with a shimmer of high bells after it."""
+    n = int(0.7 * SR)
+    out = [0.0] * n
+    for st, m, amp in ((0.0, 83, 0.35), (0.08, 88, 0.4), (0.2, 95, 0.12), (0.26, 100, 0.08), (0.32, 95, 0.06)):
+        f = midi_hz(m)
+        s0 = int(st * SR)
+        for i in range(n - s0):
+            t = i / SR
+            out[s0 + i] += amp * min(1.0, t / 0.003) * math.exp(-t * 7) * bell(f, t)
+    fade = int(0.06 * SR)
+    for i in range(fade):
+        out[n - fade + i] *= 1 - i / fade
+    write_wav("claim.wav", out, peak=0.7)
+
+
+def make_interface_sounds():
+    sweep("popup_open.wav", 0.14, 420, 880, 0.45)
+    sweep("popup_close.wav", 0.12, 760, 380, 0.4)
+    sweep("pick_up.wav", 0.08, 300, 620, 0.4)
+    sweep("drop.wav", 0.11, 200, 95, 0.55, body=0.5, seed=7)
+    make_claim()
+
+
 def make_level_sounds():
     tune("flute_tune.wav", [72, 74, 76, 79], 0.45)
     tune("parrot_song.wav", [72, 74, 76, 79], 0.36, octave_up=1, trill=True, seed=209)
@@ -1375,6 +1421,7 @@ def make_sounds():
     make_click()
     make_win()
     make_lose()
+    make_interface_sounds()
     make_level_sounds()
 
 
