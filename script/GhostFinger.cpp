@@ -18,10 +18,15 @@ constexpr double rippleSeconds = 0.55;
 // A finger held still ripples again, so a hold reads as a hold.
 constexpr double holdRippleEvery = 0.8;
 constexpr double trailSeconds = 0.45;
-// A badge stays long enough to be read, past the single frame of a device step.
-constexpr double badgeSeconds = 1.6;
+// A badge fades out over this, after its move and its minimum.
+constexpr double badgeFadeSeconds = 0.3;
 // An acceleration past this is a shake; below it the phone was tilted or turned.
 constexpr float shakeGravities = 1.6f;
+// The phone upright and still, as a replay starts it: a reading this near is the phone put back.
+constexpr float restGravities = 0.25f;
+
+// Steps that only let time pass: the move before them goes on.
+bool LetsTimePass(const ScriptStep& step) { return step.command == "wait" || step.command == "frames"; }
 
 template<typename T>
 T* Part(SceneObject& overlay, const char* name, SceneObject*& object)
@@ -74,10 +79,12 @@ std::string GhostFinger::BadgeFor(const ScriptStep& step)
     const std::string& command = step.command;
     if (command == "accelerometer") {
         Vector3 g = step.As<ScriptCommand::Accelerometer>().acceleration;
+        if (std::sqrt(g.x * g.x + (g.y + 1) * (g.y + 1) + g.z * g.z) < restGravities)
+            return "";
         return std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z) > shakeGravities ? "shake" : "turn";
     }
     if (command == "orientation")
-        return "turn";
+        return step.As<ScriptCommand::Orientation>().orientation == DeviceOrientation::Portrait ? "" : "turn";
     if (command == "microphone")
         return step.As<ScriptCommand::Microphone>().level > 0 ? "microphone" : "";
     if (command == "pause" || command == "resume" || command == "focus")
@@ -171,30 +178,65 @@ void GhostFinger::ShowTrail(double now)
     }
 }
 
+GhostFinger::Badge* GhostFinger::LastBadge()
+{
+    if (!waiting_.empty())
+        return &waiting_.back();
+    return current_ ? &*current_ : nullptr;
+}
+
+void GhostFinger::EndMove(double now)
+{
+    if (Badge* last = LastBadge(); last && last->moving) {
+        last->moving = false;
+        last->endedAt = now;
+    }
+}
+
 void GhostFinger::StepBegan(const ScriptStep& step, double now)
 {
-    std::string wanted = BadgeFor(step);
-    if (wanted.empty())
+    if (LetsTimePass(step))
         return;
-    if (wanted != badgeShown_ || now > badgeUntil_)
-        badgeStart_ = now;
-    badgeShown_ = wanted;
-    badgeUntil_ = now + badgeSeconds;
-    if (badgeImage_)
-        badgeImage_->picture = Resources::LoadPicture("Pictures/ShowMe/" + wanted);
+    std::string wanted = BadgeFor(step);
+    Badge* last = LastBadge();
+    if (!wanted.empty() && last && last->name == wanted) {
+        // The same move again (the swing back of a shake, the return to the
+        // app) goes on; a new one on the badge still showing pops it again.
+        if (!last->moving && current_ && last == &*current_)
+            last->shownAt = now;
+        last->moving = true;
+        return;
+    }
+    EndMove(now);
+    if (!wanted.empty())
+        waiting_.push_back({wanted});
 }
+
+void GhostFinger::StepsEnded(double now) { EndMove(now); }
 
 void GhostFinger::ShowBadge(double now)
 {
-    bool shown = !badgeShown_.empty() && now <= badgeUntil_;
-    SetShown(badge_, shown);
-    if (!shown || !badge_)
+    auto until
+        = [](const Badge& badge) { return std::max(badge.shownAt + badgeMinimumSeconds, badge.endedAt) + badgeFadeSeconds; };
+    if (current_ && !current_->moving && now >= until(*current_))
+        current_.reset();
+    if (!current_ && !waiting_.empty()) {
+        current_ = waiting_.front();
+        waiting_.pop_front();
+        current_->shownAt = now;
+        if (badgeImage_)
+            badgeImage_->picture = Resources::LoadPicture("Pictures/ShowMe/" + current_->name);
+    }
+    SetShown(badge_, current_.has_value());
+    if (!current_ || !badge_)
         return;
     // A shaken phone shakes, a blown microphone breathes: the badge moves as the step does.
-    double age = now - badgeStart_;
+    const std::string& name = current_->name;
+    double age = now - current_->shownAt;
     float pop = static_cast<float>(std::min(1.0, age / 0.2));
-    float breathe = badgeShown_ == "microphone" ? 0.06f * static_cast<float>(std::sin(age * 9)) : 0;
+    float breathe = name == "microphone" ? 0.06f * static_cast<float>(std::sin(age * 9)) : 0;
     badge_->SetLocalScale({pop + breathe, pop + breathe, 1});
-    badge_->SetLocalRotation(badgeShown_ == "shake" ? 14 * static_cast<float>(std::sin(age * 28)) : 0);
-    SetAlpha(badgeImage_, static_cast<float>(std::min(1.0, (badgeUntil_ - now) / 0.3)));
+    badge_->SetLocalRotation(name == "shake" ? 14 * static_cast<float>(std::sin(age * 28)) : 0);
+    double left = current_->moving ? badgeFadeSeconds : until(*current_) - now;
+    SetAlpha(badgeImage_, static_cast<float>(std::min(1.0, left / badgeFadeSeconds)));
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,21 @@ public:
     // Once a frame while the replay plays: the fingers as the world last
     // sampled them, and the real clock.
     void Show(const InputState& input, double now);
-    // As each step of the replay begins: a move without a finger shows its badge.
+    // As each step of the replay begins: a move without a finger shows its
+    // badge. The badge holds as long as its move lasts (until a step of
+    // another move begins), and for badgeMinimumSeconds at least: the next
+    // badge waits its turn.
     void StepBegan(const ScriptStep& step, double now);
+    // The replay has played its last step: the move under way ends.
+    void StepsEnded(double now);
+    // A badge is showing or waiting to: the replay stays until it has been seen.
+    bool BadgesPending() const { return current_ || !waiting_.empty(); }
     // The badge that stands for a step without a finger, "" for none:
     // "shake", "turn", "microphone", "leave", "walk", "keyboard", "clock", "battery".
+    // The phone back at rest or a silent microphone is no move of its own: it ends one.
     static std::string BadgeFor(const ScriptStep& step);
+
+    static constexpr double badgeMinimumSeconds = 1.2;
 
 private:
     struct Tip {
@@ -43,6 +54,12 @@ private:
         bool held = false;
         Vector2 at;
         double liftedAt = -1;
+    };
+    struct Badge {
+        std::string name;
+        bool moving = true;
+        double endedAt = 0;
+        double shownAt = 0;
     };
     struct Mark {
         Vector2 at;
@@ -53,6 +70,9 @@ private:
     void ShowRipple(double now);
     void ShowTrail(double now);
     void ShowBadge(double now);
+    // The badge last begun, shown or waiting; nullptr when there is none.
+    Badge* LastBadge();
+    void EndMove(double now);
 
     SceneObject& overlay_;
     std::array<Tip, 2> tips_;
@@ -66,7 +86,6 @@ private:
     std::deque<Mark> trail_;
     SceneObject* badge_ = nullptr;
     Image* badgeImage_ = nullptr;
-    std::string badgeShown_;
-    double badgeUntil_ = -1;
-    double badgeStart_ = 0;
+    std::optional<Badge> current_;
+    std::deque<Badge> waiting_;
 };

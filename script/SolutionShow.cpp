@@ -186,12 +186,15 @@ void SolutionShow::Frame(double frameSeconds)
                 Log::Error("The solution of " + SceneOf(level_) + " did not play through: " + player_->Outcome().Message());
             phase_ = Phase::Ending;
             endsAt_ = world_->RealTime() + endPauseSeconds;
+            if (ghost_)
+                ghost_->StepsEnded(world_->RealTime());
         }
         return;
     }
     if (ghost_)
         ghost_->Show(world_->Input(), world_->RealTime());
-    if (world_->RealTime() >= endsAt_)
+    // The last badges are seen before the level starts over.
+    if (world_->RealTime() >= endsAt_ && !(ghost_ && ghost_->BadgesPending()))
         End(true);
 }
 

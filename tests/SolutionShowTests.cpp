@@ -326,13 +326,136 @@ TEST_P(BadgeTest, AMoveWithoutAFingerHasItsPicture)
 INSTANTIATE_TEST_SUITE_P(Steps, BadgeTest,
     ::testing::Values(BadgeCase{"Shaken", R"({"accelerometer": [4, -1, 0]})", "shake"},
         BadgeCase{"Tilted", R"({"accelerometer": [0, 0.5, -0.6]})", "turn"},
+        BadgeCase{"BackAtRest", R"({"accelerometer": [0, -1, 0]})", ""},
         BadgeCase{"Turned", R"({"orientation": "LandscapeLeft"})", "turn"},
-        BadgeCase{"Blown", R"({"microphone": 0.8})", "microphone"}, BadgeCase{"Silent", R"({"microphone": 0})", ""},
-        BadgeCase{"Left", R"({"pause": true})", "leave"}, BadgeCase{"Walked", R"({"walk": 3})", "walk"},
-        BadgeCase{"Typed", R"({"type": "731"})", "keyboard"}, BadgeCase{"Erased", R"({"backspace": 2})", "keyboard"},
+        BadgeCase{"TurnedBack", R"({"orientation": "Portrait"})", ""}, BadgeCase{"Blown", R"({"microphone": 0.8})", "microphone"},
+        BadgeCase{"Silent", R"({"microphone": 0})", ""}, BadgeCase{"Left", R"({"pause": true})", "leave"},
+        BadgeCase{"Walked", R"({"walk": 3})", "walk"}, BadgeCase{"Typed", R"({"type": "731"})", "keyboard"},
+        BadgeCase{"Erased", R"({"backspace": 2})", "keyboard"},
         BadgeCase{"Clock", R"({"clock": {"at": "2026-12-23 09:05"}})", "clock"},
         BadgeCase{"Battery", R"({"battery": 0.1})", "battery"}, BadgeCase{"Tap", R"({"tap": [10, 10]})", ""},
         BadgeCase{"Drag", R"({"drag": {"from": [0, 0], "to": [10, 10]}})", ""}),
+    CaseName());
+
+// A badge holds while its move lasts and for its minimum at least; the next
+// one waits its turn, so the player sees each.
+struct BadgeTimingCase {
+    std::string name;
+    std::vector<std::pair<double, std::string>> steps;  // seconds, step
+    std::vector<std::pair<double, std::string>> seen;   // seconds, badge ("" none)
+};
+
+class BadgeTimingTest
+    : public SolutionShowTest
+    , public ::testing::WithParamInterface<BadgeTimingCase> { };
+
+TEST_P(BadgeTimingTest, EachBadgeIsSeenForItsMoveAndItsMinimum)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(19));
+    GhostFinger ghost(harness->At("CanvasMenu/ShowMeOverlay"));
+    const SceneObject& badge = harness->At("CanvasMenu/ShowMeOverlay/Badge");
+    auto shown = [&]() -> std::string {
+        if (!badge.ActiveSelf())
+            return "";
+        const PictureData* picture = harness->On<Image>("CanvasMenu/ShowMeOverlay/Badge").picture.Data();
+        for (const char* name : {"shake", "turn", "microphone", "leave", "walk", "keyboard", "clock", "battery"})
+            if (picture == harness->Session().Resources().LoadPicture(std::string("Pictures/ShowMe/") + name).Data())
+                return name;
+        return "?";
+    };
+    std::vector<Script> steps;
+    for (auto& [at, text] : GetParam().steps) {
+        steps.push_back(Script::FromStep(text, "badge.json"));
+        ASSERT_TRUE(steps.back().IsValid()) << text;
+    }
+    std::size_t next = 0;
+    std::size_t check = 0;
+    const double frame = 1.0 / 60;
+    for (int n = 0; check < GetParam().seen.size(); ++n) {
+        double now = n * frame;
+        for (; next < steps.size() && GetParam().steps[next].first <= now + 1e-9; ++next)
+            ghost.StepBegan(steps[next].Steps().front(), now);
+        if (next == steps.size())
+            ghost.StepsEnded(now);
+        ghost.Show(harness->GetWorld().Input(), now);
+        for (; check < GetParam().seen.size() && GetParam().seen[check].first <= now + 1e-9; ++check)
+            EXPECT_EQ(shown(), GetParam().seen[check].second) << "at " << GetParam().seen[check].first << " s";
+    }
+}
+
+const std::string shake = R"({"accelerometer": [4, -1, 0]})";
+const std::string swingBack = R"({"accelerometer": [-4, -1, 0]})";
+const std::string atRest = R"({"accelerometer": [0, -1, 0]})";
+const std::string tilt = R"({"accelerometer": [0, 0.5, -0.6]})";
+
+INSTANTIATE_TEST_SUITE_P(Moves, BadgeTimingTest,
+    ::testing::Values(BadgeTimingCase{"AShakeBeforeATiltTwoFramesLater",
+                          {{0, shake}, {0.017, swingBack}, {0.033, atRest}, {0.05, tilt}, {0.25, atRest}},
+                          {{0.5, "shake"}, {1.1, "shake"}, {1.6, "turn"}, {2.6, "turn"}, {3.5, ""}}},
+        BadgeTimingCase{"AShakeEndsAtRestWithoutATurn", {{0, shake}, {0.017, atRest}}, {{0.8, "shake"}, {2.0, ""}}},
+        BadgeTimingCase{"ALongBlowHoldsItsBadge", {{0, R"({"microphone": 0.8})"}, {3.0, R"({"microphone": 0})"}},
+            {{2.5, "microphone"}, {3.1, "microphone"}, {3.6, ""}}},
+        BadgeTimingCase{"AwayFromTheAppUntilTheReturnThenAWalk",
+            {{0, R"({"pause": true})"}, {0, R"({"focus": false})"}, {4.0, R"({"resume": true})"}, {4.0, R"({"focus": true})"},
+                {4.0, R"({"walk": 4})"}},
+            {{3.9, "leave"}, {4.1, "leave"}, {4.5, "walk"}, {5.4, "walk"}, {6.0, ""}}},
+        BadgeTimingCase{"AClockSetBeforeATapAndTyping",
+            {{0, R"({"clock": {"at": "2026-12-23 09:05"}})"}, {0.05, R"({"tap": [10, 10]})"}, {0.2, R"({"type": "0905"})"}},
+            {{1.0, "clock"}, {1.7, "keyboard"}, {3.5, ""}}},
+        BadgeTimingCase{"TwoShakesApartPopTheBadgeTwice", {{0, shake}, {0.017, atRest}, {1.0, shake}, {1.017, atRest}},
+            {{1.4, "shake"}, {2.1, "shake"}, {2.7, ""}}}),
+    CaseName());
+
+// Over a whole replay: the badges of the shipped solution come in its order,
+// each on screen for the minimum at least, before the level starts over.
+struct ReplayBadgesCase {
+    std::string name;
+    int level;
+    std::vector<std::string> badges;
+};
+
+class ReplayBadgesTest
+    : public SolutionShowTest
+    , public ::testing::WithParamInterface<ReplayBadgesCase> { };
+
+TEST_P(ReplayBadgesTest, EveryBadgeOfTheSolutionIsSeenBeforeTheLevelStartsOver)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam().level));
+    ASSERT_TRUE(Replay().Show(GetParam().level));
+    std::vector<std::pair<std::string, double>> seen;  // picture, seconds on screen
+    World& world = harness->GetWorld();
+    for (int frame = 0; frame < 60 * 60 && Replay().Showing(); ++frame) {
+        double before = world.RealTime();
+        ASSERT_TRUE(harness->Frames(1));
+        if (!Replay().Showing())
+            break;
+        auto drawn = Drawn("Badge");
+        if (drawn.empty())
+            continue;
+        ASSERT_EQ(drawn.size(), 1u);
+        const std::string& picture = harness->On<Image>("CanvasMenu/ShowMeOverlay/Badge").picture.Name();
+        if (seen.empty() || seen.back().first != picture)
+            seen.push_back({picture, 0});
+        seen.back().second += world.RealTime() - before;
+    }
+    ASSERT_FALSE(Replay().Showing());
+    std::vector<std::string> pictures;
+    for (auto& [picture, seconds] : seen)
+        pictures.push_back(picture);
+    std::vector<std::string> wanted;
+    for (auto& badge : GetParam().badges)
+        wanted.push_back("Pictures/ShowMe/" + badge);
+    ASSERT_EQ(pictures, wanted);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_GE(seen[i].second, GhostFinger::badgeMinimumSeconds - 0.05)
+            << "badge " << i << " (" << GetParam().badges[i] << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ReplayBadgesTest,
+    ::testing::Values(ReplayBadgesCase{"ShakeThenTilt", 19, {"shake", "turn"}},
+        ReplayBadgesCase{"UpsideDownAndBack", 20, {"turn"}}, ReplayBadgesCase{"AwayThenAWalk", 21, {"leave", "walk"}},
+        ReplayBadgesCase{"ClockThenTyping", 24, {"clock", "keyboard"}}),
     CaseName());
 
 // Mid-drag the fingertip is drawn where the dragged finger is, with its trail
