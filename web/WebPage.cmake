@@ -29,8 +29,6 @@ set_target_properties(outwit PROPERTIES SUFFIX ".js")
 target_link_options(outwit PRIVATE
   "--pre-js=${web_folder}/device.js"
   "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
-  # The solutions are the tests' and the checker's, never the game's.
-  "--exclude-file=${CMAKE_CURRENT_SOURCE_DIR}/assets/Solutions"
   "--preload-file=${web_fonts}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "--preload-file=${web_fonts}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
   "-lidbfs.js"

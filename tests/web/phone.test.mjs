@@ -417,3 +417,50 @@ test('the back button opens the game\'s quit dialog; a touch on a text field ope
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// "Show me" by touch: after a skip the level's solution plays with the ghost
+// finger, the level starts over when it ends, and the player's first touch
+// stops a second replay; neither moves the player's progress or hints.
+test('after a skip, "Show me" plays the solution with a ghost finger; it ends, or a touch stops it, and the level starts over', { timeout: 2 * pageTimeout }, async () => {
+  const { context, page, errors, touch } = await openPhone([], phone);
+  await load(page, '?scene=Main');
+  const syncs = await page.evaluate(() => Module.outwitDevice.syncs);
+  assert.equal(await check(page, { setting: { key: 'LastLevelUnclocked', value: 11 } }), '');
+  assert.equal(await check(page, { setting: { key: 'HintAmount', value: 10 } }), '');
+  await waitForProfileStored(page, syncs);
+  await load(page, '?scene=Level11');
+  await waitGameSeconds(page, 0.5);
+  await playSteps(page, touch, [{ tap: 'CanvasMenu/HeaderMenu/SkipButton' }, { tap: 'CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes' },
+    { wait: 3 }, { expect: { shown: 'CanvasMenu/LevelSkipped' } }], 'skip');
+  await keepShot(page, 'showme-skipped.png');
+  const appears = (path) => page.waitForFunction((p) => Module.ccall('outwit_check', 'string', ['string'],
+    [JSON.stringify({ expect: { active: p } })]) === '', path, { timeout: 15000, polling: 'raf' });
+
+  await playSteps(page, touch, [{ tap: 'CanvasMenu/LevelSkipped/PopUp/ShowMeButton' }], 'show me');
+  await appears('CanvasMenu/ShowMeOverlay/Finger');
+  await keepShot(page, 'showme-drag.png');
+  await appears('CanvasLevel/Puzzle/ScarfWorn');
+  // The end: the level as it first loaded, for the player.
+  await page.waitForFunction(() => Module.ccall('outwit_check', 'string', ['string'],
+    [JSON.stringify({ expect: { active: 'CanvasMenu/ShowMeOverlay', is: false } })]) === '', null, { timeout: 15000 });
+  await waitFrames(page, 2);
+  await playSteps(page, touch, [{ expect: { scene: 'Level11' } }, { expect: { active: 'CanvasLevel/Puzzle/Scarf', is: true } },
+    { expect: { active: 'CanvasLevel/Puzzle/ScarfWorn', is: false } }, { expect: { setting: 'LastLevelUnclocked', equals: 12 } },
+    { expect: { setting: 'HintAmount', equals: 8 } }], 'after the replay');
+
+  // Once more from the hint panel's button is the same; here the skipped
+  // popup's again, stopped by the player's touch mid-way.
+  await playSteps(page, touch, [{ tap: 'CanvasMenu/HeaderMenu/SkipButton' }, { tap: 'CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes' },
+    { wait: 3 }, { tap: 'CanvasMenu/LevelSkipped/PopUp/ShowMeButton' }], 'skip again');
+  await appears('CanvasMenu/ShowMeOverlay/Finger');
+  await sendTouches(touch, 'touchStart', new Map([[0, { x: 30, y: 700 }]]));
+  await waitFrames(page, 2);
+  await sendTouches(touch, 'touchEnd', new Map());
+  await waitFrames(page, 4);
+  await playSteps(page, touch, [{ expect: { active: 'CanvasMenu/ShowMeOverlay', is: false } },
+    { expect: { active: 'CanvasLevel/Puzzle/Scarf', is: true } }, { expect: { active: 'CanvasLevel/Puzzle/ScarfWorn', is: false } },
+    { wait: 1 }, { expect: { active: 'CanvasLevel/Puzzle/ScarfWorn', is: false } },
+    { expect: { setting: 'HintAmount', equals: 6 } }], 'stopped');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
