@@ -1,5 +1,6 @@
 #include "detection/InputDetection.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "ads/AdsManager.h"
@@ -8,6 +9,17 @@
 #include "platform/InputField.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
+
+namespace {
+// A clock shows 09:05 and a player writes 9:05: the same time, so the hour's
+// leading zero is left out on both sides before they are compared.
+std::string WithoutHourZero(const std::string& time)
+{
+    if (time.size() > 1 && time[0] == '0' && time[1] >= '0' && time[1] <= '9')
+        return time.substr(1);
+    return time;
+}
+}
 
 void InputDetection::Created() { inputField = Object().GetComponent<InputField>(); }
 
@@ -25,8 +37,9 @@ std::string InputDetection::ExpectedAnswer() const
         return text;
     }
     case InputType::Battery:
-        // Worked out in single precision, as the device reports it: 0.57 gives 57.
-        return Application::FormatNumber(Application::BatteryLevel() * 100.0f);
+        // The nearest whole percent, as a phone's status bar and the device
+        // panel show it: never a fraction like 57.5 that the field cannot hold.
+        return std::to_string(std::lround(Application::BatteryLevel() * 100.0f));
     }
     return correctAnswer;
 }
@@ -35,7 +48,12 @@ void InputDetection::CheckAnswer()
 {
     // No label reads as an empty answer.
     std::string typed = currentAnswerText ? currentAnswerText->text : std::string();
-    if (typed == ExpectedAnswer() && isAnswer)
+    std::string expected = ExpectedAnswer();
+    if (inputType == InputType::Time || inputType == InputType::Date) {
+        typed = WithoutHourZero(typed);
+        expected = WithoutHourZero(expected);
+    }
+    if (typed == expected && isAnswer)
         OnComplete.Invoke();
     else
         OnMistake.Invoke();
