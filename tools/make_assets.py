@@ -60,6 +60,7 @@ GENERATORS = [
     "art_levels_47_51",
     "art_levels_52_55",
     "art_show_me",  # the ghost finger and badges of a shown solution
+    "art_levels_56_57",
 ]
 
 
