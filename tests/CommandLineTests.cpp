@@ -82,6 +82,19 @@ TEST(CommandLine, EachCommandTakesItsOptions)
         {{"--help"}, [](const CommandLine& line) { EXPECT_EQ(line.command, CommandKind::Help); }},
         {{"check", "-h"}, [](const CommandLine& line) { EXPECT_EQ(line.command, CommandKind::Help); }},
         {{"settings", "--help"}, [](const CommandLine& line) { EXPECT_EQ(line.command, CommandKind::Help); }},
+        {{"new-level", "56", "--like", "11", "--assets", "/tmp/a"},
+            [](const CommandLine& line) {
+                EXPECT_EQ(line.command, CommandKind::NewLevel);
+                EXPECT_EQ(line.newLevel, 56);
+                EXPECT_EQ(line.likeLevel, 11);
+                EXPECT_EQ(line.options.assets, "/tmp/a");
+            }},
+        {{"new-level", "--like=3", "4"},
+            [](const CommandLine& line) {
+                EXPECT_EQ(line.newLevel, 4);
+                EXPECT_EQ(line.likeLevel, 3);
+            }},
+        {{"new-level", "7"}, [](const CommandLine& line) { EXPECT_EQ(line.likeLevel, 0); }},
     };
     for (auto& test : cases) {
         SCOPED_TRACE(Joined(test.arguments));
@@ -123,6 +136,15 @@ TEST(CommandLine, AMistakeIsNamedInOneLine)
         {{"settings", "--set", "a=1"}, "settings needs --profile DIR"},
         {{"settings", "--profile", "/tmp", "--set", "novalue"}, "--set expects KEY=VALUE"},
         {{"settings", "--profile", "/tmp", "--set", "=1"}, "--set expects KEY=VALUE"},
+        {{"new-level"}, "new-level needs the number of the level to start"},
+        {{"new-level", "0"}, "new-level expects a level number, not \"0\""},
+        {{"new-level", "056"}, "new-level expects a level number"},
+        {{"new-level", "5x"}, "new-level expects a level number"},
+        {{"new-level", "5", "6"}, "unexpected argument \"6\""},
+        {{"new-level", "5", "--like", "-1"}, "--like expects a level number, not \"-1\""},
+        {{"new-level", "5", "--like", "eleven"}, "--like expects a level number"},
+        {{"new-level", "5", "--profile", "/tmp"}, "--profile is not an option of new-level"},
+        {{"--like", "3"}, "--like is not an option of the game"},
     };
     for (auto& test : cases) {
         SCOPED_TRACE(Joined(test.arguments));
@@ -145,9 +167,9 @@ TEST(CommandLine, HelpListsEveryCommandAndOption)
     std::ostringstream out, err;
     EXPECT_EQ(RunCommandLine({"--help"}, out, err), ExitCode::success);
     EXPECT_EQ(out.str(), HelpText());
-    for (const char* item : {"outwit check", "outwit settings", "--headless", "--assets DIR", "--profile DIR", "--scene NAME",
-             "--script FILE", "--seconds S", "--frame-time F", "--trace", "--screenshot FILE.png", "--font FILE", "--mute",
-             "--set KEY=VALUE", "--help"})
+    for (const char* item : {"outwit check", "outwit settings", "outwit new-level N [--like M]", "--like M", "--headless",
+             "--assets DIR", "--profile DIR", "--scene NAME", "--script FILE", "--seconds S", "--frame-time F", "--trace",
+             "--screenshot FILE.png", "--font FILE", "--mute", "--set KEY=VALUE", "--help"})
         EXPECT_NE(HelpText().find(item), std::string::npos) << item;
     // The window's own controls come from the desktop front end.
     EXPECT_TRUE(HelpText().ends_with(DesktopKeysHelp()));

@@ -11,6 +11,7 @@
 
 #include "app/AnimationClips.h"
 #include "app/ExitCode.h"
+#include "app/LevelFiles.h"
 #include "app/check/BannerClearanceCheck.h"
 #include "app/check/GameDataCheck.h"
 #include "app/GameTypes.h"
@@ -83,6 +84,33 @@ DataErrors CheckRecordFile(const CheckedFile& file)
     ReadValue(document.Value()->Root(), shape, context);
     CheckMembersOf<Shape>(document.Value()->Root(), context);
     return context.Errors();
+}
+
+// A new level's records carry the mark on every text until it is written in
+// the file's language, so a level whose texts are not done cannot ship.
+DataErrors CheckQuestionFile(const CheckedFile& file)
+{
+    DataErrors errors = CheckRecordFile<LocalizationQuestionData>(file);
+    auto document = JsonDocument::Parse(file.text, file.path.string());
+    auto records = document ? document.Value()->Root().Member("questions") : std::nullopt;
+    if (!records || !records->IsArray())
+        return errors;
+    for (std::size_t i = 0; i < records->Size(); ++i) {
+        JsonView record = records->At(i);
+        if (!record.IsObject())
+            continue;
+        std::string unwritten;
+        for (auto& name : record.MemberNames()) {
+            JsonView text = *record.Member(name);
+            if (name != "id" && text.IsString() && text.AsString().starts_with(LevelFiles::untranslatedMark))
+                unwritten += (unwritten.empty() ? "" : ", ") + name;
+        }
+        if (!unwritten.empty())
+            errors.push_back({file.path.string(), record.Pointer(),
+                "level " + std::to_string(i + 1) + "'s texts are not written in this language yet (" + unwritten
+                    + " start with \"" + std::string(LevelFiles::untranslatedMark) + "\"): write them and remove the mark"});
+    }
+    return errors;
 }
 
 DataErrors CheckParses(const CheckedFile& file)
@@ -227,7 +255,7 @@ DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, Text
     }
     if (auto document = JsonDocument::Parse(file.text, file.path.string()))
         CheckAddresses(document.Value()->Root(), file.path.string(), errors);
-    auto unsolved = CheckLevelHasSolution(file);
+    auto unsolved = CheckLevelHasReplays(file);
     errors.insert(errors.end(), unsolved.begin(), unsolved.end());
     if (previous)
         previous->MakeCurrent();
@@ -277,7 +305,7 @@ std::vector<AssetChecker> StandardCheckers()
         {"Animations", CheckClipSet},
         {"Solutions", [types](const CheckedFile& file) { return CheckSolution(file, *types); }},
         {"Localization/Ui", CheckRecordFile<LocalizationUiData>},
-        {"Localization/Questions", CheckRecordFile<LocalizationQuestionData>},
+        {"Localization/Questions", CheckQuestionFile},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "app/LevelFiles.h"
 #include "app/check/CheckCommand.h"
 #include "app/ScriptExpectations.h"
 #include "script/Script.h"
@@ -62,23 +63,32 @@ int LevelNumberOf(const std::string& resourceName)
     return std::stoi(match[1].str());
 }
 
-fs::path SolutionFileOf(const fs::path& assets, int level)
-{
-    return assets / "Solutions" / ("Level" + std::to_string(level) + ".json");
-}
-
-DataErrors CheckLevelHasSolution(const CheckedFile& scene)
+DataErrors CheckLevelHasReplays(const CheckedFile& scene)
 {
     int level = LevelNumberOf(scene.resourceName);
     if (level == 0)
         return {};
+    DataErrors errors;
     std::error_code error;
-    fs::path solution = SolutionFileOf(scene.assets, level);
-    if (fs::is_regular_file(solution, error))
-        return {};
-    return {{scene.path.string(), "",
-        "the level has no solution: " + solution.lexically_relative(scene.assets).string()
-            + " (a script, docs/scripting.md) is missing"}};
+    fs::path solution = LevelFiles::Solution(scene.assets, level);
+    if (!fs::is_regular_file(solution, error))
+        errors.push_back({scene.path.string(), "",
+            "the level has no solution: " + solution.lexically_relative(scene.assets).string()
+                + " (a script, docs/scripting.md) is missing"});
+    // The wrong moves are the tests' and never ship: only a checkout has them to look for.
+    if (!fs::is_directory(LevelFiles::WrongMoves(scene.assets), error))
+        return errors;
+    fs::path wrong = LevelFiles::WrongMove(scene.assets, level);
+    fs::path shown = wrong.lexically_relative(LevelFiles::Checkout(scene.assets));
+    if (!fs::is_regular_file(wrong, error)) {
+        errors.push_back({scene.path.string(), "",
+            "the level has no wrong move: " + shown.string() + " (a script of a move the level refuses) is missing"});
+        return errors;
+    }
+    UseScriptExpectations();
+    Script script = Script::FromFile(wrong);
+    errors.insert(errors.end(), script.Errors().begin(), script.Errors().end());
+    return errors;
 }
 
 DataErrors CheckSolution(const CheckedFile& file, const ComponentTypes& types)

@@ -10,13 +10,13 @@
 class ComponentTypes;
 struct CheckedFile;
 
-// Where the solution of a level scene ("Scenes/Level12") lives: "Solutions/Level12".
-std::filesystem::path SolutionFileOf(const std::filesystem::path& assets, int level);
 // The level number of a scene or solution resource name ("Scenes/Level12", "Solutions/Level12"); 0 when it is none.
 int LevelNumberOf(const std::string& resourceName);
 
 // A level scene without a solution file: one error, naming the file it lacks.
-DataErrors CheckLevelHasSolution(const CheckedFile& scene);
+// So is one without its wrong move, where the assets sit in a checkout
+// with tests/levels beside them (an assets folder on its own has none).
+DataErrors CheckLevelHasReplays(const CheckedFile& scene);
 // A file under Solutions/: a script of its level, every step readable, none
 // that would change the profile or end the game, every object path it names
 // (targets and the objects of expectations) present in the level's scene.

@@ -17,7 +17,8 @@ namespace {
 constexpr unsigned playBit = 1u << static_cast<unsigned>(CommandKind::Play);
 constexpr unsigned checkBit = 1u << static_cast<unsigned>(CommandKind::Check);
 constexpr unsigned settingsBit = 1u << static_cast<unsigned>(CommandKind::Settings);
-constexpr unsigned everyBit = playBit | checkBit | settingsBit;
+constexpr unsigned newLevelBit = 1u << static_cast<unsigned>(CommandKind::NewLevel);
+constexpr unsigned everyBit = playBit | checkBit | settingsBit | newLevelBit;
 
 // Applies a value; returns what is wrong with it, if anything.
 using Apply = std::function<std::optional<std::string>(CommandLine&, const std::string&)>;
@@ -45,6 +46,16 @@ std::optional<double> ParseNumber(const std::string& text)
     return value;
 }
 
+// A level number as new-level takes it: a whole number from 1, written plainly.
+std::optional<int> ParseLevel(const std::string& text)
+{
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 99999 || text[0] == '0')
+        return std::nullopt;
+    return value;
+}
+
 const std::vector<OptionSpec>& OptionTable()
 {
     static const std::vector<OptionSpec> table{
@@ -53,7 +64,7 @@ const std::vector<OptionSpec>& OptionTable()
                 line.options.headless = true;
                 return std::nullopt;
             }},
-        {"--assets", "DIR", playBit | checkBit, "the assets folder (default: " OUTWIT_SOURCE_ASSETS ")",
+        {"--assets", "DIR", playBit | checkBit | newLevelBit, "the assets folder (default: " OUTWIT_SOURCE_ASSETS ")",
             [](CommandLine& line, const std::string& value) -> std::optional<std::string> {
                 line.options.assets = value;
                 return std::nullopt;
@@ -137,6 +148,14 @@ const std::vector<OptionSpec>& OptionTable()
                 line.assignments.push_back({value.substr(0, equals), value.substr(equals + 1)});
                 return std::nullopt;
             }},
+        {"--like", "M", newLevelBit, "start the new level from level M's puzzle and pictures",
+            [](CommandLine& line, const std::string& value) -> std::optional<std::string> {
+                auto level = ParseLevel(value);
+                if (!level)
+                    return "expects a level number, not \"" + value + "\"";
+                line.likeLevel = *level;
+                return std::nullopt;
+            }},
         {"--help", nullptr, everyBit, "print this help",
             [](CommandLine& line, const std::string&) -> std::optional<std::string> {
                 line.command = CommandKind::Help;
@@ -150,7 +169,8 @@ struct CommandSpec {
     const char* name;
     CommandKind kind;
 };
-constexpr CommandSpec commands[] = {{"check", CommandKind::Check}, {"settings", CommandKind::Settings}};
+constexpr CommandSpec commands[]
+    = {{"check", CommandKind::Check}, {"settings", CommandKind::Settings}, {"new-level", CommandKind::NewLevel}};
 
 const char* CommandName(CommandKind kind)
 {
@@ -171,13 +191,20 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments)
         auto found
             = std::find_if(std::begin(commands), std::end(commands), [&](auto& command) { return arguments[0] == command.name; });
         if (found == std::end(commands))
-            return Mistake("unknown command \"" + arguments[0] + "\" (commands: check, settings)");
+            return Mistake("unknown command \"" + arguments[0] + "\" (commands: check, settings, new-level)");
         line.command = found->kind;
         next = 1;
     }
     CommandKind command = line.command;
     for (; next < arguments.size(); ++next) {
         std::string argument = arguments[next] == "-h" ? std::string("--help") : arguments[next];
+        if (command == CommandKind::NewLevel && !argument.starts_with("--") && line.newLevel == 0) {
+            auto level = ParseLevel(argument);
+            if (!level)
+                return Mistake("new-level expects a level number, not \"" + argument + "\"");
+            line.newLevel = *level;
+            continue;
+        }
         if (!argument.starts_with("--"))
             return Mistake("unexpected argument \"" + argument + "\"");
         auto equals = argument.find('=');
@@ -213,6 +240,8 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments)
         return Mistake("--seconds " + DecimalText::Format(*line.options.seconds, 3) + " at --frame-time "
             + DecimalText::Format(line.options.frameTime, 6) + " would take more than "
             + std::to_string(static_cast<long long>(mostFrames)) + " frames");
+    if (command == CommandKind::NewLevel && line.newLevel == 0)
+        return Mistake("new-level needs the number of the level to start (outwit new-level N [--like M])");
     if (command == CommandKind::Settings && line.options.profile.empty())
         return Mistake(
             "settings needs --profile DIR (the game's own profile is " + FileSettings::DefaultProfileFolder().string() + ")");
@@ -227,6 +256,9 @@ std::string OptionsHelpText()
                        "  outwit check [--assets DIR]               check every scene and data file; exit 1 on errors\n"
                        "  outwit settings --profile DIR [--set KEY=VALUE]...\n"
                        "                                            change and print a profile's stored settings\n"
+                       "  outwit new-level N [--like M] [--assets DIR]\n"
+                       "                                            start level N (scene, pictures, texts, docs), from\n"
+                       "                                            level M's puzzle with --like; check refuses it until done\n"
                        "\n"
                        "Options:\n";
     for (auto& option : OptionTable()) {

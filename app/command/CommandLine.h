@@ -1,5 +1,5 @@
 // The command line of the outwit executable: which command runs (the game,
-// `check` or `settings`) and with what options. Parsing is separate from
+// `check`, `settings` or `new-level`) and with what options. Parsing is separate from
 // running, so that every mistake on the command line is found before
 // anything starts.
 #pragma once
@@ -12,7 +12,7 @@
 #include "app/Options.h"
 #include "platform/Result.h"
 
-enum class CommandKind { Play, Check, Settings, Help };
+enum class CommandKind { Play, Check, Settings, NewLevel, Help };
 
 // One --set KEY=VALUE of `outwit settings`, as typed.
 struct SettingAssignment {
@@ -24,6 +24,9 @@ struct CommandLine {
     CommandKind command = CommandKind::Play;
     Options options;
     std::vector<SettingAssignment> assignments;
+    // `new-level N [--like M]`: the level to start, and the one to start from (0: none).
+    int newLevel = 0;
+    int likeLevel = 0;
 };
 
 // The arguments after the program name. A mistake is an error whose message

@@ -7,6 +7,7 @@
 #include "app/desktop/DesktopGame.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/window/Screenshot.h"
+#include "app/command/NewLevelCommand.h"
 #include "app/command/SettingsCommand.h"
 
 std::string HelpText() { return OptionsHelpText() + DesktopKeysHelp(); }
@@ -27,6 +28,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         return RunCheck(line.options.assets, out);
     case CommandKind::Settings:
         return RunSettings(line.options.profile, line.assignments, out, err);
+    case CommandKind::NewLevel:
+        return RunNewLevel({line.options.assets, line.newLevel, line.likeLevel}, out, err);
     case CommandKind::Play:
         break;
     }

@@ -1,4 +1,4 @@
-// outwit: the headless runner and the settings tool, without the window's
+// outwit: the headless runner, the settings tool and new-level, without the window's
 // libraries, so that a scripted run starts in milliseconds and stays small.
 // Every other command line (the window, screenshots, `check`, --help) runs
 // in outwit-desktop beside it, with the same arguments.
@@ -13,6 +13,7 @@
 
 #include "app/command/CommandLine.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/command/NewLevelCommand.h"
 #include "app/command/SettingsCommand.h"
 
 namespace {
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
             return RunHeadless(line.options, std::cout, std::cerr, nullptr);
         if (line.command == CommandKind::Settings)
             return RunSettings(line.options.profile, line.assignments, std::cout, std::cerr);
+        if (line.command == CommandKind::NewLevel)
+            return RunNewLevel({line.options.assets, line.newLevel, line.likeLevel}, std::cout, std::cerr);
     }
     // Mistakes on the command line are reported there too, in one wording.
     return RunInDesktopBuild(argv);
