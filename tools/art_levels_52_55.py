@@ -187,6 +187,23 @@ def tunnel(mouth_up: bool) -> str:
     return f'<g transform="scale(1 1.2)">{body}</g>'
 
 
+def woods() -> str:
+    """Two bands of tree crowns over the road, with a clearing between them."""
+    def band(top: float, bottom: float, seed: int) -> str:
+        crowns, lights = [], []
+        for i in range(8):
+            x = 220 + i * 92 + (seed * 37 + i * 53) % 24
+            rows = ((top + 66, 60, 0), (bottom - 66, 60, 0), ((top + bottom) / 2, 66, 46))
+            for row, (y, r, dx) in enumerate(rows):
+                if x + dx > 880:
+                    continue
+                colour = ("#3f9d4f", "#4caf50", "#469f48")[(i + row + seed) % 3]
+                crowns.append(f'<circle cx="{x + dx:.0f}" cy="{y:.0f}" r="{r}" fill="{colour}" stroke="{OUT}" stroke-width="5"/>')
+            lights.append(f'<circle cx="{x - 14:.0f}" cy="{top + 46:.0f}" r="16" fill="#8fd86a" opacity="0.8"/>')
+        return "".join(crowns) + "".join(lights)
+    return band(0, 180, 1) + band(380, 560, 2)
+
+
 def level53() -> None:
     dashes = "".join(f'<rect x="{x}" y="{y}" width="12" height="60" rx="6" fill="#ffffff"/>'
                      for x in (434, 634) for y in range(60, 920, 120))
@@ -204,6 +221,7 @@ def level53() -> None:
 <g fill="#ffffff"><circle cx="70" cy="560" r="8"/><circle cx="1000" cy="300" r="8"/><circle cx="180" cy="1120" r="8"/></g>
 <g fill="#ffd23f"><circle cx="70" cy="560" r="4"/><circle cx="1000" cy="300" r="4"/><circle cx="180" cy="1120" r="4"/></g>
 """, vertical("field", "#9ee07a", "#6fbf4f"))
+    write_level(53, "woods", 1080, 560, woods())
     write_level(53, "tunnel_top", 1080, 240, tunnel(False))
     write_level(53, "tunnel_bottom", 1080, 240, tunnel(True))
     write_level(53, "car_red", 110, 170, car("#ef476f", "#b8304f"))

@@ -57,6 +57,7 @@ GENERATORS = [
     "art_levels_29_32",
     "art_levels_33_37",
     "art_levels_38_41",
+    "art_levels_42_46",
     "art_levels_47_51",
     "art_levels_52_55",
     "art_show_me",  # the ghost finger and badges of a shown solution
