@@ -5,16 +5,20 @@
 #include "platform/Application.h"
 #include "platform/Microphone.h"
 #include "platform/SceneObject.h"
-#include "platform/SolutionReplay.h"
 
 float MicrophoneDetection::MicLoudness = 0;
 float MicrophoneDetection::MicLoudnessinDecibels = 0;
+
+namespace {
+// A shown solution's microphone is its own: it needs the player's leave no more than it asks for it.
+bool MayRecord() { return Application::HasPermission(Microphone::recordAudioPermission) || Microphone::Simulated(); }
+}
 
 void MicrophoneDetection::InitMic()
 {
     // Without the permission nothing is opened at all; Update starts the
     // recording once the player allows it.
-    if (!Application::HasPermission(recordAudioPermission)) {
+    if (!MayRecord()) {
         awaitingPermission_ = true;
         return;
     }
@@ -69,7 +73,7 @@ void MicrophoneDetection::Enabled() { InitMic(); }
 void MicrophoneDetection::Started()
 {
     // A shown solution asks the player for nothing: its blow is the replay's own.
-    if (!Application::HasPermission(recordAudioPermission) && !Replays::Showing())
+    if (!MayRecord())
         Application::RequestPermission(recordAudioPermission);
 }
 
@@ -81,7 +85,7 @@ void MicrophoneDetection::ShowRefusal(bool refused)
 
 void MicrophoneDetection::Update()
 {
-    bool allowed = Application::HasPermission(recordAudioPermission);
+    bool allowed = MayRecord();
     // Taken back while recording (the phone's settings): stop listening at once.
     if (_isInitialized && !allowed) {
         StopMicrophone();

@@ -218,11 +218,13 @@ SoundClip LoadSound(std::string_view name) { return Current().Resources().LoadSo
 
 namespace Microphone {
 std::vector<std::string> Devices() { return Current().Microphone().devices; }
+bool Simulated() { return Current().Microphone().SimulatedOnly(); }
 RecordingBuffer* Start(std::string_view device, bool loop, int lengthSeconds, int sampleRate)
 {
     // As on a phone: without the player's leave nothing records, so no
-    // driver ever opens the capture device.
-    if (!Application::HasPermission(recordAudioPermission))
+    // driver ever opens the capture device. A shown solution's microphone
+    // is simulated and needs none.
+    if (!Application::HasPermission(recordAudioPermission) && !Simulated())
         return nullptr;
     return Current().Microphone().Start(device, loop, lengthSeconds, sampleRate);
 }

@@ -26,6 +26,7 @@ RecordingBuffer* MicrophoneSystem::Start(std::string_view device, bool loop, int
     recording->sampleRate = sampleRate;
     recording->lengthSamples = static_cast<long long>(std::max(lengthSeconds, 1)) * sampleRate;
     recording->recent.assign(std::min<std::size_t>(keptSamples, recording->lengthSamples), 0.0f);
+    recording->simulated = simulatedOnly_;
     recordings_.push_back(std::move(recording));
     return recordings_.back().get();
 }
@@ -79,6 +80,8 @@ void MicrophoneSystem::Write(RecordingBuffer& buffer, float sample)
 
 void MicrophoneSystem::Feed(const float* samples, std::size_t count)
 {
+    if (simulatedOnly_)
+        return;
     for (auto& recording : recordings_)
         for (std::size_t i = 0; i < count; ++i)
             Write(*recording, samples[i]);
@@ -86,7 +89,7 @@ void MicrophoneSystem::Feed(const float* samples, std::size_t count)
 
 void MicrophoneSystem::Advance(double seconds)
 {
-    if (realCapture_ || recordings_.empty())
+    if ((realCapture_ && !simulatedOnly_) || recordings_.empty())
         return;
     pendingSamples_ += seconds * recordings_.front()->sampleRate;
     auto count = static_cast<long long>(pendingSamples_);
@@ -94,4 +97,11 @@ void MicrophoneSystem::Advance(double seconds)
     for (auto& recording : recordings_)
         for (long long i = 0; i < count; ++i)
             Write(*recording, (i % 2 == 0) ? simulatedLevel_ : -simulatedLevel_);
+}
+
+void MicrophoneSystem::SetSimulatedOnly(bool only)
+{
+    simulatedOnly_ = only;
+    if (!only)
+        std::erase_if(recordings_, [](auto& recording) { return recording->simulated; });
 }

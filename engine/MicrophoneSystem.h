@@ -17,6 +17,7 @@ struct RecordingBuffer {
     long long lengthSamples = 0;
     long long written = 0;      // samples written since the start
     std::vector<float> recent;  // ring of the latest samples
+    bool simulated = false;     // begun for a shown solution
 };
 
 class MicrophoneSystem {
@@ -38,6 +39,12 @@ public:
     void SetSimulatedLevel(float amplitude) { simulatedLevel_ = amplitude; }
     float SimulatedLevel() const { return simulatedLevel_; }
     void Advance(double seconds);
+    // While a solution is shown its microphone is the replay's own: a
+    // recording needs no permission and hears the simulated level alone, and
+    // no driver opens the capture device for it. Turned off, it ends the
+    // recordings begun meanwhile.
+    void SetSimulatedOnly(bool only);
+    bool SimulatedOnly() const { return simulatedOnly_; }
 
 private:
     void Write(RecordingBuffer& buffer, float sample);
@@ -47,5 +54,6 @@ private:
     std::vector<std::unique_ptr<RecordingBuffer>> recordings_;
     float simulatedLevel_ = 0;
     bool realCapture_ = false;
+    bool simulatedOnly_ = false;
     double pendingSamples_ = 0;
 };

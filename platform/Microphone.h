@@ -11,6 +11,8 @@ namespace Microphone {
 // Recording needs this runtime permission; Start records nothing without it.
 inline constexpr const char* recordAudioPermission = "android.permission.RECORD_AUDIO";
 std::vector<std::string> Devices();
+// A shown solution plays: recordings hear its simulated level and need no permission.
+bool Simulated();
 // Starts a looping recording; nullptr when the device cannot record or the permission is not granted.
 RecordingBuffer* Start(std::string_view device, bool loop, int lengthSeconds, int sampleRate);
 void End(std::string_view device);

@@ -103,6 +103,7 @@ bool SolutionShow::Show(int level)
     input.SetAcceleration({0, -1, 0});
     input.SetOrientation(DeviceOrientation::Portrait);
     world_->Microphone().SetSimulatedLevel(0);
+    world_->Microphone().SetSimulatedOnly(true);
     stopAsked_ = false;
     input.DivertPlayerInput([this] { stopAsked_ = true; });
 
@@ -209,6 +210,7 @@ void SolutionShow::End(bool startLevelOver)
     input.CancelFingers();
     input.SetAcceleration(kept_.acceleration);
     input.SetOrientation(kept_.orientation);
+    world_->Microphone().SetSimulatedOnly(false);
     world_->Microphone().SetSimulatedLevel(kept_.microphone);
     DeviceState& device = world_->Device();
     device.batteryLevel = kept_.device.batteryLevel;

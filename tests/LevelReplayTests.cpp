@@ -350,14 +350,6 @@ TEST_P(LevelReplay, ShowingTheSolutionWinsOnScreenAndLeavesThePlayerAsTheyWere)
     EXPECT_EQ(State().livesAmount, lives);
     EXPECT_EQ(AdsManager::Instance()->clickCount_LevelFinish, pacing);
     EXPECT_EQ(harness->GetWorld().Device().vibrations, 0);
-    // One event for the replay; the level's fresh start after it is the player's own.
-    auto events = Events();
-    ASSERT_GE(events.size(), 1u);
-    EXPECT_EQ(events.front(), "solution_shown {\"event\":\"solution_shown\",\"level_id\":" + std::to_string(Level()) + "}");
-    EXPECT_LE(events.size(), 2u) << testing::PrintToString(events);
-    if (events.size() == 2) {
-        EXPECT_EQ(events.back().rfind("level_begin ", 0), 0u) << events.back();
-    }
     for (auto& record : harness->TraceLog().OfKind("error"))
         ADD_FAILURE() << record.text;
 
@@ -367,6 +359,11 @@ TEST_P(LevelReplay, ShowingTheSolutionWinsOnScreenAndLeavesThePlayerAsTheyWere)
     EXPECT_EQ(Played("WinAnimation"), 0);
     // No hand is quicker than a frame: the level has its first one before the player moves.
     ASSERT_TRUE(harness->Frames(1));
+    // One event for the replay; the level's fresh start after it is the player's own start.
+    const std::string level = std::to_string(Level());
+    EXPECT_EQ(Events(),
+        (std::vector<std::string>{"solution_shown {\"event\":\"solution_shown\",\"level_id\":" + level + "}",
+            "level_begin {\"event\":\"level_begin\",\"level_id\":" + level + "}"}));
     ASSERT_NO_FATAL_FAILURE(Play(GetParam().solution));
     ExpectCompleted();
 }

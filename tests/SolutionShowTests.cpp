@@ -234,6 +234,45 @@ TEST_F(SolutionShowTest, AWrongMoveDuringAReplayPlaysButNeitherVibratesNorSaves)
     EXPECT_EQ(StoredBytes(), stored);
 }
 
+// A replay sends no level event of its own: one "solution_shown", then the
+// level's fresh start for the player is a level_begin like any start of it,
+// once, however the replay ended.
+struct ReplayEndCase {
+    std::string name;
+    double stopAfter;  // seconds of the replay before the player's tap; below 0 none
+};
+
+class ReplayEventsTest
+    : public SolutionShowTest
+    , public ::testing::WithParamInterface<ReplayEndCase> { };
+
+TEST_P(ReplayEventsTest, AReplaySendsItsOneEventAndTheFreshStartOneLevelBegin)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(11));
+    harness->GetWorld().TraceLog().Clear();
+    ASSERT_TRUE(Replay().Show(11));
+    if (GetParam().stopAfter >= 0) {
+        if (GetParam().stopAfter > 0) {
+            ASSERT_TRUE(harness->Wait(GetParam().stopAfter));
+        }
+        ASSERT_TRUE(Replay().Showing());
+        ASSERT_TRUE(harness->Tap(Vector2{540, 1500}));
+    }
+    ASSERT_NO_FATAL_FAILURE(FramesWhileShowing());
+    ASSERT_TRUE(harness->Frames(3));
+    std::vector<std::string> events;
+    for (auto& record : harness->TraceLog().OfKind("analytics"))
+        events.push_back(record.detail);
+    EXPECT_EQ(events,
+        (std::vector<std::string>{R"({"event":"solution_shown","level_id":11})", R"({"event":"level_begin","level_id":11})"}));
+    EXPECT_EQ(harness->GetWorld().ActiveSceneName(), "Level11");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ReplayEventsTest,
+    ::testing::Values(ReplayEndCase{"PlayedToTheEnd", -1}, ReplayEndCase{"StoppedAtOnce", 0},
+        ReplayEndCase{"StoppedInTheLeadIn", 0.2}, ReplayEndCase{"StoppedMidDrag", 0.7}),
+    CaseName());
+
 // --- the device --------------------------------------------------------------
 
 struct DeviceCase {
@@ -288,21 +327,72 @@ INSTANTIATE_TEST_SUITE_P(Steps, ReplayDeviceTest,
     CaseName());
 
 // A blow level asks the player for the microphone when it starts; the same
-// level started by a replay asks nothing, and the player's answer stays theirs.
-TEST_F(SolutionShowTest, AReplayOfABlowLevelAsksNoPermission)
+// level started by a replay asks nothing and needs nothing: its blows are
+// simulated, the candles go out and the level is won on screen, and the
+// player's answer stays theirs.
+struct BlowCase {
+    std::string name;
+    int level;
+    DeviceState::PermissionAnswer answer;
+};
+
+class BlowReplayTest
+    : public SolutionShowTest
+    , public ::testing::WithParamInterface<BlowCase> { };
+
+TEST_P(BlowReplayTest, AReplayOfABlowLevelShowsTheTrickWithoutAskingForTheMicrophone)
 {
-    ASSERT_NO_FATAL_FAILURE(Start(23));
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam().level));
     DeviceState& device = harness->GetWorld().Device();
     device.grantedPermissions.clear();
-    device.permissionAnswer = DeviceState::PermissionAnswer::AskThePlayer;
+    device.permissionAnswer = GetParam().answer;
     device.requestedPermissions.clear();
-    ASSERT_TRUE(Replay().Show(23));
+    harness->GetWorld().TraceLog().Clear();
+    ASSERT_TRUE(Replay().Show(GetParam().level));
     ASSERT_NO_FATAL_FAILURE(FramesWhileShowing());
+    int won = 0;
+    for (auto& record : harness->TraceLog().OfKind("sound"))
+        won += record.text == "Sounds/win";
+    EXPECT_EQ(won, 1) << "the replay's blows were not heard";
     EXPECT_TRUE(device.requestedPermissions.empty());
     EXPECT_TRUE(device.grantedPermissions.empty());
-    // The fresh start after the replay is the player's, and that one asks.
+    // The fresh start after the replay is the player's, and that one asks;
+    // nothing of the replay's recording is left to hear.
     ASSERT_TRUE(harness->Frames(1));
     EXPECT_EQ(device.requestedPermissions, std::vector<std::string>{Microphone::recordAudioPermission});
+    EXPECT_FALSE(harness->GetWorld().Microphone().IsRecording(""));
+    EXPECT_FALSE(harness->GetWorld().Microphone().SimulatedOnly());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BlowReplayTest,
+    ::testing::Values(BlowCase{"CandlesNotAskedYet", 23, DeviceState::PermissionAnswer::AskThePlayer},
+        BlowCase{"CandlesRefused", 23, DeviceState::PermissionAnswer::Refuse},
+        BlowCase{"BalloonNotAskedYet", 39, DeviceState::PermissionAnswer::AskThePlayer},
+        BlowCase{"PinwheelRefused", 54, DeviceState::PermissionAnswer::Refuse}),
+    CaseName());
+
+// With the microphone allowed, the replay still hears only its own blows:
+// what the room says meanwhile reaches no candle.
+TEST_F(SolutionShowTest, AReplayHearsItsOwnBlowsAndNotTheRoom)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(23));
+    MicrophoneSystem& microphone = harness->GetWorld().Microphone();
+    ASSERT_TRUE(Replay().Show(23));
+    ASSERT_TRUE(harness->Frames(3));
+    ASSERT_TRUE(microphone.IsRecording(""));
+    // A loud room through a real capture device, through the lead-in.
+    microphone.SetRealCapture(true);
+    const std::vector<float> loud(2048, 0.9f);
+    for (int frame = 0; frame < 15; ++frame) {
+        microphone.Feed(loud.data(), loud.size());
+        ASSERT_TRUE(harness->Frames(1));
+    }
+    EXPECT_TRUE(harness->At("CanvasLevel/Puzzle/Flame1").ActiveSelf()) << "a candle went out before the replay blew";
+    ASSERT_NO_FATAL_FAILURE(FramesWhileShowing());
+    int won = 0;
+    for (auto& record : harness->TraceLog().OfKind("sound"))
+        won += record.text == "Sounds/win";
+    EXPECT_EQ(won, 1) << "the replay's own blows were not heard past the real capture";
 }
 
 // --- the ghost finger --------------------------------------------------------

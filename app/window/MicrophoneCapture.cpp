@@ -26,8 +26,10 @@ void MicrophoneCapture::Close(World& world)
 void MicrophoneCapture::Update(World& world)
 {
     MicrophoneSystem& microphone = world.Microphone();
-    // The device is opened only for a recording the player has allowed.
-    bool recording = microphone.IsRecording("") && world.Device().grantedPermissions.contains(Microphone::recordAudioPermission);
+    // The device is opened only for a recording the player has allowed, and
+    // never for a shown solution's, which hears its own simulated level.
+    bool recording = microphone.IsRecording("") && world.Device().grantedPermissions.contains(Microphone::recordAudioPermission)
+        && !microphone.SimulatedOnly();
     if (!recording) {
         if (device_)
             Close(world);
