@@ -62,6 +62,7 @@ GENERATORS = [
     "art_levels_52_55",
     "art_show_me",  # the ghost finger and badges of a shown solution
     "art_levels_56_57",
+    "art_levels_58_59",
 ]
 
 
