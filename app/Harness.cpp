@@ -41,6 +41,7 @@ void Harness::End()
     bool quit = quit_ || session_->GetWorld().QuitRequested();
     if (player_->Killed() || !quit)
         CutOffStore(*session_, afterCrash_);
+    edit_.reset();
     player_.reset();
     session_.reset();
 }
@@ -59,6 +60,10 @@ bool Harness::Start(const std::string& scene)
     player_ = std::make_unique<ScriptPlayer>(session_->GetWorld(), options_.frameTime);
     if (options_.device)
         options_.device(session_->GetWorld().Device());
+    if (options_.edit) {
+        edit_ = std::make_unique<LiveReload>(*session_, options_.edit, options_.watch);
+        player_->SetReloader([this] { edit_->Reload(); });
+    }
     std::size_t before = session_->GetWorld().TraceLog().Records().size();
     if (session_->Start())
         return true;

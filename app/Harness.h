@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/LiveReload.h"
 #include "script/Script.h"
 #include "engine/DeviceState.h"
 #include "app/SessionScript.h"
@@ -47,6 +48,10 @@ struct HarnessOptions {
     // Sets up the phone of every session before its first scene loads (a
     // fixed clock, say, so that a restart finds the time the test chose).
     std::function<void(DeviceState&)> device = nullptr;
+    // Set: every session runs as `outwit --edit` does, with this check of
+    // what it reloads, watching the assets folder unless told not to.
+    LiveReload::Check edit = nullptr;
+    LiveReload::Watch watch = LiveReload::Watch::Folder;
 };
 
 class Harness {
@@ -106,6 +111,8 @@ public:
     // The text of the TextLabel at the path (or below it).
     std::string TextOf(std::string_view path, const std::vector<std::size_t>& children = {});
     const std::filesystem::path& Profile() const { return profile_; }
+    // The session's live reload (HarnessOptions::edit), else nullptr.
+    LiveReload* Edit() { return edit_.get(); }
 
 private:
     ScriptOutcome Step(const std::string& stepJson, const char* helper);
@@ -118,6 +125,7 @@ private:
     MemorySettings afterCrash_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<ScriptPlayer> player_;
+    std::unique_ptr<LiveReload> edit_;
     bool quit_ = false;
     std::string startFailure_;
 };

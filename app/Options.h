@@ -20,6 +20,8 @@ struct Options {
     std::filesystem::path screenshot;  // PNG written at the end of the run
     std::filesystem::path font;        // overrides the system font
     bool mute = false;
+    // Level makers' mode: changed assets reload the shown scene; the window's inspector.
+    bool edit = false;
     // How the game's microphone request is answered: the window asks the
     // player on its panel, a headless run allows unless told otherwise.
     enum class Microphone { Default, Allow, Refuse, Ask };

@@ -163,6 +163,14 @@ Picture ResourceStore::LoadPicture(std::string_view name)
     return Picture(data->name, data);
 }
 
+void ResourceStore::Forget()
+{
+    files_.reset();
+    pictures_.clear();
+    sounds_.clear();
+    missing_.clear();
+}
+
 std::size_t ResourceStore::PicturesInUse() const
 {
     return static_cast<std::size_t>(

@@ -84,6 +84,11 @@ public:
     std::size_t PicturesInUse() const;
     // Names reported missing so far, each once.
     const std::set<std::string>& MissingNames() const { return missing_; }
+    // Forgets what it knew of the folder (its files, the pictures and sounds
+    // it handed out, the names it reported missing), so that files changed
+    // since are read anew (`outwit --edit`). What an object holds stays as it
+    // is until the object goes: a scene built again gets the new files.
+    void Forget();
 
 private:
     // The assets folder's files, listed once at the first lookup, so that a

@@ -452,6 +452,20 @@ std::vector<ScriptCommandType> MakeTable()
             return Done();
         },
         Place::Last));
+    table.push_back(Command<Reload>(
+        "reload", Frames_::Run,
+        [](const JsonView& json, ReadContext& context) {
+            ReadTrue(json, context);
+            return Reload{};
+        },
+        [](const Reload&, ScriptPlayer& player) -> FrameTask {
+            if (!player.Reloader())
+                co_return "reload needs the game in edit mode (outwit --edit)";
+            player.Reloader()();
+            // The scene is built again at the end of the frame.
+            co_await player.Frame();
+            co_return std::nullopt;
+        }));
     // Until the tests' table of subjects takes its place: read, never judged.
     ScriptCommandType expect = Command<std::monostate>(
         "expect", Frames_::None, [](const JsonView&, ReadContext&) { return std::monostate{}; },

@@ -66,6 +66,7 @@ struct Clock {
 struct Setting { std::string key; SettingValue value; };
 struct Quit { };
 struct Kill { };
+struct Reload { };
 struct ExpectScene { std::string name; };
 struct ExpectActive { std::string path; bool active = true; };
 struct ExpectText { std::string path; std::string text; };

@@ -96,6 +96,10 @@ public:
     // The living object at a path, active or not.
     ScriptProblem Find(const std::string& path, SceneObject*& object);
     void MarkKilled() { killed_ = true; }
+    // What a "reload" step does: given by a driver in edit mode (`outwit
+    // --edit`) only, so that no script the game plays by itself reloads.
+    void SetReloader(std::function<void()> reload) { reload_ = std::move(reload); }
+    const std::function<void()>& Reloader() const { return reload_; }
 
 private:
     FrameTask PlaySteps();
@@ -112,6 +116,7 @@ private:
     bool frameEvenAfterQuit_ = false;
     bool frameRan_ = false;
     bool killed_ = false;
+    std::function<void()> reload_;
 };
 
 // Where an object is when a player aims at it: the middle of its rectangle.

@@ -61,6 +61,8 @@ TEST(CommandLine, EachCommandTakesItsOptions)
                 EXPECT_TRUE(line.options.mute);
             }},
         {{"--headless", "--seconds", "0"}, [](const CommandLine& line) { EXPECT_EQ(line.options.seconds, 0.0); }},
+        {{"--edit"}, [](const CommandLine& line) { EXPECT_TRUE(line.options.edit); }},
+        {{"--headless"}, [](const CommandLine& line) { EXPECT_FALSE(line.options.edit); }},
         {{"check"}, [](const CommandLine& line) { EXPECT_EQ(line.command, CommandKind::Check); }},
         {{"check", "--assets", "tests/data/broken"},
             [](const CommandLine& line) {
@@ -131,6 +133,7 @@ TEST(CommandLine, AMistakeIsNamedInOneLine)
         {{"--trace=yes"}, "--trace takes no value"},
         {{"check", "--scene", "Main"}, "--scene is not an option of check"},
         {{"check", "--profile", "/tmp"}, "--profile is not an option of check"},
+        {{"check", "--edit"}, "--edit is not an option of check"},
         {{"settings", "--profile", "/tmp", "--headless"}, "--headless is not an option of settings"},
         {{"--set", "a=1"}, "--set is not an option of the game"},
         {{"settings", "--set", "a=1"}, "settings needs --profile DIR"},
@@ -169,7 +172,7 @@ TEST(CommandLine, HelpListsEveryCommandAndOption)
     EXPECT_EQ(out.str(), HelpText());
     for (const char* item : {"outwit check", "outwit settings", "outwit new-level N [--like M]", "--like M", "--headless",
              "--assets DIR", "--profile DIR", "--scene NAME", "--script FILE", "--seconds S", "--frame-time F", "--trace",
-             "--screenshot FILE.png", "--font FILE", "--mute", "--set KEY=VALUE", "--help"})
+             "--screenshot FILE.png", "--font FILE", "--mute", "--edit", "--set KEY=VALUE", "--help"})
         EXPECT_NE(HelpText().find(item), std::string::npos) << item;
     // The window's own controls come from the desktop front end.
     EXPECT_TRUE(HelpText().ends_with(DesktopKeysHelp()));

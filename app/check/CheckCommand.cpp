@@ -223,8 +223,9 @@ private:
 
     std::map<fs::path, std::set<std::string>> byAssets_;
 };
+}
 
-DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, TextFitCheck& texts, IncludedParts& parts)
+DataErrors CheckSceneFile(const CheckedFile& file, const ComponentTypes& types, TextFitCheck& texts, SceneUse use)
 {
     World* previous = World::Current();
     DataErrors errors;
@@ -237,7 +238,7 @@ DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, Text
         world.UseServices({.store = &settings, .resources = &resources});
         SceneLoader loader(world, resources, types);
         SceneLoadResult loaded = loader.LoadFile(
-            file.resourceName, parts.Holds(file) ? SceneLoader::Whole::IncludedPart : SceneLoader::Whole::Scene);
+            file.resourceName, use == SceneUse::IncludedPart ? SceneLoader::Whole::IncludedPart : SceneLoader::Whole::Scene);
         errors = std::move(loaded.errors);
         // A missing picture or sound only costs a placeholder in the game; shipped data must have them all.
         errors.insert(errors.end(), loaded.warnings.begin(), loaded.warnings.end());
@@ -255,12 +256,16 @@ DataErrors CheckScene(const CheckedFile& file, const ComponentTypes& types, Text
     }
     if (auto document = JsonDocument::Parse(file.text, file.path.string()))
         CheckAddresses(document.Value()->Root(), file.path.string(), errors);
-    auto unsolved = CheckLevelHasReplays(file);
-    errors.insert(errors.end(), unsolved.begin(), unsolved.end());
+    if (use != SceneUse::BeingMade) {
+        auto unsolved = CheckLevelHasReplays(file);
+        errors.insert(errors.end(), unsolved.begin(), unsolved.end());
+    }
     if (previous)
         previous->MakeCurrent();
     return errors;
 }
+
+namespace {
 
 // How many components of the file's path the folder covers; 0 when it does not hold the file.
 std::size_t Coverage(const fs::path& folder, const fs::path& relative)
@@ -301,13 +306,27 @@ std::vector<AssetChecker> StandardCheckers()
     auto parts = std::make_shared<IncludedParts>();
     return {
         {"", CheckParses},
-        {"Scenes", [types, texts, parts](const CheckedFile& file) { return CheckScene(file, *types, *texts, *parts); }},
+        {"Scenes",
+            [types, texts, parts](const CheckedFile& file) {
+                return CheckSceneFile(file, *types, *texts, parts->Holds(file) ? SceneUse::IncludedPart : SceneUse::Scene);
+            }},
         {"Animations", CheckClipSet},
         {"Solutions", [types](const CheckedFile& file) { return CheckSolution(file, *types); }},
         {"Localization/Ui", CheckRecordFile<LocalizationUiData>},
         {"Localization/Questions", CheckQuestionFile},
     };
 }
+
+DataErrors CheckTextFile(const CheckedFile& file)
+{
+    if (Coverage("Localization/Ui", file.path.lexically_relative(file.assets)) > 0)
+        return CheckRecordFile<LocalizationUiData>(file);
+    if (Coverage("Localization/Questions", file.path.lexically_relative(file.assets)) > 0)
+        return CheckRecordFile<LocalizationQuestionData>(file);
+    return CheckParses(file);
+}
+
+DataErrors CheckPictureFile(const fs::path& path) { return CheckPicture(path); }
 
 CheckReport CheckAssets(const fs::path& assets, const std::vector<AssetChecker>& checkers)
 {

@@ -29,6 +29,22 @@ struct AssetChecker {
 // localization files must have their records' shape; the rest must parse.
 std::vector<AssetChecker> StandardCheckers();
 
+class ComponentTypes;
+class TextFitCheck;
+
+// How a scene file is used: a whole scene, a part other scenes include
+// (what its components find from the scene root is judged where it is
+// included), or a scene a level maker is making (`outwit --edit`), which
+// needs no solution yet.
+enum class SceneUse { Scene, IncludedPart, BeingMade };
+// Loads the scene on a fresh world and checks what the game needs of it:
+// its references, its texts in every language, a level's banner clearance.
+DataErrors CheckSceneFile(const CheckedFile& file, const ComponentTypes& types, TextFitCheck& texts, SceneUse use);
+// A localization file by its folder's record shape, anything else as JSON.
+DataErrors CheckTextFile(const CheckedFile& file);
+// What the game would refuse to load of a picture, or draw otherwise than drawn.
+DataErrors CheckPictureFile(const std::filesystem::path& path);
+
 struct CheckReport {
     int filesChecked = 0;
     DataErrors errors;

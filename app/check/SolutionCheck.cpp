@@ -18,8 +18,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-// A replay is shown to the player, so it may not touch what the player owns.
-const std::set<std::string> refusedInSolutions = {"setting", "quit", "kill"};
+// A replay is shown to the player, so it may not touch what the player owns, nor reload the scene.
+const std::set<std::string> refusedInSolutions = {"setting", "quit", "kill", "reload"};
 // Expectation subjects that name an object (docs/scripting.md); "trace" has a "text" of its own.
 const std::set<std::string> objectSubjects = {"active", "text", "played", "position", "scale", "rotation", "color", "alpha",
     "picture", "enabled", "shown", "interactable", "input", "siblingIndex"};

@@ -194,7 +194,11 @@ DataErrors TextFitCheck::Check(const fs::path& assets, const std::string& file, 
             return;
         }
         Vector2 box = object.Size();
-        TextLayout layout = FitText({text, box, label.fontSize, label.minFontSize, label.bold}, metrics_);
+        FitKey key{text, box.x, box.y, label.fontSize, label.minFontSize, label.bold};
+        auto known = fitted_.find(key);
+        if (known == fitted_.end())
+            known = fitted_.emplace(key, FitText({text, box, label.fontSize, label.minFontSize, label.bold}, metrics_)).first;
+        const TextLayout& layout = known->second;
         if (layout.fits)
             return;
         std::string why = layout.brokeWord ? "a word is wider than the box"

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/window/FontMetrics.h"
@@ -40,10 +41,16 @@ public:
     // The labels of a loaded scene; `file` and `sceneName` ("Level3") name it in errors.
     DataErrors Check(const std::filesystem::path& assets, const std::string& file, const std::string& sceneName,
         const std::vector<std::unique_ptr<SceneObject>>& roots);
+    // The texts are read again at the next check (they changed); the fonts stay.
+    void ForgetTexts() { languages_.clear(); }
 
 private:
     const std::vector<LanguageTexts>& Languages(const std::filesystem::path& assets);
 
     FontMetrics metrics_;
+    // Each text in each box is laid out once: the shared HUD's labels show
+    // the same texts in every level, and a reload checks them all again.
+    using FitKey = std::tuple<std::string, float, float, float, float, bool>;
+    std::map<FitKey, TextLayout> fitted_;
     std::map<std::filesystem::path, std::vector<LanguageTexts>> languages_;
 };

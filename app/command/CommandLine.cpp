@@ -123,6 +123,13 @@ const std::vector<OptionSpec>& OptionTable()
                 line.options.font = value;
                 return std::nullopt;
             }},
+        {"--edit", nullptr, playBit,
+            "for level makers: a changed scene, text, picture or sound reloads the shown scene (errors shown in the "
+            "window); F2 toggles the inspector",
+            [](CommandLine& line, const std::string&) -> std::optional<std::string> {
+                line.options.edit = true;
+                return std::nullopt;
+            }},
         {"--mute", nullptr, playBit, "play no sound",
             [](CommandLine& line, const std::string&) -> std::optional<std::string> {
                 line.options.mute = true;

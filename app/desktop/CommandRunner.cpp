@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/check/CheckCommand.h"
+#include "app/check/EditCheck.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/window/Screenshot.h"
@@ -34,6 +35,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         break;
     }
     if (line.options.headless)
-        return RunHeadless(line.options, out, err, WriteScreenshot);
+        return RunHeadless(
+            line.options, out, err, WriteScreenshot, line.options.edit ? EditCheck::For(line.options.font) : nullptr);
     return RunDesktop(line.options);
 }

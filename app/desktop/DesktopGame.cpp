@@ -17,7 +17,11 @@
 #include <optional>
 
 #include "app/DriverCore.h"
+#include "app/LiveReload.h"
+#include "app/check/EditCheck.h"
+#include "app/desktop/EditOverlay.h"
 #include "app/desktop/RendererChoice.h"
+#include "app/window/FontMetrics.h"
 #include "app/window/DevicePanel.h"
 #include "app/window/Screenshot.h"
 #include "app/window/WindowCore.h"
@@ -100,10 +104,17 @@ private:
     const Options& options_;
     // The window goes before the session: its textures live in the session's pictures.
     std::unique_ptr<DriverCore> core_;
+    // --edit only; it goes before the session it reloads.
+    std::unique_ptr<LiveReload> edit_;
+    std::unique_ptr<FontMetrics> editMetrics_;
     WindowCore window_;
     DevicePanel panel_;
 
     std::string shownSaveProblem_;
+    int shownChecks_ = 0;
+    int seenReloads_ = 0;
+    // The frame at whose end the latest reload builds the scene, until it is on screen.
+    long reloadFrame_ = -1;
     bool panelBusy_ = false;
     bool running_ = true;
     bool minimised_ = false;
@@ -369,10 +380,22 @@ void DesktopGame::Present(double now)
         }
     }
     shownSaveProblem_ = Session().SaveProblem();
+    if (edit_) {
+        DrawReloadErrors(target, texts, *editMetrics_, phone, edit_->Errors(), options_.assets);
+        shownChecks_ = edit_->Checks();
+    }
     DrawDevicePanel(target, texts, panel_, world, ToSdlRect(window_.Layout().panel),
         {window_.Microphone().IsCapturing(), window_.Audio().IsOpen(), world.Device().vibrations, vibrationStart_ >= 0});
     window_.Present();
     core_->Drawing().Shown();
+    if (reloadFrame_ >= 0 && world.FrameCount() > reloadFrame_) {
+        reloadFrame_ = -1;
+        if (auto seen = edit_->ChangeSeen()) {
+            auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *seen);
+            Log::Info("Reloaded \"" + world.ActiveSceneName() + "\" on screen " + std::to_string(elapsed.count())
+                + " ms after the change was seen");
+        }
+    }
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count();
@@ -410,6 +433,10 @@ int DesktopGame::Run()
         ? DeviceState::PermissionAnswer::AskThePlayer
         : PermissionAnswerOf(options_.microphone);
 
+    if (options_.edit) {
+        edit_ = std::make_unique<LiveReload>(Session(), EditCheck::For(options_.font));
+        editMetrics_ = std::make_unique<FontMetrics>(options_.font);
+    }
     if (!OpenWindow()) {
         std::fprintf(stderr, "outwit: no display found (%s); run with --headless to play without a window\n", SDL_GetError());
         return 2;
@@ -449,8 +476,13 @@ int DesktopGame::Run()
         window_.Audio().Update(world);
 
         bool busy = panel_.IsShaking() || panel_.IsAway() || panel_.IsBlowing() || !world.Device().pendingPermissions.empty();
+        if (edit_ && edit_->Reloads() != seenReloads_) {
+            seenReloads_ = edit_->Reloads();
+            reloadFrame_ = world.FrameCount();
+        }
+        bool editChanged = edit_ && (edit_->Checks() != shownChecks_ || reloadFrame_ >= 0);
         if (core_->Drawing().NeedsDrawing() || anyEvent || shownSaveProblem_ != Session().SaveProblem() || busy != panelBusy_
-            || busy || vibrationStart_ >= 0)
+            || busy || vibrationStart_ >= 0 || editChanged)
             Present(now);
         panelBusy_ = busy;
         if (window_.ProbeAudioOnce(options_.mute))

@@ -16,10 +16,15 @@ namespace {
 constexpr double defaultSeconds = 10;
 }
 
-int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, ScreenshotWriter writeScreenshot)
+int RunHeadless(
+    const Options& options, std::ostream& out, std::ostream& err, ScreenshotWriter writeScreenshot, LiveReload::Check editCheck)
 {
     if (!options.screenshot.empty() && !writeScreenshot) {
         err << "outwit: this build cannot draw, so it cannot take a screenshot\n";
+        return ExitCode::badInput;
+    }
+    if (options.edit && !editCheck) {
+        err << "outwit: this build cannot check scenes, so it cannot reload them (--edit)\n";
         return ExitCode::badInput;
     }
     // A broken script is found before the game starts, so a run never does half of one.
@@ -56,6 +61,12 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, Sc
     }
 
     ScriptPlayer player(session.GetWorld(), session.Options().frameTime);
+    // Made after the session, so gone before it.
+    std::optional<LiveReload> edit;
+    if (options.edit) {
+        edit.emplace(session, editCheck);
+        player.SetReloader([&edit] { edit->Reload(); });
+    }
     ScriptOutcome outcome;
     if (script)
         outcome = PlayInSession(session, player, *script);

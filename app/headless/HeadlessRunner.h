@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/LiveReload.h"
 #include "app/Options.h"
 
 class GameSession;
@@ -18,5 +19,8 @@ using ScreenshotWriter = bool (*)(GameSession&, const std::filesystem::path&, st
 // unless the script ended with "kill". With options.trace every trace record
 // goes to out as one JSON line the moment it is made. Returns the exit code.
 // Screenshots need the renderer, which only the desktop build has; without a
-// writer a run that asks for one fails before it starts.
-int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, ScreenshotWriter writeScreenshot);
+// writer a run that asks for one fails before it starts. So does one with
+// options.edit but no check of the scenes it reloads (app/check is the
+// desktop build's); with one, the folder is watched and "reload" steps play.
+int RunHeadless(const Options& options, std::ostream& out, std::ostream& err, ScreenshotWriter writeScreenshot,
+    LiveReload::Check editCheck = nullptr);

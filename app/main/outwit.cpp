@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     auto parsed = ParseCommandLine(arguments);
     if (parsed) {
         const CommandLine& line = parsed.Value();
-        if (line.command == CommandKind::Play && line.options.headless && line.options.screenshot.empty())
+        // Edit mode checks scenes as `outwit check` does, with the window's fonts.
+        if (line.command == CommandKind::Play && line.options.headless && line.options.screenshot.empty() && !line.options.edit)
             return RunHeadless(line.options, std::cout, std::cerr, nullptr);
         if (line.command == CommandKind::Settings)
             return RunSettings(line.options.profile, line.assignments, std::cout, std::cerr);
