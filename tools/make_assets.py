@@ -63,6 +63,7 @@ GENERATORS = [
     "art_show_me",  # the ghost finger and badges of a shown solution
     "art_levels_56_57",
     "art_levels_58_59",
+    "art_levels_60_61",
 ]
 
 
