@@ -182,7 +182,7 @@ TEST(RefusedMicrophone, ABlowLevelHearsNothingAndSaysSoInEveryLanguage)
         const char* language;
     };
     // clang-format off
-    const Case cases[] = {{23, "en"}, {39, "en"}, {54, "en"}, {23, "de"}, {23, "es"}, {23, "fr"}, {23, "it"}, {23, "pt"},
+    const Case cases[] = {{23, "en"}, {54, "en"}, {54, "de"}, {23, "de"}, {23, "es"}, {23, "fr"}, {23, "it"}, {23, "pt"},
         {23, "ru"}};
     // clang-format on
     for (const Case& c : cases) {

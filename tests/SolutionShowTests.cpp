@@ -320,7 +320,7 @@ TEST_P(ReplayDeviceTest, DeviceStepsAreSimulatedAndThePlayersPhoneIsGivenBack)
 
 INSTANTIATE_TEST_SUITE_P(Steps, ReplayDeviceTest,
     ::testing::Values(DeviceCase{"Shake", 19, [](World& world) { return world.Input().Acceleration().x > 1; }},
-        DeviceCase{"Clock", 24, [](World& world) { return world.Device().fixedTime; }},
+        DeviceCase{"Clock", 25, [](World& world) { return world.Device().fixedTime; }},
         DeviceCase{"Battery", 26, [](World& world) { return world.Device().batteryLevel != 0.31f; }},
         DeviceCase{"Blow", 23, [](World& world) { return world.Microphone().SimulatedLevel() > 0.5f; }},
         DeviceCase{"LeaveTheApp", 21, [](World& world) { return world.IsInBackground(); }}),
@@ -367,7 +367,7 @@ TEST_P(BlowReplayTest, AReplayOfABlowLevelShowsTheTrickWithoutAskingForTheMicrop
 INSTANTIATE_TEST_SUITE_P(Levels, BlowReplayTest,
     ::testing::Values(BlowCase{"CandlesNotAskedYet", 23, DeviceState::PermissionAnswer::AskThePlayer},
         BlowCase{"CandlesRefused", 23, DeviceState::PermissionAnswer::Refuse},
-        BlowCase{"BalloonNotAskedYet", 39, DeviceState::PermissionAnswer::AskThePlayer},
+        BlowCase{"PinwheelNotAskedYet", 54, DeviceState::PermissionAnswer::AskThePlayer},
         BlowCase{"PinwheelRefused", 54, DeviceState::PermissionAnswer::Refuse}),
     CaseName());
 
@@ -545,7 +545,7 @@ TEST_P(ReplayBadgesTest, EveryBadgeOfTheSolutionIsSeenBeforeTheLevelStartsOver)
 INSTANTIATE_TEST_SUITE_P(Levels, ReplayBadgesTest,
     ::testing::Values(ReplayBadgesCase{"ShakeThenTilt", 19, {"shake", "turn"}},
         ReplayBadgesCase{"UpsideDownAndBack", 20, {"turn"}}, ReplayBadgesCase{"AwayThenAWalk", 21, {"leave", "walk"}},
-        ReplayBadgesCase{"ClockThenTyping", 24, {"clock", "keyboard"}}),
+        ReplayBadgesCase{"ClockThenTyping", 25, {"clock", "keyboard"}}),
     CaseName());
 
 // Mid-drag the fingertip is drawn where the dragged finger is, with its trail

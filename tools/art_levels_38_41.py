@@ -10,6 +10,7 @@ art_svg.py. Deterministic: running it again rewrites the same files.
 
 from __future__ import annotations
 
+import math
 from pathlib import Path
 
 import art_svg
@@ -162,18 +163,47 @@ def level39() -> None:
         f'fill="{c}" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>'
         for x, c in zip(range(20, 1080, 90), ["#ef476f", "#ffd23f", "#06d6a0", "#118ab2", "#9b5de5"] * 3))
     dots = "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="#f7c9d8"/>' for x in range(60, 1080, 140) for y in (260, 420, 580, 740))
+    flakes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" opacity="0.9"/>'
+                     for x, y, r in ((700, 200, 6), (760, 300, 4), (840, 230, 7), (920, 330, 5), (980, 190, 4),
+                                     (730, 420, 5), (880, 450, 6), (1000, 400, 4), (800, 520, 4), (950, 540, 6)))
+    frost = "".join(f'<path d="M{x} {y} q{d} -{d} {2 * d} 0 q-{d} {d} -{2 * d} 0 z" fill="#ffffff" opacity="0.75"/>'
+                    for x, y, d in ((664, 580, 22), (700, 556, 16), (980, 578, 20), (1010, 150, 14), (668, 160, 16)))
     write_level(39, "background", 1080, 1260, f"""
 <rect width="1080" height="980" fill="url(#partywall)"/>
 {dots}
+<rect x="640" y="120" width="400" height="490" rx="14" fill="#cfe6f5" stroke="{OUT}" stroke-width="8"/>
+<rect x="660" y="140" width="360" height="450" rx="6" fill="url(#wintersky)"/>
+{flakes}
+<path d="M660 540 Q760 500 840 530 T1020 520 V590 H660 Z" fill="#ffffff"/>
+<path d="M840 140 V590 M660 365 H1020" stroke="#cfe6f5" stroke-width="14"/>
+{frost}
 <path d="M0 60 Q270 110 540 60 T1080 60" stroke="#8a7a9a" stroke-width="4" fill="none"/>
 {flags}
 {party_balloon(110, 300, 70, "#ef476f")}{party_balloon(210, 380, 56, "#ffd23f")}
-{party_balloon(960, 300, 70, "#06d6a0")}{party_balloon(860, 390, 56, "#9b5de5")}
 <rect y="970" width="1080" height="290" fill="#d9a066"/>
 <rect y="960" width="1080" height="24" fill="#b97f4a"/>
 {''.join(f'<path d="M{x} 984 V1260" stroke="#c48d56" stroke-width="4"/>' for x in range(0, 1080, 135))}
 <ellipse cx="540" cy="1150" rx="300" ry="40" fill="#c48d56" opacity="0.6"/>
-""", vertical("partywall", "#fff1c9", "#ffe0ea"))
+""", vertical("partywall", "#fff1c9", "#ffe0ea") + vertical("wintersky", "#9fb8d8", "#dfeaf5"))
+    fins = "".join(f'<rect x="{x}" y="30" width="34" height="170" rx="16" fill="#f4f6f8" stroke="{OUT}" stroke-width="5"/>'
+                   for x in range(12, 260, 40))
+    write_level(39, "radiator", 300, 220, f"""
+<rect x="10" y="60" width="280" height="110" rx="14" fill="#e3e8ee"/>
+{fins}
+<rect x="4" y="196" width="292" height="16" rx="8" fill="#bfc8d2" stroke="{OUT}" stroke-width="4"/>
+<path d="M34 212 V220 M266 212 V220" stroke="{OUT}" stroke-width="8" stroke-linecap="round"/>
+""")
+    for name, cap, mark in (("knob_cold", "#4d96ff", "#dff0ff"), ("knob_hot", "#ef476f", "#ffe0a0")):
+        write_level(39, name, 110, 110, f"""
+<rect x="40" y="70" width="30" height="36" rx="6" fill="#bfc8d2" stroke="{OUT}" stroke-width="5"/>
+<circle cx="55" cy="50" r="40" fill="{cap}" stroke="{OUT}" stroke-width="6"/>
+{''.join(f'<path d="M{55 + 32 * math.cos(math.radians(a)):.1f} {50 + 32 * math.sin(math.radians(a)):.1f} L{55 + 40 * math.cos(math.radians(a)):.1f} {50 + 40 * math.sin(math.radians(a)):.1f}" stroke="{OUT}" stroke-width="4"/>' for a in range(0, 360, 30))}
+<rect x="50" y="18" width="10" height="34" rx="5" fill="{mark}" stroke="{OUT}" stroke-width="3"{'' if name == 'knob_cold' else ' transform="rotate(120 55 50)"'}/>
+<circle cx="40" cy="36" r="8" fill="#ffffff" opacity="0.45"/>
+""")
+    waves = "".join(f'<path d="M{x} 200 q-22 -30 0 -60 q22 -30 0 -60 q-22 -30 0 -60" stroke="#ff9f1c" stroke-width="12" fill="none" '
+                    f'stroke-linecap="round" opacity="0.75"/>' for x in (60, 150, 240))
+    write_level(39, "heat", 300, 220, waves)
 
     write_level(39, "robot_balloon", 300, 380, f"""
 <path d="M150 322 Q132 350 150 364 Q168 378 150 380" stroke="#ef476f" stroke-width="6" fill="none" stroke-linecap="round"/>

@@ -54,6 +54,7 @@ from art_svg import (
 GENERATORS = [
     "art_feedback",  # the win burst and the wrong-move flash
     "art_levels_11_18",
+    "art_levels_19_28",
     "art_levels_29_32",
     "art_levels_33_37",
     "art_levels_38_41",
