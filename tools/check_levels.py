@@ -10,9 +10,15 @@
   (registered in levels/LevelScriptTypes.cpp) or —, its trick in a few lower-case words,
   its family (one of the index's family table) and a link to its chapter in docs/levels/; that chapter holds the level's section
   under the same question and names exactly the pictures that exist.
+- The variety rule on the Trick column: a trick appears at most twice in the campaign and
+  never in two neighbouring levels.
+
+With --index FILE only that index's rows and the variety rule are checked (the test's
+fixture in tests/data/level_variety/ shows both faults).
 
 Prints every problem and exits 1 if there was any.
 """
+import argparse
 import json
 import re
 import sys
@@ -103,12 +109,13 @@ TRICK = re.compile(r"^[a-z0-9][a-z0-9 ,'-]*$")
 FAMILY_ROW = re.compile(r"^\| ([a-z][a-z ]*) \| (?!-)")
 
 
-def read_index(errors):
+def read_index(errors, index=ROOT / INDEX):
     """Returns {level: (question, script, family, chapter)} from the index's rows."""
+    name = INDEX if index == ROOT / INDEX else str(index)
     try:
-        text = (ROOT / INDEX).read_text(encoding="utf-8")
+        text = index.read_text(encoding="utf-8")
     except OSError as error:
-        errors.append(f"{INDEX}: cannot read: {error}")
+        errors.append(f"{name}: cannot read: {error}")
         return {}
     families_section = text.split("## Tricks and families", 1)
     families = set()
@@ -118,16 +125,17 @@ def read_index(errors):
             if match and match.group(1) != "family":
                 families.add(match.group(1))
     if not families:
-        errors.append(f"{INDEX}: no trick family table")
+        errors.append(f"{name}: no trick family table")
     registered = set(re.findall(r'types\.Add<\w+>\("(\w+)"\)',
                                 (ROOT / "levels" / "LevelScriptTypes.cpp").read_text(encoding="utf-8")))
     rows = {}
+    tricks = {}
     previous = 0
     for number, line in enumerate(text.splitlines(), 1):
         if not re.match(r"^\| \d+ \|", line):
             continue
         match = INDEX_ROW.match(line)
-        where = f"{INDEX}:{number}"
+        where = f"{name}:{number}"
         if not match:
             errors.append(f"{where}: a level row is | N | question | script or — | trick | family | [chapter](levels/….md) |")
             continue
@@ -140,13 +148,34 @@ def read_index(errors):
         previous = level
         if not TRICK.match(trick):
             errors.append(f"{where}: the trick is a few lower-case words, not {trick!r}")
+        else:
+            tricks[level] = (trick, number)
         if family not in families:
             errors.append(f"{where}: trick family {family!r} is not in the family table")
         script = script.strip("`")
         if script != "—" and script not in registered:
             errors.append(f"{where}: script {script!r} is not registered in levels/LevelScriptTypes.cpp")
         rows[level] = (question, script, family, chapter)
+    check_variety(name, tricks, errors)
     return rows
+
+
+def check_variety(name, tricks, errors):
+    """A trick at most twice in the campaign, never in neighbouring levels.
+
+    tricks is {level: (trick, line of its row)}."""
+    levels_of = {}
+    for level in sorted(tricks):
+        levels_of.setdefault(tricks[level][0], []).append(level)
+    for trick, levels in levels_of.items():
+        if len(levels) > 2:
+            listed = ", ".join(str(level) for level in levels)
+            errors.append(f"{name}:{tricks[levels[2]][1]}: the trick {trick!r} is in levels {listed}; "
+                          "a trick appears at most twice")
+        for first, second in zip(levels, levels[1:]):
+            if second == first + 1:
+                errors.append(f"{name}:{tricks[second][1]}: levels {first} and {second} are neighbours "
+                              f"with the same trick {trick!r}")
 
 
 def check_document(found, errors):
@@ -194,7 +223,15 @@ def check_document(found, errors):
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--index", type=Path, help="check only this index's rows and the variety rule")
+    arguments = parser.parse_args()
     errors = []
+    if arguments.index:
+        read_index(errors, arguments.index)
+        for line in errors:
+            print(f"error: {line}")
+        return 1 if errors else 0
     check_questions(errors)
     found = check_pictures(errors)
     check_document(found, errors)
