@@ -224,11 +224,11 @@ private:
 
     void AddLabel(const SceneObject& object, const TextLabel& label, const DrawFrame& frame)
     {
-        if (label.text.empty() || label.color.a * frame.alpha <= 0)
+        if (label.DrawnText().empty() || label.color.a * frame.alpha <= 0)
             return;
         DrawItem& item = items_.emplace_back();
         item.kind = DrawItem::Kind::Text;
-        item.text = label.text;
+        item.text = label.DrawnText();
         item.color = label.color;
         item.color.a *= frame.alpha;
         item.bold = label.bold;

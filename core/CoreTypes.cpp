@@ -5,6 +5,9 @@
 #include "core/Initializer.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
+#include "core/RewardFlight.h"
+#include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
 #include "platform/ComponentTypes.h"
 
 void RegisterCoreComponents(ComponentTypes& types)
@@ -26,4 +29,9 @@ void RegisterCoreComponents(ComponentTypes& types)
         .Operation("MusicOn", &AudioManager::MusicOn)
         .Operation("SoundOn", &AudioManager::SoundOn)
         .Operation("VibrationOn", &AudioManager::VibrationOn);
+    types.Add<RewardFlight>("RewardFlight")
+        .Setting("target", &RewardFlight::target)
+        .Setting("counter", &RewardFlight::counter)
+        .Setting("tally", &RewardFlight::tally)
+        .Setting("tallyCounter", &RewardFlight::tallyCounter);
 }

@@ -5,6 +5,7 @@
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
 #include "core/Popups.h"
+#include "core/RewardFlight.h"
 #include "platform/Analytics.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
@@ -82,6 +83,7 @@ void LevelMenu::SetLevelTexts()
         const auto& record = (*questions)[level - 1];
         SetText(questionText, record.question);
         SetText(punchLineText, record.punch_line);
+        SetText(skippedPunchLineText, record.punch_line);
         firstHint = record.hint_1;
         secondHint = record.hint_2;
     } else {
@@ -93,6 +95,7 @@ void LevelMenu::SetLevelTexts()
         std::string missing = texts ? texts->missingTextString : std::string(missingLocalizedText);
         SetText(questionText, missing);
         SetText(punchLineText, missing);
+        SetText(skippedPunchLineText, missing);
         firstHint = secondHint = missing;
     }
     SetText(hintText, firstHint);
@@ -244,6 +247,10 @@ void LevelMenu::ShowVideoError() { OpenPanelGroup(FindVideoErrorPopup("CanvasMen
 void LevelMenu::ShowVideoRewarded(VideoReward reward)
 {
     UpadateHintAndLifeTextValues();
+    if (globalVariables)
+        RewardFlight::FlyFromPopup(reward == VideoReward::Hint ? hintRewardFlight : lifeRewardFlight,
+            reward == VideoReward::Hint ? watchVideoHintPopUp : watchVideoLifePopUp,
+            reward == VideoReward::Hint ? globalVariables->hintAmount : globalVariables->livesAmount);
     if (reward == VideoReward::Hint) {
         ClosePanelGroup(watchVideoHintPopUp);
     } else {
@@ -285,6 +292,8 @@ void LevelMenu::ShowHintButton()
             ShowHint(2);
         }
         RefreshShowMeButtons();
+        if (secondHintClue)
+            secondHintClue->SetActive(hintUnlocked == 1);
         return;
     }
     OpenPanelGroup(watchVideoHintPopUp);

@@ -15,6 +15,7 @@ class Button;
 class GlobalVariables;
 class Image;
 class PanelGroup;
+class RewardFlight;
 class TextLabel;
 
 class LevelMenu
@@ -28,6 +29,9 @@ public:
     PanelGroup* exitPopUp = nullptr;
     PanelGroup* watchVideoHintPopUp = nullptr;
     PanelGroup* watchVideoLifePopUp = nullptr;
+    // What flies to the counters when a video pays out; may stay unset.
+    RewardFlight* hintRewardFlight = nullptr;
+    RewardFlight* lifeRewardFlight = nullptr;
     PanelGroup* noMoreLivesPopUp = nullptr;
     PanelGroup* levelComplete = nullptr;
     PanelGroup* levelSkipped = nullptr;
@@ -39,6 +43,8 @@ public:
     TextLabel* hintText = nullptr;
     TextLabel* hintNumberText = nullptr;
     TextLabel* punchLineText = nullptr;
+    // The punch line again, on the skipped popup: a paid skip shows the trick too.
+    TextLabel* skippedPunchLineText = nullptr;
     int hintUnlocked = 0;
     std::string firstHint;
     std::string secondHint;
@@ -57,6 +63,9 @@ public:
     // "Show me" on the skipped popup and in the hint panel.
     SceneObject* showMeAfterSkip = nullptr;
     SceneObject* showMeInHints = nullptr;
+    // Says how the second hint is had while only the first is bought: the
+    // panel's arrow to it stays grey until then.
+    SceneObject* secondHintClue = nullptr;
     bool rateUsDialogShown = false;
 
     // The store's app-details address; the application identifier follows it.

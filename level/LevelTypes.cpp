@@ -1,5 +1,6 @@
 #include "level/LevelTypes.h"
 
+#include "core/RewardFlight.h"
 #include "level/DecoyReaction.h"
 #include "level/LastLevelText.h"
 #include "level/LevelMenu.h"
@@ -17,6 +18,8 @@ void RegisterLevelComponents(ComponentTypes& types)
 {
     types.Add<LevelMenu>("LevelMenu")
         .Setting("storeAppDetailsAddress", &LevelMenu::storeAppDetailsAddress)
+        .Setting("hintRewardFlight", &LevelMenu::hintRewardFlight)
+        .Setting("lifeRewardFlight", &LevelMenu::lifeRewardFlight)
         // Found where the level screen's own code looks, below its own object
         // but for the question, unless the scene sets them.
         .Setting("exitPopUp", &LevelMenu::exitPopUp)
@@ -47,6 +50,8 @@ void RegisterLevelComponents(ComponentTypes& types)
         .Requires<TextLabel>("hintNumberText", "./HintPanel/PopUp/HintNumber/Text")
         .Setting("punchLineText", &LevelMenu::punchLineText)
         .Requires<TextLabel>("punchLineText", "./LevelComplete/PopUp/Title")
+        .Setting("skippedPunchLineText", &LevelMenu::skippedPunchLineText)
+        .Requires<TextLabel>("skippedPunchLineText", "./LevelSkipped/PopUp/Title")
         .Setting("nextHintButton", &LevelMenu::nextHintButton)
         .Requires<Button>("nextHintButton", "./HintPanel/PopUp/NextHintButton")
         .Setting("previousHintButton", &LevelMenu::previousHintButton)
@@ -75,6 +80,8 @@ void RegisterLevelComponents(ComponentTypes& types)
         .Requires("showMeAfterSkip", "./LevelSkipped/PopUp/ShowMeButton")
         .Setting("showMeInHints", &LevelMenu::showMeInHints)
         .Requires("showMeInHints", "./HintPanel/PopUp/ShowMeButton")
+        .Setting("secondHintClue", &LevelMenu::secondHintClue)
+        .Requires("secondHintClue", "./HintPanel/PopUp/SecondHintClue")
         .Operation("LevelCompleted", &LevelMenu::LevelCompleted)
         .Operation("WrongMove", &LevelMenu::WrongMove)
         .Operation("LevelSkipped", &LevelMenu::LevelSkipped)

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/GlobalVariables.h"
 #include "core/Popups.h"
+#include "core/RewardFlight.h"
 #include "menu/DailyRewardHintUI.h"
 #include "menu/MenuManager.h"
 #include "platform/Button.h"
@@ -150,7 +151,12 @@ void DailyRewardHint::CheckTimeDifference()
 void DailyRewardHint::OnClaimPrize(int day)
 {
     if (rewardCalendar && day >= 1 && day <= static_cast<int>(rewardCalendar->rewards.size()) && globalVariables) {
-        globalVariables->hintAmount += rewardCalendar->rewards[day - 1].amount;
+        const int amount = rewardCalendar->rewards[day - 1].amount;
+        globalVariables->hintAmount += amount;
+        if (rewardFlight && buttonClaim) {
+            Vector3 at = buttonClaim->Object().Position();
+            rewardFlight->Fly({at.x, at.y}, amount, globalVariables->hintAmount);
+        }
         // Stored now, in the frame of the calendar's claim, so that the
         // frame's one write keeps the claim and its hints together.
         globalVariables->SaveData();

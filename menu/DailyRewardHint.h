@@ -15,6 +15,7 @@ class DailyRewardHintUI;
 class GlobalVariables;
 class PanelGroup;
 class RewardCalendar;
+class RewardFlight;
 class SceneObject;
 class TextLabel;
 
@@ -27,6 +28,8 @@ public:
     Button* buttonAdvanceHour = nullptr;
     Button* getRewardButton = nullptr;
     Button* buttonClaim = nullptr;
+    // What flies to the hint count when a day is claimed; may stay unset.
+    RewardFlight* rewardFlight = nullptr;
     TextLabel* textTimeDue = nullptr;
     bool readyToClaim = false;
     std::vector<DailyRewardHintUI*> dailyRewardCells;

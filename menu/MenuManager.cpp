@@ -9,6 +9,7 @@
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
 #include "core/Popups.h"
+#include "core/RewardFlight.h"
 #include "menu/MainMenuLabels.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -273,6 +274,10 @@ void MenuManager::ShowVideoError() { OpenSmallPopUp(FindVideoErrorPopup("Canvas/
 void MenuManager::ShowVideoRewarded(VideoReward reward)
 {
     UpadateHintAndLifeTextValues();
+    if (globalVariables)
+        RewardFlight::FlyFromPopup(reward == VideoReward::Hint ? hintRewardFlight : lifeRewardFlight,
+            reward == VideoReward::Hint ? watchVideoHintPopUp : watchVideoLifePopUp,
+            reward == VideoReward::Hint ? globalVariables->hintAmount : globalVariables->livesAmount);
     CloseSmallPopUp(reward == VideoReward::Hint ? watchVideoHintPopUp : watchVideoLifePopUp);
 }
 

@@ -15,6 +15,7 @@ class Button;
 class GlobalVariables;
 class Image;
 class PanelGroup;
+class RewardFlight;
 class SceneObject;
 class TextLabel;
 
@@ -58,6 +59,9 @@ public:
     PanelGroup* exitPopUp = nullptr;
     PanelGroup* watchVideoHintPopUp = nullptr;
     PanelGroup* watchVideoLifePopUp = nullptr;
+    // What flies to the counters when a video pays out; may stay unset.
+    RewardFlight* hintRewardFlight = nullptr;
+    RewardFlight* lifeRewardFlight = nullptr;
     PanelGroup* lifeMaximumPopUp = nullptr;
     PanelGroup* lifeWarningPopUp = nullptr;
     Button* levelSelectNextButton = nullptr;

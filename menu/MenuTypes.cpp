@@ -1,5 +1,6 @@
 #include "menu/MenuTypes.h"
 
+#include "core/RewardFlight.h"
 #include "menu/DailyRewardHint.h"
 #include "menu/DailyRewardHintUI.h"
 #include "menu/MenuManager.h"
@@ -19,6 +20,8 @@ void RegisterMenuComponents(ComponentTypes& types)
         .Setting("characterBlackOverlays", &MenuManager::characterBlackOverlays)
         .Setting("languageMenu", &MenuManager::languageMenu)
         .Setting("storeAppDetailsAddress", &MenuManager::storeAppDetailsAddress)
+        .Setting("hintRewardFlight", &MenuManager::hintRewardFlight)
+        .Setting("lifeRewardFlight", &MenuManager::lifeRewardFlight)
         // Found where the menu's own code looks unless the scene sets them.
         .Setting("timeRewardTimerText", &MenuManager::timeRewardTimerText)
         .Requires<TextLabel>("timeRewardTimerText", "Canvas/MainMenu/TimeRewardTimer/TimerText")
@@ -133,6 +136,7 @@ void RegisterMenuComponents(ComponentTypes& types)
         .Setting("buttonClaim", &DailyRewardHint::buttonClaim)
         .Setting("textTimeDue", &DailyRewardHint::textTimeDue)
         .Setting("dailyRewardCells", &DailyRewardHint::dailyRewardCells)
+        .Setting("rewardFlight", &DailyRewardHint::rewardFlight)
         .Operation("UpdateUI", &DailyRewardHint::UpdateUI);
     types.Add<DailyRewardHintUI>("DailyRewardHintUI")
         .Setting("imageRewardBackground", &DailyRewardHintUI::imageRewardBackground)
@@ -142,5 +146,6 @@ void RegisterMenuComponents(ComponentTypes& types)
     types.Add<TimeRewardLife>("TimeRewardLife")
         .Setting("buttonClaim", &TimeRewardLife::buttonClaim)
         .Setting("textInfo", &TimeRewardLife::textInfo)
+        .Setting("rewardFlight", &TimeRewardLife::rewardFlight)
         .Operation("UpdateTextInfo", &TimeRewardLife::UpdateTextInfo);
 }

@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GlobalVariables.h"
 #include "core/Popups.h"
+#include "core/RewardFlight.h"
 #include "core/LocalizationManager.h"
 #include "menu/MenuManager.h"
 #include "platform/Analytics.h"
@@ -77,6 +78,10 @@ void TimeRewardLife::ClaimReward(int index)
     // grants it again.
     globalVariables->SaveData();
     Services::Analytics().LogEvent("time_reward_claimed");
+    if (rewardFlight && buttonClaim) {
+        Vector3 at = buttonClaim->Object().Position();
+        rewardFlight->Fly({at.x, at.y}, 1, globalVariables->livesAmount);
+    }
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlayClaimSound();
     if (MenuManager* menu = Scenes::FindFirst<MenuManager>())

@@ -12,12 +12,15 @@
 class Button;
 class GlobalVariables;
 class PanelGroup;
+class RewardFlight;
 class TextLabel;
 class TimedReward;
 
 class TimeRewardLife : public Component {
 public:
     Button* buttonClaim = nullptr;
+    // What flies to the lives when one is claimed; may stay unset.
+    RewardFlight* rewardFlight = nullptr;
     TextLabel* textInfo = nullptr;
     TimedReward* rewardTimer = nullptr;
     GlobalVariables* globalVariables = nullptr;

@@ -30,4 +30,10 @@ public:
     TextAlignment alignment = TextAlignment::Center;
     bool bold = false;
     bool catchesHits = false;
+    // Drawn instead of text while set, and never read by the game: a counter
+    // counting up to its new value shows the numbers on the way there while
+    // its text already holds the value.
+    std::string shownText;
+
+    const std::string& DrawnText() const { return shownText.empty() ? text : shownText; }
 };

@@ -472,9 +472,12 @@ TEST_F(LevelMenuTest, TheLastHintBuysTheFirstHintThenOnlyAVideoIsOffered)
     EXPECT_EQ(harness->On<Image>("CanvasMenu/HeaderMenu/HintHolder/Icon").color, white);
     EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
     EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "1/2");
-    // The second hint is not for browsing before it is bought.
+    // The second hint is not for browsing before it is bought, and the panel says how it is had.
     Tap("CanvasMenu/HintPanel/PopUp/NextHintButton");
     EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_1);
+    EXPECT_TRUE(harness->At("CanvasMenu/HintPanel/PopUp/SecondHintClue").ActiveInHierarchy());
+    EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/SecondHintClue"),
+        LocalizationManager::Instance()->GetLocalizedValue("key_second_hint_clue"));
 
     Tap("CanvasMenu/HintPanel/PopUp/CloseButton");
     EXPECT_FALSE(Shown("HintPanel"));
@@ -490,8 +493,10 @@ TEST_F(LevelMenuTest, BothHintsBoughtReopenThePanelForFreeAndCanBeBrowsed)
     ASSERT_NO_FATAL_FAILURE(Start({.hints = 5}));
     Tap("CanvasMenu/HeaderMenu/HintHolder");
     Tap("CanvasMenu/HintPanel/PopUp/CloseButton");
+    EXPECT_TRUE(harness->At("CanvasMenu/HintPanel/PopUp/SecondHintClue").ActiveSelf());
     Tap("CanvasMenu/HeaderMenu/HintHolder");
     EXPECT_EQ(State().hintAmount, 3);
+    EXPECT_FALSE(harness->At("CanvasMenu/HintPanel/PopUp/SecondHintClue").ActiveSelf()) << "nothing left to buy";
     EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/Title"), Question(3).hint_2);
     EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "2/2");
     EXPECT_FALSE(harness->On<Button>("CanvasMenu/HintPanel/PopUp/NextHintButton").interactable);
@@ -639,6 +644,7 @@ TEST_F(LevelMenuTest, AFreshLevelShowsItsNumberQuestionAndUnboughtHints)
     EXPECT_EQ(harness->TextOf("CanvasMenu/HeaderMenu/LevemNumberHolder/Label"), "Level");
     EXPECT_EQ(harness->TextOf("CanvasLevel/QuestionText"), Question(7).question);
     EXPECT_EQ(harness->TextOf("CanvasMenu/LevelComplete/PopUp/Title"), Question(7).punch_line);
+    EXPECT_EQ(harness->TextOf("CanvasMenu/LevelSkipped/PopUp/Title"), Question(7).punch_line);
     EXPECT_EQ(harness->TextOf("CanvasMenu/HintPanel/PopUp/HintNumber/Text"), "0/2");
     EXPECT_EQ(harness->TextOf("CanvasMenu/HeaderMenu/SkipButton/Text"), "Skip");
     EXPECT_FALSE(harness->On<Button>("CanvasMenu/HintPanel/PopUp/NextHintButton").interactable);

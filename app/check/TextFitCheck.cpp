@@ -166,6 +166,7 @@ DataErrors TextFitCheck::Check(const fs::path& assets, const std::string& file, 
                 fill(level->hintText, {Lookup::Question, "hint_1"});
                 fill(level->hintText, {Lookup::Question, "hint_2"});
                 fill(level->punchLineText, {Lookup::Question, "punch_line"});
+                fill(level->skippedPunchLineText, {Lookup::Question, "punch_line"});
                 fill(level->questionText, {Lookup::Question, "question"});
             }
             if (auto* menu = object.GetComponent<MenuManager>())
