@@ -65,6 +65,7 @@ GENERATORS = [
     "art_levels_56_57",
     "art_levels_58_59",
     "art_levels_60_61",
+    "art_levels_62_63",
 ]
 
 
