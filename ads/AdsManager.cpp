@@ -360,7 +360,11 @@ void AdsManager::HandleVideoFailedToLoad(const std::string& message)
     Log::Info("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
 }
 
-void AdsManager::HandleVideoOpened() { Log::Info("HandleRewardBasedVideoOpened event received"); }
+void AdsManager::HandleVideoOpened()
+{
+    Log::Info("HandleRewardBasedVideoOpened event received");
+    videoShowing_ = true;
+}
 void AdsManager::HandleVideoStarted() { Log::Info("HandleRewardBasedVideoStarted event received"); }
 
 void AdsManager::HandleVideoRewarded(const AdEvent& event)
@@ -374,6 +378,7 @@ void AdsManager::HandleVideoRewarded(const AdEvent& event)
 void AdsManager::HandleVideoClosed()
 {
     Log::Info("HandleRewardBasedVideoClosed event received");
+    videoShowing_ = false;
     // Reloaded so that the next offer finds a video ready; the second request
     // while the first is under way is answered by the same load.
     if (rewardedVideo)

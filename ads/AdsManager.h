@@ -48,6 +48,8 @@ public:
     void RequestStartInterstitial();
     void RequestBanner();
     void LoadBanner();
+    // From the video's opening to its closing: what is shown then is under it.
+    bool IsVideoShowing() const { return videoShowing_; }
 
     void Created() override;
     void Started() override;
@@ -93,4 +95,5 @@ private:
     Subscription interstitialListener_;
     Subscription startInterstitialListener_;
     Subscription bannerListener_;
+    bool videoShowing_ = false;
 };

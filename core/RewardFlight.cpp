@@ -31,12 +31,12 @@ Vector2 RewardFlight::PointOnTheWay(Vector2 from, Vector2 to, double seconds)
     return from * (v * v) + bend * (2 * u * v) + to * (u * u);
 }
 
-void RewardFlight::FlyFromPopup(RewardFlight* flight, const PanelGroup* popup, int finalValue)
+void RewardFlight::FlyFromPopup(RewardFlight* flight, const PanelGroup* popup, int finalValue, Hold holdWhile)
 {
     if (!flight || !popup)
         return;
     Vector3 at = popup->Object().Position();
-    flight->Fly({at.x, at.y}, 1, finalValue);
+    flight->Fly({at.x, at.y}, 1, finalValue, holdWhile);
 }
 
 std::vector<SceneObject*> RewardFlight::Icons() const
@@ -58,7 +58,7 @@ bool RewardFlight::TargetOnScreen() const
     return true;
 }
 
-void RewardFlight::Fly(Vector2 from, int amount, int finalValue)
+void RewardFlight::Fly(Vector2 from, int amount, int finalValue, Hold holdWhile)
 {
     // A second reward while the first still flies starts over from the
     // first one's end.
@@ -66,11 +66,13 @@ void RewardFlight::Fly(Vector2 from, int amount, int finalValue)
     Land();
     if (amount < 1)
         return;
-    StartRoutine(Flight(from, amount, finalValue));
+    StartRoutine(Flight(from, amount, finalValue, holdWhile));
 }
 
-TimedRoutine RewardFlight::Flight(Vector2 from, int amount, int finalValue)
+TimedRoutine RewardFlight::Flight(Vector2 from, int amount, int finalValue, Hold holdWhile)
 {
+    while (holdWhile && holdWhile())
+        co_await NextFrame();
     bool useTally = !TargetOnScreen() && tally;
     landing_ = useTally ? tally : target;
     counting_ = useTally ? tallyCounter : counter;

@@ -39,9 +39,12 @@ public:
     // The icons are this object's children with an Image, as many fly as the
     // reward holds (at most all of them); finalValue is the counter's value
     // once the reward is in.
-    void Fly(Vector2 from, int amount, int finalValue);
-    // A video's reward flies from the popup that offered it.
-    static void FlyFromPopup(RewardFlight* flight, const PanelGroup* popup, int finalValue);
+    // What keeps the icons from leaving yet (a video still on the screen);
+    // they leave in the first frame it no longer holds.
+    using Hold = bool (*)();
+    void Fly(Vector2 from, int amount, int finalValue, Hold holdWhile = nullptr);
+    // A video's reward flies from the popup that offered it once the video is gone.
+    static void FlyFromPopup(RewardFlight* flight, const PanelGroup* popup, int finalValue, Hold holdWhile);
     bool IsFlying() const { return flying_; }
     // Where an icon leaving from `from` for `to` is after `seconds` of its way.
     static Vector2 PointOnTheWay(Vector2 from, Vector2 to, double seconds);
@@ -49,7 +52,7 @@ public:
     void Disabled() override;
 
 private:
-    TimedRoutine Flight(Vector2 from, int amount, int finalValue);
+    TimedRoutine Flight(Vector2 from, int amount, int finalValue, Hold holdWhile);
     std::vector<SceneObject*> Icons() const;
     bool TargetOnScreen() const;
     void Land();

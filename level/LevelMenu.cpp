@@ -250,7 +250,10 @@ void LevelMenu::ShowVideoRewarded(VideoReward reward)
     if (globalVariables)
         RewardFlight::FlyFromPopup(reward == VideoReward::Hint ? hintRewardFlight : lifeRewardFlight,
             reward == VideoReward::Hint ? watchVideoHintPopUp : watchVideoLifePopUp,
-            reward == VideoReward::Hint ? globalVariables->hintAmount : globalVariables->livesAmount);
+            reward == VideoReward::Hint ? globalVariables->hintAmount : globalVariables->livesAmount, [] {
+                AdsManager* ads = AdsManager::Instance();
+                return ads && ads->IsVideoShowing();
+            });
     if (reward == VideoReward::Hint) {
         ClosePanelGroup(watchVideoHintPopUp);
     } else {

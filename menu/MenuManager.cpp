@@ -277,7 +277,10 @@ void MenuManager::ShowVideoRewarded(VideoReward reward)
     if (globalVariables)
         RewardFlight::FlyFromPopup(reward == VideoReward::Hint ? hintRewardFlight : lifeRewardFlight,
             reward == VideoReward::Hint ? watchVideoHintPopUp : watchVideoLifePopUp,
-            reward == VideoReward::Hint ? globalVariables->hintAmount : globalVariables->livesAmount);
+            reward == VideoReward::Hint ? globalVariables->hintAmount : globalVariables->livesAmount, [] {
+                AdsManager* ads = AdsManager::Instance();
+                return ads && ads->IsVideoShowing();
+            });
     CloseSmallPopUp(reward == VideoReward::Hint ? watchVideoHintPopUp : watchVideoLifePopUp);
 }
 

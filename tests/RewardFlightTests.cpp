@@ -145,6 +145,27 @@ TEST_F(FlightFixture, ASecondRewardDuringTheFirstStartsOverFromItsEnd)
     EXPECT_EQ(counter->DrawnText(), "14");
 }
 
+// A video still on the screen: what flies under it would not be seen.
+bool videoShowing = false;
+
+TEST_F(FlightFixture, IconsWaitForTheVideoToGoAndThenFlyTheWholeWay)
+{
+    videoShowing = true;
+    counter->text = "5";
+    flight->Fly(from, 1, 5, [] { return videoShowing; });
+    test.Frames(30);
+    EXPECT_FALSE(icons[0]->ActiveSelf()) << "nothing leaves while the video shows";
+    EXPECT_EQ(counter->DrawnText(), "5");
+    videoShowing = false;
+    test.Frames(1);
+    startedAt = Time::GameTime();
+    EXPECT_TRUE(icons[0]->ActiveSelf());
+    EXPECT_EQ(counter->DrawnText(), "4");
+    RunTo(RewardFlight::flightSeconds / 2);
+    Vector2 expected = RewardFlight::PointOnTheWay(from, to, Elapsed());
+    EXPECT_NEAR(icons[0]->Position().y, expected.y, 20) << "half way, a frame at most from its start";
+}
+
 TEST_F(FlightFixture, AFlightCutShortLeavesNoCountUpDrawn)
 {
     Take(3, 13);
