@@ -19,6 +19,7 @@ struct Options {
     bool trace = false;
     std::filesystem::path screenshot;  // PNG written at the end of the run
     std::filesystem::path font;        // overrides the system font
+    std::filesystem::path record;      // the window records the player's moves into this script
     bool mute = false;
     // Level makers' mode: changed assets reload the shown scene; the window's inspector.
     bool edit = false;

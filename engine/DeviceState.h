@@ -80,6 +80,7 @@ public:
     void QueuePause(bool paused) { notices_.push_back({Notice::Kind::Pause, paused}); }
     void QueueFocus(bool focused) { notices_.push_back({Notice::Kind::Focus, focused}); }
     std::vector<Notice> TakeNotices() { return std::exchange(notices_, {}); }
+    const std::vector<Notice>& QueuedNotices() const { return notices_; }
 
     // What the game asked of the system, in order, until the driver takes
     // it: the desktop opens addresses and shakes the screen, the browser asks

@@ -69,6 +69,14 @@ public:
     void SetAcceleration(Vector3 acceleration) { acceleration_ = acceleration; }
     void SetOrientation(DeviceOrientation orientation) { orientation_ = orientation; }
 
+    // What the next Sample delivers, for a recorder that watches the
+    // driver's input without standing between it and the game.
+    const std::vector<PointerAction>& QueuedActions() const { return queued_; }
+    const std::string& QueuedText() const { return typedQueued_; }
+    int QueuedBackspaces() const { return backspacesQueued_; }
+    bool BackKeyQueued() const { return backQueued_; }
+    bool EnterQueued() const { return enterQueued_; }
+
     // Frame side.
     void Sample();
     bool PointerWentDown() const { return pointerWentDown_; }

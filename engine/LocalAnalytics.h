@@ -32,6 +32,8 @@ public:
     const std::vector<AnalyticsEvent>& Events() const { return events_; }
     std::size_t DroppedEvents() const { return dropped_; }
     bool CollectionEnabled() const { return collecting_; }
+    // From now on the events stay in memory only, the log file as it was.
+    void StopLog() { logFile_.clear(); }
     // Makes the dependency check fail, as on a device without the service.
     bool available = true;
 

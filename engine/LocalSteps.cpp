@@ -24,6 +24,7 @@ void LocalSteps::Unsubscribe(StepSubscription* subscription)
 
 void LocalSteps::Walk(int steps, double metresPerStep)
 {
+    walked_ += steps;
     for (auto& subscription : subscriptions_) {
         subscription->steps += steps;
         subscription->distance += steps * metresPerStep;

@@ -21,6 +21,8 @@ public:
 
     // One walked step of the given length (in the service's distance unit, metres).
     void Walk(int steps, double metresPerStep = 0.7);
+    // Every step walked so far, whoever was subscribed.
+    long long Walked() const { return walked_; }
     std::size_t SubscriptionCount() const { return subscriptions_.size(); }
     // False: a device without step counting, where subscribing gives nothing.
     bool supported = true;
@@ -33,4 +35,5 @@ private:
     };
     World& world_;
     std::vector<std::unique_ptr<Subscription>> subscriptions_;
+    long long walked_ = 0;
 };

@@ -86,6 +86,18 @@ SceneObject* HandlerObject(SceneObject* object)
     return nullptr;
 }
 
+// What a press on an object reaches (the press, else the click), and what a drag from it moves.
+SceneObject* PressTarget(SceneObject* over)
+{
+    SceneObject* pressed = HandlerObject<PointerPressHandler>(over);
+    return pressed ? pressed : HandlerObject<PointerClickHandler>(over);
+}
+SceneObject* DragTarget(SceneObject* over)
+{
+    SceneObject* dragged = HandlerObject<DragHandler>(over);
+    return dragged ? dragged : HandlerObject<DragBeginHandler>(over);
+}
+
 template<typename Handler, typename Call>
 void Deliver(SceneObject* object, Call call)
 {
@@ -161,17 +173,19 @@ void PointerDispatch::Press(Finger& finger, Vector2 position, bool touch)
     if (InputField* field = FocusedField(); field && (!over || &field->Object() != over))
         field->EndEdit();
 
-    SceneObject* pressed = HandlerObject<PointerPressHandler>(over);
-    if (!pressed)
-        pressed = HandlerObject<PointerClickHandler>(over);
+    SceneObject* pressed = PressTarget(over);
     finger.event.pressed = pressed;
     finger.pressObject = pressed ? pressed->Id() : 0;
     finger.eligibleForClick = true;
     Deliver<PointerPressHandler>(pressed, [&](auto& handler) { handler.PointerPressed(finger.event); });
-    SceneObject* dragged = HandlerObject<DragHandler>(over);
-    if (!dragged)
-        dragged = HandlerObject<DragBeginHandler>(over);
+    SceneObject* dragged = DragTarget(over);
     finger.dragObject = dragged ? dragged->Id() : 0;
+}
+
+PointerDispatch::Targets PointerDispatch::TargetsAt(Vector2 position) const
+{
+    SceneObject* over = FrontMost(position);
+    return {over, PressTarget(over), DragTarget(over)};
 }
 
 namespace {

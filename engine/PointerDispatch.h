@@ -25,6 +25,15 @@ public:
     }
 
     void Query(Vector2 point, std::vector<UiHit>& hits) const;
+    // What a finger going down at a point would reach now: the front-most
+    // object hit, the object that takes the press, the one a drag would move.
+    struct Targets {
+        SceneObject* over = nullptr;
+        SceneObject* pressed = nullptr;
+        SceneObject* dragged = nullptr;
+        bool operator==(const Targets&) const = default;
+    };
+    Targets TargetsAt(Vector2 point) const;
     // Step 4 of the frame: the primary pointer's actions of this frame.
     void Dispatch();
     void CheckTriggers();

@@ -97,6 +97,11 @@ TEST(CommandLine, EachCommandTakesItsOptions)
                 EXPECT_EQ(line.likeLevel, 3);
             }},
         {{"new-level", "7"}, [](const CommandLine& line) { EXPECT_EQ(line.likeLevel, 0); }},
+        {{"--scene", "Level11", "--record", "solution.json"},
+            [](const CommandLine& line) {
+                EXPECT_FALSE(line.options.headless);
+                EXPECT_EQ(line.options.record, "solution.json");
+            }},
     };
     for (auto& test : cases) {
         SCOPED_TRACE(Joined(test.arguments));
@@ -140,6 +145,9 @@ TEST(CommandLine, AMistakeIsNamedInOneLine)
         {{"settings", "--profile", "/tmp", "--set", "novalue"}, "--set expects KEY=VALUE"},
         {{"settings", "--profile", "/tmp", "--set", "=1"}, "--set expects KEY=VALUE"},
         {{"new-level"}, "new-level needs the number of the level to start"},
+        {{"--headless", "--record", "s.json"}, "--record records what is played in the window: leave out --headless"},
+        {{"--record"}, "--record needs a value (FILE)"},
+        {{"check", "--record", "s.json"}, "--record is not an option of check"},
         {{"new-level", "0"}, "new-level expects a level number, not \"0\""},
         {{"new-level", "056"}, "new-level expects a level number"},
         {{"new-level", "5x"}, "new-level expects a level number"},
@@ -170,9 +178,9 @@ TEST(CommandLine, HelpListsEveryCommandAndOption)
     std::ostringstream out, err;
     EXPECT_EQ(RunCommandLine({"--help"}, out, err), ExitCode::success);
     EXPECT_EQ(out.str(), HelpText());
-    for (const char* item : {"outwit check", "outwit settings", "outwit new-level N [--like M]", "--like M", "--headless",
-             "--assets DIR", "--profile DIR", "--scene NAME", "--script FILE", "--seconds S", "--frame-time F", "--trace",
-             "--screenshot FILE.png", "--font FILE", "--mute", "--edit", "--set KEY=VALUE", "--help"})
+    for (const char* item : {"outwit check", "outwit settings", "outwit new-level N [--like M]", "--like M", "--record FILE",
+             "--headless", "--assets DIR", "--profile DIR", "--scene NAME", "--script FILE", "--seconds S", "--frame-time F",
+             "--trace", "--screenshot FILE.png", "--font FILE", "--mute", "--edit", "--set KEY=VALUE", "--help"})
         EXPECT_NE(HelpText().find(item), std::string::npos) << item;
     // The window's own controls come from the desktop front end.
     EXPECT_TRUE(HelpText().ends_with(DesktopKeysHelp()));

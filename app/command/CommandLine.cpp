@@ -118,6 +118,13 @@ const std::vector<OptionSpec>& OptionTable()
                 line.options.screenshot = value;
                 return std::nullopt;
             }},
+        {"--record", "FILE", playBit, "record the moves played in the window into a script (F9 stops and starts again)",
+            [](CommandLine& line, const std::string& value) -> std::optional<std::string> {
+                if (value.empty())
+                    return "needs a file name";
+                line.options.record = value;
+                return std::nullopt;
+            }},
         {"--font", "FILE", playBit, "draw text with this font instead of the system's",
             [](CommandLine& line, const std::string& value) -> std::optional<std::string> {
                 line.options.font = value;
@@ -241,6 +248,8 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments)
     // The window plays in real time from the player's input; a script or a length of run it would ignore.
     if (command == CommandKind::Play && !line.options.headless && !line.options.script.empty())
         return Mistake("--script drives a headless run: add --headless");
+    if (command == CommandKind::Play && line.options.headless && !line.options.record.empty())
+        return Mistake("--record records what is played in the window: leave out --headless");
     if (command == CommandKind::Play && !line.options.headless && line.options.seconds)
         return Mistake("--seconds limits a headless run: add --headless");
     if (line.options.seconds && *line.options.seconds / line.options.frameTime > mostFrames)

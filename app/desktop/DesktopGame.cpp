@@ -20,12 +20,14 @@
 #include "app/LiveReload.h"
 #include "app/check/EditCheck.h"
 #include "app/desktop/EditOverlay.h"
+#include "app/Recording.h"
 #include "app/desktop/RendererChoice.h"
 #include "app/window/FontMetrics.h"
 #include "app/window/DevicePanel.h"
 #include "app/window/Screenshot.h"
 #include "app/window/WindowCore.h"
 #include "engine/InputState.h"
+#include "engine/MemorySettings.h"
 #include "engine/PointerDispatch.h"
 #include "engine/SystemOpen.h"
 #include "engine/World.h"
@@ -41,6 +43,8 @@ std::string DesktopKeysHelp()
           "  Ctrl + drag         second finger: mirrors the mouse about the screen centre (pinch, two-finger holds)\n"
           "  Escape              the phone's back key\n"
           "  F12                 screenshot (outwit-<time>.png in the pictures folder or here)\n"
+          "  F9                  start recording the moves into a script (the scene starts over; the run saves\n"
+          "                      nothing more), F9 again writes it (--record FILE, else <scene>-<time>.json here)\n"
           "Device panel (keys work while no text field is being edited):\n";
     for (auto& info : DevicePanel::Actions()) {
         std::string key = info.keyName;
@@ -96,17 +100,26 @@ private:
     void StartPinch(Vector2 anchor);
     void EndPinch(Vector2 finger);
     void TakeScreenshot();
+    void StartRecording(Recording::Start start);
+    void StopRecording();
+    void DrawRecordingBand(double now);
     void CarryOut(const DeviceRequest& request, double now);
     void Present(double now);
     World& GetWorld() { return core_->GetWorld(); }
     GameSession& Session() { return core_->Session(); }
 
     const Options& options_;
+    // The settings the run keeps once a recording has cut it off from the profile; it outlives the session.
+    MemorySettings recordingStore_;
     // The window goes before the session: its textures live in the session's pictures.
     std::unique_ptr<DriverCore> core_;
     // --edit only; it goes before the session it reloads.
     std::unique_ptr<LiveReload> edit_;
     std::unique_ptr<FontMetrics> editMetrics_;
+    std::unique_ptr<Recording> recording_;
+    int takes_ = 0;              // recordings into --record's file so far
+    std::string recordingNote_;  // what the last recording became, shown for a while
+    double recordingNoteUntil_ = -1;
     WindowCore window_;
     DevicePanel panel_;
 
@@ -251,6 +264,13 @@ void DesktopGame::HandleKey(const SDL_KeyboardEvent& key, bool down)
         TakeScreenshot();
         return;
     }
+    if (code == SDLK_F9 && !key.repeat) {
+        if (recording_)
+            StopRecording();
+        else
+            StartRecording(Recording::Start::Scene);
+        return;
+    }
     if (editing) {
         if (code == SDLK_RETURN || code == SDLK_KP_ENTER)
             input.PressEnter();
@@ -269,6 +289,9 @@ void DesktopGame::HandleEvent(const SDL_Event& event)
     World& world = GetWorld();
     switch (event.type) {
     case SDL_QUIT:
+        // A recording that is running when the window closes is written, not lost.
+        if (recording_)
+            StopRecording();
         Session().Quit();
         running_ = false;
         break;
@@ -331,6 +354,68 @@ void DesktopGame::TakeScreenshot()
         Log::Error("Screenshot failed: " + error);
 }
 
+void DesktopGame::StartRecording(Recording::Start start)
+{
+    // A finger held now would be half a gesture in the script.
+    if (mouseDown_) {
+        Log::Info("Let go of the mouse to start recording");
+        return;
+    }
+    // A take never writes over an earlier take of the run: the second of --record FILE.json is FILE-2.json.
+    std::filesystem::path file = options_.record;
+    if (file.empty())
+        file = RecordingFileFor(GetWorld().ActiveSceneName(), TimeStamp());
+    else if (++takes_ > 1)
+        file.replace_filename(file.stem().string() + "-" + std::to_string(takes_) + file.extension().string());
+    recording_ = std::make_unique<Recording>(Session(), recordingStore_, file, start);
+    Log::Info("Recording the moves on " + recording_->Recorder().StartScene() + " into " + file.string()
+        + "; this run stores no progress from now on");
+    core_->Drawing().Invalidate();
+}
+
+void DesktopGame::StopRecording()
+{
+    std::string problem;
+    if (recording_->Stop(problem)) {
+        recordingNote_ = "Script written: " + recording_->File().string();
+        Log::Info(recordingNote_ + " (" + std::to_string(recording_->Recorder().Moves()) + " moves; outwit --headless --scene "
+            + recording_->Recorder().StartScene() + " --script " + recording_->File().string() + " plays it)");
+    } else {
+        recordingNote_ = "The script was not written: " + problem;
+        Log::Error(recordingNote_);
+    }
+    recording_.reset();
+    recordingNoteUntil_ = -2;  // from the next drawing on, for a few seconds
+    core_->Drawing().Invalidate();
+}
+
+// A band at the foot of the phone while a recording runs, and after it what became of it.
+void DesktopGame::DrawRecordingBand(double now)
+{
+    if (recordingNoteUntil_ == -2)
+        recordingNoteUntil_ = now + 4;
+    std::string line;
+    if (recording_)
+        line = "\xE2\x97\x8F Recording " + std::to_string(recording_->Recorder().Moves()) + " moves: F9 writes "
+            + recording_->File().filename().string();
+    else if (now < recordingNoteUntil_)
+        line = recordingNote_;
+    if (line.empty())
+        return;
+    SDL_Renderer* target = window_.Target();
+    const SDL_Rect phone = ToSdlRect(window_.Layout().phone);
+    SDL_Rect band{phone.x, phone.y + phone.h - 34, phone.w, 34};
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target, recording_ ? 170 : 30, recording_ ? 20 : 30, recording_ ? 30 : 36, 235);
+    SDL_RenderFillRect(target, &band);
+    if (auto* entry = window_.Draw().Texts().Get(line, 15, SDL_Color{255, 255, 255, 255}, true)) {
+        SDL_Rect where{band.x + std::max(6, (band.w - entry->width) / 2), band.y + (band.h - entry->height) / 2, entry->width,
+            entry->height};
+        SDL_SetTextureAlphaMod(entry->texture, 255);
+        SDL_RenderCopy(target, entry->texture, nullptr, &where);
+    }
+}
+
 void DesktopGame::Present(double now)
 {
     World& world = GetWorld();
@@ -384,6 +469,7 @@ void DesktopGame::Present(double now)
         DrawReloadErrors(target, texts, *editMetrics_, phone, edit_->Errors(), options_.assets);
         shownChecks_ = edit_->Checks();
     }
+    DrawRecordingBand(now);
     DrawDevicePanel(target, texts, panel_, world, ToSdlRect(window_.Layout().panel),
         {window_.Microphone().IsCapturing(), window_.Audio().IsOpen(), world.Device().vibrations, vibrationStart_ >= 0});
     window_.Present();
@@ -446,6 +532,8 @@ int DesktopGame::Run()
     core_->Drawing().Follow(world, [this](World& drawn) -> AnimationClips& { return window_.Draw().ClipsFor(drawn); });
     if (!core_->Start(std::cerr))
         return 1;
+    if (!options_.record.empty())
+        StartRecording(Recording::Start::AsItIs);
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (running_) {
@@ -471,11 +559,15 @@ int DesktopGame::Run()
                 SDL_StopTextInput();
         }
         core_->Step(seconds, [this, now](const DeviceRequest& request) { CarryOut(request, now); });
-        if (world.QuitRequested())
+        if (world.QuitRequested()) {
+            if (recording_)
+                StopRecording();
             running_ = false;
+        }
         window_.Audio().Update(world);
 
-        bool busy = panel_.IsShaking() || panel_.IsAway() || panel_.IsBlowing() || !world.Device().pendingPermissions.empty();
+        bool busy = panel_.IsShaking() || panel_.IsAway() || panel_.IsBlowing() || !world.Device().pendingPermissions.empty()
+            || recording_ || recordingNoteUntil_ == -2 || now < recordingNoteUntil_;
         if (edit_ && edit_->Reloads() != seenReloads_) {
             seenReloads_ = edit_->Reloads();
             reloadFrame_ = world.FrameCount();
