@@ -19,7 +19,17 @@ public:
         Self().dragFeel_.Held(event.pressPosition);
         Self().HoldObject();
     }
-    void DragBegan(const PointerEvent&) override { Self().Object().SetAsLastSibling(); }
+    void DragBegan(const PointerEvent& event) override
+    {
+        // A child that takes presses (a button on it) kept the press from the
+        // detector: hold the object now, or its let-go would put it back at a
+        // place it never had.
+        if (event.pressed != &Self().Object()) {
+            Self().dragFeel_.Held(event.pressPosition);
+            Self().HoldObject();
+        }
+        Self().Object().SetAsLastSibling();
+    }
     void Dragged(const PointerEvent& event) override
     {
         Self().dragFeel_.Moved(event.position);

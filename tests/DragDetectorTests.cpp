@@ -17,6 +17,7 @@
 #include "detection/DropAreaItemDetection.h"
 #include "detection/HoverDetection.h"
 #include "detection/TriggerZoneDetection.h"
+#include "platform/Button.h"
 #include "platform/Collider2D.h"
 #include "platform/Image.h"
 #include "platform/PointerEventTrigger.h"
@@ -133,6 +134,28 @@ TEST_F(DragFixture, DragFollowsTheFingerAndGoesBackIntoTheDrawOrder)
     DragTo({300, 100}, {700, 900}, Drop::Cancelled);
     EXPECT_EQ(item.SiblingIndex(), 2);
     EXPECT_EQ(At(item), (Vector2{300, 100})) << "a cancelled drag is undone";
+}
+
+// A button on a child takes the press, so the dragged parent hears of the
+// finger only when the drag starts: it still goes back into its own place.
+TEST_F(DragFixture, AnObjectDraggedByAChildThatTakesPressesGoesBackIntoItsOwnPlace)
+{
+    Item("First", {300, 300});
+    SceneObject& item = Item("Item");
+    item.AddComponent<Drag>();
+    SceneObject& grip = test.Box("Grip", itemHome, {100, 100}, &item);
+    int clicks = 0;
+    grip.AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+    Item("Last", {700, 300});
+    Frame();
+    DragTo(itemHome, {500, 900}, Drop::OnNothing);
+    EXPECT_EQ(item.SiblingIndex(), 3) << "back between First and Last, not at the bottom";
+    EXPECT_EQ(At(item), (Vector2{500, 900}));
+    EXPECT_EQ(clicks, 0) << "the drag took the finger from the button";
+
+    DragTo({500, 900}, {700, 900}, Drop::Cancelled);
+    EXPECT_EQ(At(item), (Vector2{500, 900})) << "a cancelled drag by the child is undone too";
+    EXPECT_EQ(item.SiblingIndex(), 3);
 }
 
 // DragAndDrop follows the finger by itself; BidirectionalDragDetection is

@@ -66,6 +66,7 @@ GENERATORS = [
     "art_levels_58_59",
     "art_levels_60_61",
     "art_levels_62_63",
+    "art_levels_64_65",
 ]
 
 
