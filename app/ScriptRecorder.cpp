@@ -31,8 +31,11 @@ constexpr double longestTapSeconds = 0.2;
 constexpr float straightPixels = 12;
 constexpr float straightShare = 0.1f;
 // After the last move the replay waits as long as the recording went on, and
-// this much more, so a state the play reached just as it stopped is reached.
+// this much more, so a state the play reached just as it stopped is reached;
+// but no longer than this after the end state came about (the last move, the
+// win, the popup): a level maker who waits before stopping records no idle tail.
 constexpr double endMarginSeconds = 0.25;
+constexpr double settleSeconds = 1.0;
 
 // Waits shorter than this many frames are written as frames.
 constexpr long shortestWait = 6;
@@ -142,7 +145,7 @@ ScriptRecorder::ScriptRecorder(World& world, double frameTime)
     acceleration_ = fresh.Acceleration();
     orientation_ = static_cast<int>(fresh.Orientation());
     battery_ = DeviceState{}.batteryLevel;
-    if (auto* menu = Scenes::FindFirst<LevelMenu>(); menu && menu->winPanelAnimation)
+    if (auto* menu = Menu(); menu && menu->winPanelAnimation)
         playedBefore_ = menu->winPanelAnimation->PlayedStates().size();
     hook_ = world.AddFrameHook([this](double) { Watch(); });
 }
@@ -167,6 +170,11 @@ void ScriptRecorder::Watch()
     }
     long frame = std::lround((clock - origin_) / frameTime_);
     frame_ = frame;
+    // What the frames before this one reached, and since when.
+    if (auto state = EndState(); state != endState_) {
+        endState_ = std::move(state);
+        endStateSince_ = std::max(0L, frame - 1);
+    }
 
     // Device states take effect at once and run no frame.
     Vector3 acceleration = world.Input().Acceleration();
@@ -236,6 +244,34 @@ void ScriptRecorder::Watch()
         }
         moves_.push_back(std::move(move));
     }
+}
+
+LevelMenu* ScriptRecorder::Menu() const
+{
+    if (SceneObject* object = world_.FindObject(menuObject_))
+        if (auto* menu = object->GetComponent<LevelMenu>())
+            return menu;
+    auto* menu = Scenes::FindFirst<LevelMenu>();
+    menuObject_ = menu ? menu->Object().Id() : 0;
+    return menu;
+}
+
+std::vector<std::string> ScriptRecorder::EndState() const
+{
+    // What the play reached, as the tests judge it.
+    std::vector<std::string> state{Written(Json{{"expect", {{"scene", world_.ActiveSceneName()}}}})};
+    LevelMenu* menu = Menu();
+    if (!menu || !menu->winPanelAnimation)
+        return state;
+    const auto& played = menu->winPanelAnimation->PlayedStates();
+    std::string holder = ObjectPath(menu->winPanelAnimation->Object());
+    std::size_t since = played.size() >= playedBefore_ ? playedBefore_ : 0;
+    for (const char* animation : {"WinAnimation", "LoseAnimation"})
+        if (std::find(played.begin() + static_cast<std::ptrdiff_t>(since), played.end(), animation) != played.end())
+            state.push_back(Written(Json{{"expect", {{"played", holder}, {"state", animation}}}}));
+    if (menu->levelComplete && menu->levelComplete->Object().ActiveInHierarchy() && menu->levelComplete->IsShown())
+        state.push_back(Written(Json{{"expect", {{"shown", ObjectPath(menu->levelComplete->Object())}, {"is", true}}}}));
+    return state;
 }
 
 int ScriptRecorder::Moves() const
@@ -424,22 +460,17 @@ std::string ScriptRecorder::ScriptText() const
                 && move.finger.action.kind == PointerAction::Kind::Move);
         ++i;
     }
-    writer.ReachFrame(frame_ + std::lround(endMarginSeconds / frameTime_));
+    long ended = moves_.empty() ? 0 : moves_.back().frame;
+    if (EndState() == endState_)
+        ended = std::max(ended, endStateSince_);
+    else
+        ended = frame_;
+    writer.ReachFrame(
+        std::min(ended + std::lround(settleSeconds / frameTime_), frame_ + std::lround(endMarginSeconds / frameTime_)));
 
-    // What the play reached, as the tests judge it.
     Json& steps = writer.Steps();
-    steps.push_back({{"expect", {{"scene", world_.ActiveSceneName()}}}});
-    if (auto* menu = Scenes::FindFirst<LevelMenu>(); menu && menu->winPanelAnimation) {
-        const auto& played = menu->winPanelAnimation->PlayedStates();
-        std::string holder = ObjectPath(menu->winPanelAnimation->Object());
-        std::size_t since = played.size() >= playedBefore_ ? playedBefore_ : 0;
-        for (const char* state : {"WinAnimation", "LoseAnimation"})
-            if (std::find(played.begin() + static_cast<std::ptrdiff_t>(since), played.end(), state) != played.end())
-                steps.push_back({{"expect", {{"played", holder}, {"state", state}}}});
-        if (menu->levelComplete && menu->levelComplete->Object().ActiveInHierarchy() && menu->levelComplete->IsShown())
-            steps.push_back({{"expect", {{"shown", ObjectPath(menu->levelComplete->Object())}, {"is", true}}}});
-    }
-
+    for (auto& expectation : EndState())
+        steps.push_back(Json::parse(expectation));
     std::string description
         = "Recorded in the window on " + startScene_ + ": outwit --headless --scene " + startScene_ + " --script FILE plays it";
     std::string text = "{\n  \"description\": " + Json(description).dump() + ",\n  \"steps\": [\n";

@@ -10,6 +10,7 @@
 // time, and ends with what the play reached as expectations.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/PointerDispatch.h"
 #include "platform/Math.h"
 
+class LevelMenu;
 class World;
 
 class ScriptRecorder {
@@ -56,6 +58,11 @@ private:
     };
     void Watch();
     void Add(long frame, std::string step, int frames);
+    // The level screen shown, if any, found once a scene.
+    LevelMenu* Menu() const;
+    // The expectations that say what the play has reached: the scene, and
+    // on a level the win or lose animation played and the popup shown.
+    std::vector<std::string> EndState() const;
 
     World& world_;
     double frameTime_;
@@ -74,4 +81,7 @@ private:
     long long walked_ = 0;
     // Played states of the level's win panel when the recording began.
     std::size_t playedBefore_ = 0;
+    mutable std::uint64_t menuObject_ = 0;
+    std::vector<std::string> endState_;
+    long endStateSince_ = 0;
 };

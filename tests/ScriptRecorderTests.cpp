@@ -402,3 +402,27 @@ TEST(Recorder, TheReplayDeliversEveryMoveInTheFrameItCameIn)
     replay.Frames(1);
     EXPECT_EQ(arrivals.Seen(), recorded) << script;
 }
+
+// A level maker who waits before stopping records the end of the level, not the wait.
+TEST(Recorder, TheWaitAfterTheEndIsLeftOut)
+{
+    std::string script;
+    {
+        Harness window;
+        ASSERT_TRUE(window.Start("Level11")) << window.StartFailure();
+        ScriptRecorder recorder(window.GetWorld());
+        WindowFeed feed(window);
+        feed.Press(MiddleOf(window, "CanvasLevel/Puzzle/Scarf"));
+        feed.MoveTo({565, 995}, 30);
+        feed.Release();
+        feed.Wait(20);
+        script = recorder.ScriptText();
+    }
+    Harness replay;
+    ASSERT_TRUE(replay.Start("Level11")) << replay.StartFailure();
+    auto played = replay.Play(Script::FromText(script, "recorded.json"));
+    ASSERT_TRUE(played) << played.Message() << "\n" << script;
+    EXPECT_TRUE(replay.Shown("CanvasMenu/LevelComplete"));
+    // The drag, the win's 0.7 and 2.5 seconds and the popup's opening, and a second to settle.
+    EXPECT_LT(replay.GetWorld().GameTime(), 6.5) << script;
+}

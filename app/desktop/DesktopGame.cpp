@@ -354,6 +354,8 @@ void DesktopGame::TakeScreenshot()
         Log::Error("Screenshot failed: " + error);
 }
 
+std::string MovesText(int moves) { return std::to_string(moves) + (moves == 1 ? " move" : " moves"); }
+
 void DesktopGame::StartRecording(Recording::Start start)
 {
     // A finger held now would be half a gesture in the script.
@@ -378,7 +380,7 @@ void DesktopGame::StopRecording()
     std::string problem;
     if (recording_->Stop(problem)) {
         recordingNote_ = "Script written: " + recording_->File().string();
-        Log::Info(recordingNote_ + " (" + std::to_string(recording_->Recorder().Moves()) + " moves; outwit --headless --scene "
+        Log::Info(recordingNote_ + " (" + MovesText(recording_->Recorder().Moves()) + "; outwit --headless --scene "
             + recording_->Recorder().StartScene() + " --script " + recording_->File().string() + " plays it)");
     } else {
         recordingNote_ = "The script was not written: " + problem;
@@ -396,7 +398,7 @@ void DesktopGame::DrawRecordingBand(double now)
         recordingNoteUntil_ = now + 4;
     std::string line;
     if (recording_)
-        line = "\xE2\x97\x8F Recording " + std::to_string(recording_->Recorder().Moves()) + " moves: F9 writes "
+        line = "\xE2\x97\x8F Recording, " + MovesText(recording_->Recorder().Moves()) + ": F9 writes "
             + recording_->File().filename().string();
     else if (now < recordingNoteUntil_)
         line = recordingNote_;
