@@ -23,8 +23,11 @@ void Level160::Started()
 void Level160::UserPressedButton()
 {
     ShowButtonImage(1);
-    counter = counter == 7 ? 9 : counter + 1;
+    bool skips = counter == 7;
+    counter = skips ? 9 : counter + 1;
     SetCounterText();
+    if (skips)
+        counterSkippedEight.Invoke();
 }
 
 void Level160::UserReleasedButton() { ShowButtonImage(0); }

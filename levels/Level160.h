@@ -1,5 +1,6 @@
 // A button to press exactly ten times, whose counter skips from 7 to 9: the
-// display reads 11 when the count is right.
+// display reads 11 when the count is right. The skip is announced, so the
+// scene can show the player the moment the counter goes wrong.
 #pragma once
 
 #include <vector>
@@ -24,6 +25,7 @@ public:
     TextLabel* counterTextLabel = nullptr;
     SceneEvent userClickedButtonTenTimes;
     SceneEvent userNotClickedButtonTenTimes;
+    SceneEvent counterSkippedEight;
 
     void Started() override;
     void UserPressedButton();

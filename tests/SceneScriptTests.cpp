@@ -169,6 +169,7 @@ struct CounterButtonTest : SceneScriptTest {
         script->buttonImages = {Named("up"), Named("down")};
         script->userClickedButtonTenTimes.AddListener([this] { answers.push_back("ten"); });
         script->userNotClickedButtonTenTimes.AddListener([this] { answers.push_back("not ten"); });
+        script->counterSkippedEight.AddListener([this] { ++skips; });
         test.Frames(1);
     }
     void Presses(int count)
@@ -181,6 +182,7 @@ struct CounterButtonTest : SceneScriptTest {
     Level160* script = nullptr;
     TextLabel* label = nullptr;
     std::vector<std::string> answers;
+    int skips = 0;
 };
 
 const Color white{1, 1, 1, 1};
@@ -194,13 +196,15 @@ TEST_F(CounterButtonTest, TheDisplaySkipsEightAndItsColourFollowsTheCount)
     const struct {
         const char* text;
         Color color;
-    } shown[] = {{"1", green}, {"2", green}, {"3", green}, {"4", green}, {"5", yellow}, {"6", yellow}, {"7", yellow},
-        {"9", yellow}, {"10", red}, {"11", red}, {"12", red}};
+        int skipsSoFar;
+    } shown[] = {{"1", green, 0}, {"2", green, 0}, {"3", green, 0}, {"4", green, 0}, {"5", yellow, 0}, {"6", yellow, 0},
+        {"7", yellow, 0}, {"9", yellow, 1}, {"10", red, 1}, {"11", red, 1}, {"12", red, 1}};
     for (std::size_t press = 0; press < std::size(shown); ++press) {
         script->UserPressedButton();
         EXPECT_EQ(script->buttonToPressImage->picture.Name(), "down");
         EXPECT_EQ(label->text, shown[press].text) << "press " << press + 1;
         EXPECT_EQ(label->color, shown[press].color) << "press " << press + 1;
+        EXPECT_EQ(skips, shown[press].skipsSoFar) << "press " << press + 1;
         script->UserReleasedButton();
         EXPECT_EQ(script->buttonToPressImage->picture.Name(), "up");
     }
@@ -217,9 +221,11 @@ TEST_F(CounterButtonTest, OnlyTenPressesSinceTheLastResetAreTheAnswer)
         EXPECT_EQ(label->text, "0");
         EXPECT_EQ(label->color, white);
         answers.clear();
+        skips = 0;
         Presses(c.presses);
         script->CheckAnswer();
         EXPECT_EQ(answers, std::vector<std::string>{c.answer}) << c.presses << " presses";
+        EXPECT_EQ(skips, c.presses >= 8 ? 1 : 0) << "the skip is announced on every count past it";
     }
 }
 

@@ -336,6 +336,22 @@ def level15() -> None:
 # --------------------------------------------------------------------------
 # Level 16: the locked phone and its photos
 # --------------------------------------------------------------------------
+def cat_asleep(scale: float) -> str:
+    """The grey cat of level 16 curled up asleep, 300 x 190 at scale 1."""
+    return f"""<g transform="scale({scale})">
+<path d="M40 160 Q10 120 40 90 Q70 70 90 100" stroke="#3a2e4a" stroke-width="30" fill="none" stroke-linecap="round"/>
+<path d="M40 160 Q10 120 40 90 Q70 70 90 100" stroke="#5a5878" stroke-width="18" fill="none" stroke-linecap="round"/>
+<ellipse cx="160" cy="130" rx="120" ry="56" fill="#5a5878" stroke="#3a2e4a" stroke-width="6"/>
+<circle cx="220" cy="110" r="52" fill="#5a5878" stroke="#3a2e4a" stroke-width="6"/>
+<polygon points="182,74 190,36 214,66" fill="#5a5878" stroke="#3a2e4a" stroke-width="5" stroke-linejoin="round"/>
+<polygon points="236,64 258,38 262,78" fill="#5a5878" stroke="#3a2e4a" stroke-width="5" stroke-linejoin="round"/>
+<path d="M196 108 q10 8 20 0 M232 108 q10 8 20 0" stroke="#2e2438" stroke-width="4" fill="none" stroke-linecap="round"/>
+<polygon points="220,122 230,122 225,129" fill="#ff8fab"/>
+<path d="M110 160 Q170 176 250 150" stroke="#3a2e4a" stroke-width="4" fill="none" opacity="0.5"/>
+<path d="M276 60 l14 0 l-14 14 l14 0 M258 34 l10 0 l-10 10 l10 0" stroke="#3d348b" stroke-width="4" fill="none" stroke-linejoin="round"/>
+</g>"""
+
+
 def level16() -> None:
     write_level(16, "background", 1080, 1260, """
 <rect width="1080" height="1260" fill="#d7c4a3"/>
@@ -395,19 +411,39 @@ def level16() -> None:
 <g fill="#4caf50"><path d="M380 500 Q320 470 280 500 Q330 490 380 500Z"/><path d="M380 500 Q440 460 470 490 Q420 490 380 500Z"/>
 <path d="M380 500 Q370 440 330 430 Q370 460 380 500Z"/></g>
 """)
-    write_level(16, "photo_cat", 480, 900, f"""
-<rect width="480" height="900" rx="24" fill="#ffe8f2"/>
-<rect y="640" width="480" height="260" fill="#c9a2f0"/>
-<ellipse cx="240" cy="600" rx="150" ry="130" fill="#5a5878"/>
-<polygon points="130,330 150,220 220,300" fill="#5a5878"/><polygon points="350,330 330,220 260,300" fill="#5a5878"/>
-<polygon points="148,310 158,250 200,296" fill="#ff8fab"/><polygon points="332,310 322,250 280,296" fill="#ff8fab"/>
-<circle cx="240" cy="400" r="130" fill="#5a5878"/>
-<ellipse cx="190" cy="390" rx="30" ry="36" fill="#ffd23f"/><ellipse cx="290" cy="390" rx="30" ry="36" fill="#ffd23f"/>
-<ellipse cx="190" cy="394" rx="10" ry="28" fill="#2e2438"/><ellipse cx="290" cy="394" rx="10" ry="28" fill="#2e2438"/>
-<polygon points="226,450 254,450 240,466" fill="#ff8fab"/>
-<path d="M240 466 Q220 490 200 476 M240 466 Q260 490 280 476" stroke="#2e2438" stroke-width="5" fill="none" stroke-linecap="round"/>
-<path d="M170 460 H90 M170 474 H96 M310 460 H390 M310 474 H384" stroke="#ffffff" stroke-width="4"/>
-<g fill="#ef476f"><path d="M380 140 q20 -30 40 0 q-20 30 -40 60 q-20 -30 -40 -60 q20 -30 40 0z"/></g>
+    write_level(16, "photo_dog", 480, 900, """
+<rect width="480" height="900" rx="24" fill="#fff3c4"/>
+<rect y="640" width="480" height="260" fill="#9ee07a"/>
+<ellipse cx="240" cy="620" rx="150" ry="110" fill="#d9a066"/>
+<circle cx="240" cy="410" r="120" fill="#d9a066"/>
+<ellipse cx="130" cy="420" rx="40" ry="90" fill="#8a5a3a" transform="rotate(15 130 420)"/>
+<ellipse cx="350" cy="420" rx="40" ry="90" fill="#8a5a3a" transform="rotate(-15 350 420)"/>
+<circle cx="200" cy="390" r="16" fill="#2e2438"/><circle cx="280" cy="390" r="16" fill="#2e2438"/>
+<ellipse cx="240" cy="450" rx="26" ry="18" fill="#2e2438"/>
+<path d="M226 476 q14 40 28 0 z" fill="#ff7a9a"/>
+<circle cx="400" cy="150" r="40" fill="#ffd23f"/>
+""")
+    write_level(16, "sleeping_cat", 300, 190, cat_asleep(1.0))
+    write_level(16, "camera_icon", 100, 100, """
+<circle cx="50" cy="50" r="46" fill="#2e2438" stroke="#ffffff" stroke-width="4"/>
+<rect x="22" y="36" width="56" height="38" rx="8" fill="#ffffff"/>
+<rect x="38" y="28" width="24" height="12" rx="4" fill="#ffffff"/>
+<circle cx="50" cy="55" r="12" fill="#2e2438"/><circle cx="50" cy="55" r="6" fill="#8fd0ff"/>
+""")
+    corners = "".join(f'<path d="M{x} {y + dy * 40} V{y} H{x + dx * 40}" stroke="#ffffff" stroke-width="6" fill="none"/>'
+                      for x, y, dx, dy in ((60, 200, 1, 1), (420, 200, -1, 1), (60, 640, 1, -1), (420, 640, -1, -1)))
+    write_level(16, "camera_view", 480, 900, f"""
+<rect width="480" height="900" rx="24" fill="#d7c4a3"/>
+<path d="M0 300 H480 M0 560 H480" stroke="#c4ad88" stroke-width="6"/>
+<g transform="translate(30 330) scale(1.4)">{cat_asleep(1.0)}</g>
+{corners}
+<rect width="480" height="110" rx="24" fill="#000000" opacity="0.55"/>
+<rect y="700" width="480" height="200" rx="24" fill="#000000" opacity="0.55"/>
+<circle cx="420" cy="55" r="10" fill="#ef476f"/>
+""")
+    write_level(16, "shutter", 130, 130, """
+<circle cx="65" cy="65" r="60" fill="none" stroke="#ffffff" stroke-width="8"/>
+<circle cx="65" cy="65" r="46" fill="#ffffff"/>
 """)
 
 

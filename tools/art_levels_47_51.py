@@ -14,7 +14,7 @@ from __future__ import annotations
 from pathlib import Path
 
 import art_svg
-from art_svg import DARK, cloud, eye, radial, vertical, write_level
+from art_svg import DARK, OUT, cloud, eye, radial, vertical, write_level
 
 
 # --------------------------------------------------------------------------
@@ -421,6 +421,15 @@ def level50() -> None:
 <rect x="20" y="34" width="100" height="30" rx="14" fill="#d63a5f" stroke="#b8304f" stroke-width="6"/>
 <rect x="32" y="39" width="60" height="7" rx="4" fill="#ffffff" opacity="0.4"/>
 <path d="M6 20 l10 10 M134 20 l-10 10 M70 2 v12" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>
+""")
+    # The clicker's broken spring, out of its case the moment the count jumps over 8.
+    write_level(50, "spring", 150, 170, f"""
+<path d="M30 150 l80 -14 l-80 -14 l80 -14 l-80 -14 l80 -14 l-80 -14 l80 -14 l-80 -14" fill="none" stroke="{OUT}" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>
+<path d="M30 150 l80 -14 l-80 -14 l80 -14 l-80 -14 l80 -14 l-80 -14 l80 -14 l-80 -14" fill="none" stroke="#c7ced8" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>
+<circle cx="112" cy="34" r="18" fill="#ffd23f" stroke="{OUT}" stroke-width="5"/>
+<circle cx="112" cy="34" r="6" fill="{OUT}"/>
+<path d="M92 14 l-4 -10 M112 10 v-10 M132 14 l4 -10 M138 34 h10" stroke="{OUT}" stroke-width="4" stroke-linecap="round"/>
+<path d="M10 100 q-8 -16 0 -32 M132 110 q10 -14 2 -30" fill="none" stroke="#ef476f" stroke-width="5" stroke-linecap="round"/>
 """)
     write_level(50, "reset_knob", 110, 110, f"""
 <circle cx="55" cy="55" r="48" fill="#4d96ff" stroke="#2f6fd0" stroke-width="6"/>
