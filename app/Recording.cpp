@@ -8,7 +8,8 @@
 #include "engine/MemorySettings.h"
 
 Recording::Recording(GameSession& session, MemorySettings& scratch, std::filesystem::path file, Start start)
-    : file_(std::move(file))
+    : session_(session)
+    , file_(std::move(file))
 {
     World& world = session.GetWorld();
     if (&world.Store() != &scratch)
@@ -19,6 +20,12 @@ Recording::Recording(GameSession& session, MemorySettings& scratch, std::filesys
     if (start == Start::Scene && !world.ActiveSceneName().empty())
         world.LoadSceneNow(world.ActiveSceneName());
     recorder_ = std::make_unique<ScriptRecorder>(world, session.Options().frameTime);
+}
+
+void Recording::StartOver()
+{
+    recorder_.reset();
+    recorder_ = std::make_unique<ScriptRecorder>(session_.GetWorld(), session_.Options().frameTime);
 }
 
 bool Recording::Stop(std::string& problem) { return recorder_->Write(file_, problem); }

@@ -20,12 +20,16 @@ public:
     // scratch takes the session's settings from now on; it must outlive the session.
     Recording(GameSession& session, MemorySettings& scratch, std::filesystem::path file, Start start);
 
+    // The scene was built again (a live reload): what was recorded on the
+    // old one is dropped, and the recording goes on from the new one's start.
+    void StartOver();
     // Writes the script; false with the reason when it cannot.
     bool Stop(std::string& problem);
     const std::filesystem::path& File() const { return file_; }
     const ScriptRecorder& Recorder() const { return *recorder_; }
 
 private:
+    GameSession& session_;
     std::filesystem::path file_;
     std::unique_ptr<ScriptRecorder> recorder_;
 };

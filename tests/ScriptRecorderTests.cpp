@@ -14,6 +14,7 @@
 #include "app/Harness.h"
 #include "app/Recording.h"
 #include "app/ScriptRecorder.h"
+#include "app/check/EditCheck.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/window/DevicePanel.h"
 #include "engine/MemorySettings.h"
@@ -425,4 +426,41 @@ TEST(Recorder, TheWaitAfterTheEndIsLeftOut)
     EXPECT_TRUE(replay.Shown("CanvasMenu/LevelComplete"));
     // The drag, the win's 0.7 and 2.5 seconds and the popup's opening, and a second to settle.
     EXPECT_LT(replay.GetWorld().GameTime(), 6.5) << script;
+}
+
+// With --edit open a saved file builds the scene again, its objects back at their
+// start: the window starts the recording over, so the script holds what was played since.
+TEST(Recorder, ALiveReloadStartsTheRecordingOver)
+{
+    TemporaryFolder folder("outwit-recording");
+    fs::path file = folder.Path() / "solution.json";
+    MemorySettings scratch;
+    HarnessOptions editing;
+    editing.edit = EditCheck::For({});
+    Harness window(editing);
+    ASSERT_TRUE(window.Start("Level11")) << window.StartFailure();
+    Recording recording(window.Session(), scratch, file, Recording::Start::AsItIs);
+    WindowFeed feed(window);
+    feed.Press(MiddleOf(window, "CanvasLevel/Puzzle/HairDryer"));
+    feed.MoveTo({540, 800}, 20);
+    feed.Release();
+    feed.Wait(1);
+    ASSERT_TRUE(window.Do(R"({"reload": true})"));
+    recording.StartOver();
+    feed.Wait(0.3);
+    feed.Press(MiddleOf(window, "CanvasLevel/Puzzle/Scarf"));
+    feed.MoveTo({565, 995}, 30);
+    feed.Release();
+    feed.Wait(3.5);
+    std::string problem;
+    ASSERT_TRUE(recording.Stop(problem)) << problem;
+
+    std::string script = recording.Recorder().ScriptText();
+    EXPECT_EQ(script.find("HairDryer"), std::string::npos) << script;
+    EXPECT_EQ(script.find("LoseAnimation"), std::string::npos) << script;
+    Harness replay;
+    ASSERT_TRUE(replay.Start("Level11")) << replay.StartFailure();
+    auto played = replay.Play(Script::FromFile(file));
+    EXPECT_TRUE(played) << played.Message() << "\n" << script;
+    EXPECT_TRUE(replay.Shown("CanvasMenu/LevelComplete"));
 }

@@ -572,6 +572,11 @@ int DesktopGame::Run()
             || recording_ || recordingNoteUntil_ == -2 || now < recordingNoteUntil_;
         if (edit_ && edit_->Reloads() != seenReloads_) {
             seenReloads_ = edit_->Reloads();
+            // The scene starts over from this frame's end: so does a script being recorded on it.
+            if (recording_) {
+                recording_->StartOver();
+                Log::Info("The scene was built again: the recording starts over with it");
+            }
             reloadFrame_ = world.FrameCount();
         }
         bool editChanged = edit_ && (edit_->Checks() != shownChecks_ || reloadFrame_ >= 0);
