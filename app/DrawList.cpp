@@ -45,6 +45,32 @@ struct DrawFrame {
 };
 
 constexpr float disabledButtonAlpha = 0.45f;
+
+// A popup eases in and out on the picture only: its group is open or closed
+// at once for the game and for touches. What it holds that is smaller than
+// the screen (the panel, not the dim behind it) grows from a little smaller.
+constexpr double popupOpenSeconds = 0.18;
+constexpr double popupCloseSeconds = 0.14;
+constexpr float popupSmallest = 0.88f;
+
+float EaseOut(double u)
+{
+    float v = 1 - static_cast<float>(std::clamp(u, 0.0, 1.0));
+    return 1 - v * v * v;
+}
+
+float PopupScale(float ease) { return popupSmallest + (1 - popupSmallest) * ease; }
+
+// How far a group is in (1) or out (0) at this moment of game time.
+float PopupEase(const PanelGroup& group, double now)
+{
+    if (group.alpha > 0) {
+        double since = now - group.ShownAt();
+        return group.ShownAt() >= 0 && since < popupOpenSeconds ? EaseOut(since / popupOpenSeconds) : 1;
+    }
+    double since = now - group.HiddenAt();
+    return group.HiddenAt() >= 0 && since < popupCloseSeconds ? 1 - EaseOut(since / popupCloseSeconds) : 0;
+}
 constexpr float pressedButtonScale = 0.94f;
 constexpr float pressedButtonTint = 0.78f;
 
@@ -102,9 +128,15 @@ public:
             button = nullptr;
         bool pressed = button && button->interactable && button->IsPressed() && button->IsInteractable();
 
+        float ease = group && group->IsEnabled() ? PopupEase(*group, world_.GameTime()) : 1;
+        bool popupCoversTheScreen = group && CoversTheScreen(object);
+
         Vector2 local = object.LocalPosition().XY() + offset.position;
         Vector2 restLocalScale{object.LocalScale().x, object.LocalScale().y};
         Vector2 localScale = Times(restLocalScale, offset.scale);
+        // A popup that is a panel itself grows as a whole.
+        if (ease < 1 && !popupCoversTheScreen)
+            localScale = localScale * PopupScale(ease);
         if (pressed)
             localScale = localScale * pressedButtonScale;
         float localRotation = object.LocalRotation() + offset.rotation;
@@ -122,8 +154,9 @@ public:
             frame.rotation = Turning(localRotation);
         }
         frame.alpha *= offset.alpha;
+        // A closing group is drawn as it was while it eases out.
         if (group && group->IsEnabled())
-            frame.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+            frame.alpha *= (group->alpha > 0 ? std::clamp(group->alpha, 0.0f, 1.0f) : 1.0f) * ease;
         if (button && !button->interactable)
             frame.alpha *= disabledButtonAlpha;
         if (frame.alpha <= 0)
@@ -141,11 +174,27 @@ public:
             else if (component.get() == field)
                 AddField(object, *field, frame);
         }
-        for (std::size_t i = 0; i < object.ChildCount(); ++i)
-            Walk(*object.Child(i), &frame);
+        if (ease >= 1 || !popupCoversTheScreen) {
+            for (std::size_t i = 0; i < object.ChildCount(); ++i)
+                Walk(*object.Child(i), &frame);
+            return;
+        }
+        // A popup over the whole screen grows its panel, not the dim behind it.
+        DrawFrame easing = frame;
+        easing.scale = frame.scale * PopupScale(ease);
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            SceneObject& child = *object.Child(i);
+            Walk(child, CoversTheScreen(child) ? &frame : &easing);
+        }
     }
 
 private:
+    bool CoversTheScreen(const SceneObject& object) const
+    {
+        const Vector2 screen = world_.Configuration().screenSize;
+        return object.Size().x >= screen.x && object.Size().y >= screen.y;
+    }
+
     template<KindOf T>
     static void FirstOf(const T*& found, const Component& component)
     {

@@ -152,8 +152,21 @@ void PanelGroup::Show()
     alpha = 1;
     interactable = true;
     blocksPointer = true;
-    if (!wasShown)
+    if (!wasShown) {
+        shownAt_ = Object().OwnerWorld().GameTime();
         PlayWhenShown(Object());
+    }
+}
+
+void PanelGroup::Hide()
+{
+    // Only a group the game opened eases out: one that the scene's data
+    // showed and its code closes at the start is simply not there.
+    if (IsShown() && shownAt_ >= 0)
+        hiddenAt_ = Object().OwnerWorld().GameTime();
+    alpha = 0;
+    interactable = false;
+    blocksPointer = false;
 }
 
 void Animator::Update()

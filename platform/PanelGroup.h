@@ -20,11 +20,16 @@ public:
     // Each time a hidden group is shown, the Animators below it that have a
     // playWhenShown state play it: a popup pops in rather than appears.
     void Show();
-    void Hide()
-    {
-        alpha = 0;
-        interactable = false;
-        blocksPointer = false;
-    }
+    void Hide();
     bool IsShown() const { return alpha > 0 && blocksPointer; }
+
+    // The game time at which Show last opened the group and Hide last closed
+    // an open one; negative before. Shown and hidden at once in logic, the
+    // popup eases in and out in the picture only (app/DrawList).
+    double ShownAt() const { return shownAt_; }
+    double HiddenAt() const { return hiddenAt_; }
+
+private:
+    double shownAt_ = -1;
+    double hiddenAt_ = -1;
 };

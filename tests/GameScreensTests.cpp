@@ -49,6 +49,7 @@ TEST(GameScreens, TheMenusPlayButtonStandsOutAndAHiddenPopupLeavesNoTrace)
     EXPECT_EQ(DifferingPixels(menu.get(), withoutExit.get(), wholeScreen), 0);
 
     ASSERT_TRUE(harness.Back());
+    ASSERT_TRUE(harness.Wait(0.25));  // the popup eases in
     auto asking = Shoot(harness, "main_exit_popup");
     EXPECT_TRUE(exit->GetComponent<PanelGroup>()->IsShown());
     EXPECT_GT(DifferingPixels(menu.get(), asking.get(), wholeScreen), 10000);

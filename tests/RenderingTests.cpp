@@ -153,6 +153,7 @@ TEST_F(GalleryTest, HiddenPopupLeavesItsAreaUnchanged)
 
     popup.SetActive(true);
     popup.GetComponent<PanelGroup>()->Show();
+    session.Frames(15);  // it eases in
     auto open = Shot("popup-open");
     EXPECT_TRUE(Near(PixelAt(open.get(), {200, 700}), red)) << Describe(PixelAt(open.get(), {200, 700}));
     EXPECT_TRUE(Near(PixelAt(hidden.get(), {200, 700}), background));
@@ -423,6 +424,7 @@ TEST_F(GalleryTest, WinAnimationPopsThePanelInAndSettles)
     SceneObject& popup = Object("Popup");
     auto hidden = Shot("win-before");
     popup.GetComponent<PanelGroup>()->Show();
+    session.Frames(15);  // it eases in
     auto open = Shot("win-open");
     popup.GetComponent<Animator>()->Play("WinAnimation");
     auto start = Shot("win-start");
