@@ -111,10 +111,15 @@ def level38() -> None:
                 'fill="#ffd23f" stroke="#3a2e4a" stroke-width="4"/>'))
     write_level(38, "monster_curtain", 180, 200, monster(180, 200, "#ff8c42", "#ffd2a8", [(-36, 54, 15), (0, 42, 17), (36, 54, 15)],
           extra='<path d="M14 120 q-12 -20 4 -34 M166 120 q12 -20 -4 -34" stroke="#3a2e4a" stroke-width="5" fill="none"/>'))
-    write_level(38, "monster_bed", 200, 120, monster(200, 120, "#4dc9e6", "#c4f2ff", [(-28, 34, 16), (28, 34, 16)],
-          horns='<circle cx="60" cy="14" r="10" fill="#ef476f" stroke="#3a2e4a" stroke-width="3"/>'
-                '<circle cx="140" cy="14" r="10" fill="#ef476f" stroke="#3a2e4a" stroke-width="3"/>'
-                '<path d="M64 24 L76 40 M136 24 L124 40" stroke="#3a2e4a" stroke-width="4"/>'))
+    # Under the bed it is as dark as the gap: only its eyes glow, so it has to be looked for.
+    lurker = monster(200, 120, "#1b1732", "#221d3c", [],
+                     horns='<circle cx="60" cy="14" r="10" fill="#2a2446" stroke="#3a2e4a" stroke-width="3"/>'
+                           '<circle cx="140" cy="14" r="10" fill="#2a2446" stroke="#3a2e4a" stroke-width="3"/>'
+                           '<path d="M64 24 L76 40 M136 24 L124 40" stroke="#3a2e4a" stroke-width="4"/>')
+    lurker = lurker.replace('fill="#ffffff" stroke="#3a2e4a" stroke-width="2"', 'fill="#4a4566" stroke="#3a2e4a" stroke-width="2"')
+    glow = "".join(f'<ellipse cx="{x}" cy="52" rx="15" ry="11" fill="#ffe066"/><ellipse cx="{x + 3}" cy="53" rx="4" ry="9" fill="#2e2438"/>'
+                   for x in (72, 128))
+    write_level(38, "monster_bed", 200, 120, lurker + glow)
 
     write_level(38, "torch", 120, 200, f"""
 <path d="M16 10 H104 L88 70 H32 Z" fill="#ef476f" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
@@ -263,7 +268,7 @@ def level39() -> None:
 
 
 # --------------------------------------------------------------------------
-# Level 40: a baby monkey under a banana tree, grown up after his bottle
+# Level 40: a baby monkey under a banana tree, his mother asleep up in its leaves
 # --------------------------------------------------------------------------
 FUR = "#8a5a3a"
 FUR_DARK = "#6b4328"
@@ -337,30 +342,33 @@ def level40() -> None:
 {monkey_face(100, 92, 52, False)}
 """)
 
-    write_level(40, "grown_monkey", 440, 880, f"""
-<path d="M260 800 Q380 780 380 680 Q380 600 330 620" stroke="{FUR_DARK}" stroke-width="18" fill="none" stroke-linecap="round"/>
-<path d="M170 690 L150 850 M250 690 L270 850" stroke="{OUT}" stroke-width="44" stroke-linecap="round"/>
-<path d="M170 690 L150 850 M250 690 L270 850" stroke="{FUR}" stroke-width="32" stroke-linecap="round"/>
-<ellipse cx="140" cy="860" rx="44" ry="18" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
-<ellipse cx="280" cy="860" rx="44" ry="18" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
-<path d="M150 450 Q80 560 110 650" stroke="{OUT}" stroke-width="40" fill="none" stroke-linecap="round"/>
-<path d="M150 450 Q80 560 110 650" stroke="{FUR}" stroke-width="28" fill="none" stroke-linecap="round"/>
-<circle cx="112" cy="656" r="20" fill="{FACE}" stroke="{OUT}" stroke-width="4"/>
-<ellipse cx="210" cy="560" rx="110" ry="170" fill="{FUR}" stroke="{OUT}" stroke-width="6"/>
-<ellipse cx="210" cy="590" rx="66" ry="110" fill="{FACE}"/>
-<path d="M270 440 Q330 300 300 110" stroke="{OUT}" stroke-width="40" fill="none" stroke-linecap="round"/>
-<path d="M270 440 Q330 300 300 110" stroke="{FUR}" stroke-width="28" fill="none" stroke-linecap="round"/>
-{bananas(300, 70, 1.1)}
-<circle cx="300" cy="96" r="22" fill="{FACE}" stroke="{OUT}" stroke-width="4"/>
-{monkey_face(200, 330, 90, True)}
+    clump = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{c}" stroke="{OUT}" stroke-width="5"/>'
+                    for x, y, rx, ry, c in ((50, 30, 50, 32, "#2f9e5b"), (90, 40, 44, 28, "#38b26a")))
+    write_level(40, "mother_tail", 140, 280, f"""
+<path d="M70 40 Q58 140 74 200 Q86 252 54 262 Q28 266 30 240" stroke="{OUT}" stroke-width="24" fill="none" stroke-linecap="round"/>
+<path d="M70 40 Q58 140 74 200 Q86 252 54 262 Q28 266 30 240" stroke="{FUR_DARK}" stroke-width="14" fill="none" stroke-linecap="round"/>
+{clump}
 """)
-
-    write_level(40, "bottle", 90, 170, f"""
-<path d="M30 36 Q45 0 60 36 Z" fill="#ffb4c8" stroke="{OUT}" stroke-width="4"/>
-<rect x="22" y="34" width="46" height="22" rx="6" fill="#ef476f" stroke="{OUT}" stroke-width="4"/>
-<rect x="12" y="54" width="66" height="110" rx="18" fill="#ffffff" stroke="{OUT}" stroke-width="5"/>
-<rect x="16" y="90" width="58" height="70" rx="14" fill="#fff8e8"/>
-<path d="M22 80 H36 M22 104 H36 M22 128 H36" stroke="#9ccfff" stroke-width="4" stroke-linecap="round"/>
+    write_level(40, "mother_awake", 300, 240, f"""
+<path d="M210 180 Q250 120 236 60" stroke="{OUT}" stroke-width="34" fill="none" stroke-linecap="round"/>
+<path d="M210 180 Q250 120 236 60" stroke="{FUR}" stroke-width="22" fill="none" stroke-linecap="round"/>
+<circle cx="236" cy="54" r="18" fill="{FACE}" stroke="{OUT}" stroke-width="4"/>
+{monkey_face(140, 130, 70, True)}
+<ellipse cx="70" cy="210" rx="70" ry="34" fill="#2f9e5b" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="200" cy="220" rx="90" ry="30" fill="#38b26a" stroke="{OUT}" stroke-width="5"/>
+<path d="M60 40 q10 -24 30 -20 M84 22 l-6 -14" stroke="{OUT}" stroke-width="4" fill="none" stroke-linecap="round"/>
+""")
+    write_level(40, "baby_happy", 220, 240, f"""
+<path d="M160 200 Q214 200 206 150 Q200 120 180 130" stroke="{FUR_DARK}" stroke-width="12" fill="none" stroke-linecap="round"/>
+<ellipse cx="110" cy="180" rx="62" ry="56" fill="{FUR}" stroke="{OUT}" stroke-width="6"/>
+<ellipse cx="110" cy="190" rx="36" ry="36" fill="{FACE}"/>
+<ellipse cx="70" cy="230" rx="30" ry="14" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
+<ellipse cx="150" cy="230" rx="30" ry="14" fill="{FUR_DARK}" stroke="{OUT}" stroke-width="5"/>
+<path d="M150 150 Q190 120 186 84" stroke="{OUT}" stroke-width="24" fill="none" stroke-linecap="round"/>
+<path d="M150 150 Q190 120 186 84" stroke="{FUR}" stroke-width="14" fill="none" stroke-linecap="round"/>
+{bananas(186, 46, 0.7)}
+<circle cx="186" cy="80" r="12" fill="{FACE}" stroke="{OUT}" stroke-width="4"/>
+{monkey_face(100, 92, 52, True)}
 """)
     write_level(40, "ladder", 150, 460, f"""
 <path d="M30 10 L10 456 M120 10 L140 456" stroke="{OUT}" stroke-width="20" stroke-linecap="round"/>
