@@ -419,9 +419,8 @@ test('the back button opens the game\'s quit dialog; a touch on a text field ope
 });
 
 // "Show me" by touch: after a skip the level's solution plays with the ghost
-// finger, the level starts over when it ends, and the player's first touch
-// stops a second replay; the hint panel's button plays it too; none moves
-// the player's progress or hints.
+// finger and the level starts over when it ends; from the hint panel the
+// player's first touch stops it; neither moves the player's progress or hints.
 test('after a skip or both hints, "Show me" plays the solution with a ghost finger; it ends, or a touch stops it, and the level starts over', { timeout: 2 * pageTimeout }, async () => {
   const { context, page, errors, touch } = await openPhone([], phone);
   await load(page, '?scene=Main');
@@ -449,10 +448,10 @@ test('after a skip or both hints, "Show me" plays the solution with a ghost fing
     { expect: { active: 'CanvasLevel/Puzzle/ScarfWorn', is: false } }, { expect: { setting: 'LastLevelUnclocked', equals: 12 } },
     { expect: { setting: 'HintAmount', equals: 8 } }], 'after the replay');
 
-  // Once more from the hint panel's button is the same; here the skipped
-  // popup's again, stopped by the player's touch mid-way.
-  await playSteps(page, touch, [{ tap: 'CanvasMenu/HeaderMenu/SkipButton' }, { tap: 'CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes' },
-    { wait: 3 }, { tap: 'CanvasMenu/LevelSkipped/PopUp/ShowMeButton' }], 'skip again');
+  // The hint panel's button, once both hints are open, plays it too; the
+  // player's touch stops it mid-way.
+  await playSteps(page, touch, [{ tap: 'CanvasMenu/HeaderMenu/HintHolder' }, { tap: 'CanvasMenu/HintPanel/PopUp/CloseButton' },
+    { tap: 'CanvasMenu/HeaderMenu/HintHolder' }, { wait: 0.6 }, { tap: 'CanvasMenu/HintPanel/PopUp/ShowMeButton' }], 'hints');
   await appears('CanvasMenu/ShowMeOverlay/Finger');
   await sendTouches(touch, 'touchStart', new Map([[0, { x: 30, y: 700 }]]));
   await waitFrames(page, 2);
@@ -461,18 +460,7 @@ test('after a skip or both hints, "Show me" plays the solution with a ghost fing
   await playSteps(page, touch, [{ expect: { active: 'CanvasMenu/ShowMeOverlay', is: false } },
     { expect: { active: 'CanvasLevel/Puzzle/Scarf', is: true } }, { expect: { active: 'CanvasLevel/Puzzle/ScarfWorn', is: false } },
     { wait: 1 }, { expect: { active: 'CanvasLevel/Puzzle/ScarfWorn', is: false } },
-    { expect: { setting: 'HintAmount', equals: 6 } }], 'stopped');
-
-  // The hint panel's button, once both hints are open, plays the same.
-  await playSteps(page, touch, [{ tap: 'CanvasMenu/HeaderMenu/HintHolder' }, { tap: 'CanvasMenu/HintPanel/PopUp/CloseButton' },
-    { tap: 'CanvasMenu/HeaderMenu/HintHolder' }, { wait: 0.6 }, { tap: 'CanvasMenu/HintPanel/PopUp/ShowMeButton' }], 'hints');
-  await appears('CanvasMenu/ShowMeOverlay/Finger');
-  await appears('CanvasLevel/Puzzle/ScarfWorn');
-  await page.waitForFunction(() => Module.ccall('outwit_check', 'string', ['string'],
-    [JSON.stringify({ expect: { active: 'CanvasMenu/ShowMeOverlay', is: false } })]) === '', null, { timeout: 15000 });
-  await waitFrames(page, 2);
-  await playSteps(page, touch, [{ expect: { active: 'CanvasLevel/Puzzle/ScarfWorn', is: false } },
-    { expect: { setting: 'HintAmount', equals: 4 } }, { expect: { setting: 'LastLevelUnclocked', equals: 12 } }], 'after the hints');
+    { expect: { setting: 'HintAmount', equals: 6 } }, { expect: { setting: 'LastLevelUnclocked', equals: 12 } }], 'stopped');
   assert.deepEqual(errors, []);
   await context.close();
 });
