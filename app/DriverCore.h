@@ -65,6 +65,9 @@ public:
     void Stop(World& world);
 
     const std::vector<DrawItem>& Items() const { return drawn_; }
+    // The list last shown, and whether the screen must be drawn whole whatever changed.
+    const std::vector<DrawItem>& ShownItems() const { return shown_; }
+    bool Invalidated() const { return redraw_; }
     // The screen must be drawn again although the list is the same (a resize, a return).
     void Invalidate() { redraw_ = true; }
     bool NeedsDrawing() const { return redraw_ || drawn_ != shown_; }

@@ -25,6 +25,7 @@
 #include "app/window/FontMetrics.h"
 #include "app/window/DevicePanel.h"
 #include "app/window/Screenshot.h"
+#include "app/window/ScreenChange.h"
 #include "app/window/WindowCore.h"
 #include "engine/InputState.h"
 #include "engine/MemorySettings.h"
@@ -105,6 +106,9 @@ private:
     void DrawRecordingBand(double now);
     void CarryOut(const DeviceRequest& request, double now);
     void Present(double now);
+    // Only the game's picture moved: draws just what changed where the window keeps its pixels.
+    void PresentChange(double now);
+    PanelStatus CurrentPanelStatus();
     World& GetWorld() { return core_->GetWorld(); }
     GameSession& Session() { return core_->Session(); }
 
@@ -129,6 +133,7 @@ private:
     // The frame at whose end the latest reload builds the scene, until it is on screen.
     long reloadFrame_ = -1;
     bool panelBusy_ = false;
+    std::vector<PanelLine> shownPanelLines_;
     bool running_ = true;
     bool minimised_ = false;
 
@@ -472,8 +477,9 @@ void DesktopGame::Present(double now)
         shownChecks_ = edit_->Checks();
     }
     DrawRecordingBand(now);
-    DrawDevicePanel(target, texts, panel_, world, ToSdlRect(window_.Layout().panel),
-        {window_.Microphone().IsCapturing(), window_.Audio().IsOpen(), world.Device().vibrations, vibrationStart_ >= 0});
+    PanelStatus status = CurrentPanelStatus();
+    DrawDevicePanel(target, texts, panel_, world, ToSdlRect(window_.Layout().panel), status);
+    shownPanelLines_ = PanelStatusLines(panel_, world, status);
     window_.Present();
     core_->Drawing().Shown();
     if (reloadFrame_ >= 0 && world.FrameCount() > reloadFrame_) {
@@ -489,6 +495,33 @@ void DesktopGame::Present(double now)
         auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count();
         Log::Info("First frame drawn " + std::to_string(elapsed) + " ms after start");
     }
+}
+
+PanelStatus DesktopGame::CurrentPanelStatus()
+{
+    return {window_.Microphone().IsCapturing(), window_.Audio().IsOpen(), GetWorld().Device().vibrations, vibrationStart_ >= 0};
+}
+
+void DesktopGame::PresentChange(double now)
+{
+    ScreenDrawing& drawing = core_->Drawing();
+    // The edit mode's overlays lie over the game's picture: it is drawn whole.
+    if (drawing.Invalidated() || !window_.KeepsPixels() || edit_) {
+        Present(now);
+        return;
+    }
+    ScreenChange change = ChangeBetween(window_.Draw(), drawing.ShownItems(), drawing.Items(), window_.Layout().screen);
+    if (change.extent == ScreenChange::Extent::None)
+        return;  // nothing moved by half a pixel yet: the screen shows it as it is
+    const PixelRect& phone = window_.Layout().phone;
+    // Past half the phone, drawing it all costs no more than a part.
+    if (change.extent == ScreenChange::Extent::Part
+        && static_cast<long>(change.area.w) * change.area.h < static_cast<long>(phone.w) * phone.h / 2) {
+        window_.DrawAndPresentPart(drawing.Items(), window_.Layout().screen, change.area);
+        drawing.Shown();
+        return;
+    }
+    Present(now);
 }
 
 void DesktopGame::CarryOut(const DeviceRequest& request, double now)
@@ -580,9 +613,11 @@ int DesktopGame::Run()
             reloadFrame_ = world.FrameCount();
         }
         bool editChanged = edit_ && (edit_->Checks() != shownChecks_ || reloadFrame_ >= 0);
-        if (core_->Drawing().NeedsDrawing() || anyEvent || shownSaveProblem_ != Session().SaveProblem() || busy != panelBusy_
-            || busy || vibrationStart_ >= 0 || editChanged)
+        if (anyEvent || shownSaveProblem_ != Session().SaveProblem() || busy != panelBusy_ || busy || vibrationStart_ >= 0
+            || editChanged || PanelStatusLines(panel_, world, CurrentPanelStatus()) != shownPanelLines_)
             Present(now);
+        else if (core_->Drawing().NeedsDrawing())
+            PresentChange(now);
         panelBusy_ = busy;
         if (window_.ProbeAudioOnce(options_.mute))
             core_->Drawing().Invalidate();  // the panel tells whether there is sound

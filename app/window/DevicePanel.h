@@ -110,6 +110,7 @@ double ContrastRatio(SDL_Color a, SDL_Color b);
 struct PanelLine {
     std::string text;
     bool lit = false;  // drawn highlighted: something happens now
+    friend bool operator==(const PanelLine&, const PanelLine&) = default;
 };
 std::vector<PanelLine> PanelStatusLines(const DevicePanel& panel, World& world, const PanelStatus& status);
 void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& panel, World& world, const SDL_Rect& area,

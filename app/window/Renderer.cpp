@@ -189,13 +189,31 @@ void Renderer::Draw(World& world, const ScreenPlacement& placement)
 
 void Renderer::Execute(const std::vector<DrawItem>& items, const ScreenPlacement& placement)
 {
-    ++drawCount_;
+    ExecuteWithin(items, placement, ScreenRect(placement), false);
+}
+
+void Renderer::ExecuteIn(const std::vector<DrawItem>& items, const ScreenPlacement& placement, SDL_Rect area)
+{
     SDL_Rect screen = ScreenRect(placement);
-    SDL_RenderSetClipRect(target_, &screen);
+    SDL_Rect clip;
+    if (SDL_IntersectRect(&screen, &area, &clip))
+        ExecuteWithin(items, placement, clip, true);
+}
+
+void Renderer::ExecuteWithin(const std::vector<DrawItem>& items, const ScreenPlacement& placement, SDL_Rect clip, bool cull)
+{
+    ++drawCount_;
+    SDL_RenderSetClipRect(target_, &clip);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderFillRect(target_, &screen);
+    SDL_RenderFillRect(target_, &clip);
     for (const DrawItem& item : items) {
+        // A turned picture is turned whole before SDL clips it: what lies outside is skipped.
+        if (cull) {
+            SDL_Rect bounds = Bounds(item, placement);
+            if (!SDL_HasIntersection(&bounds, &clip))
+                continue;
+        }
         switch (item.kind) {
         case DrawItem::Kind::Picture:
             if (auto view
@@ -229,6 +247,50 @@ void Renderer::Execute(const std::vector<DrawItem>& items, const ScreenPlacement
     }
     SDL_RenderSetClipRect(target_, nullptr);
     texts_.EndFrame();
+}
+
+namespace {
+// The target rectangle that holds a turned rectangle, rounded out by a pixel
+// for the scaler's edge.
+SDL_Rect TurnedBounds(const DrawItem& item, const ScreenPlacement& placement)
+{
+    Vector2 centre = LogicalToTarget(placement, item.centre);
+    float halfWidth = std::abs(item.size.x) * placement.scale / 2;
+    float halfHeight = std::abs(item.size.y) * placement.scale / 2;
+    float radians = item.rotation * std::numbers::pi_v<float> / 180;
+    float c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+    float extentX = c * halfWidth + s * halfHeight, extentY = s * halfWidth + c * halfHeight;
+    int left = static_cast<int>(std::floor(centre.x - extentX)) - 1;
+    int top = static_cast<int>(std::floor(centre.y - extentY)) - 1;
+    int right = static_cast<int>(std::ceil(centre.x + extentX)) + 1;
+    int bottom = static_cast<int>(std::ceil(centre.y + extentY)) + 1;
+    return {left, top, right - left, bottom - top};
+}
+
+SDL_Rect Union(SDL_Rect a, SDL_Rect b)
+{
+    if (a.w <= 0 || a.h <= 0)
+        return b;
+    if (b.w <= 0 || b.h <= 0)
+        return a;
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+}
+
+SDL_Rect Renderer::Bounds(const DrawItem& item, const ScreenPlacement& placement)
+{
+    if (item.kind != DrawItem::Kind::Text && item.kind != DrawItem::Kind::Field)
+        return TurnedBounds(item, placement);
+    // A label's box draws nothing of its own: only its text and caret show.
+    PlacedText placed = PlaceText(item, placement);
+    SDL_Rect bounds{};
+    if (placed.entry)
+        bounds = TurnedBounds(placed.text, placement);
+    if (item.caret)
+        bounds = Union(bounds, TurnedBounds(placed.caret, placement));
+    return bounds;
 }
 
 void Renderer::DrawPicture(SDL_Texture* texture, int width, int height, const DrawItem& item, const ScreenPlacement& placement)
@@ -309,24 +371,25 @@ const TextLayout& Renderer::LayoutOf(const DrawItem& item)
     return layouts_.emplace(std::move(key), FitText(request, metrics_)).first->second;
 }
 
-void Renderer::DrawText(const DrawItem& item, const ScreenPlacement& placement)
+Renderer::PlacedText Renderer::PlaceText(const DrawItem& item, const ScreenPlacement& placement)
 {
+    PlacedText placed;
     bool field = item.kind == DrawItem::Kind::Field;
     float fontSize = item.fontSize * item.textScale;
-    const TextCache::Entry* entry = nullptr;
     SDL_Color color{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), 255};
     if (field) {
         int pixelSize = static_cast<int>(std::lround(fontSize * placement.scale));
         if (pixelSize < 1)
-            return;
-        entry = texts_.Get(item.text, pixelSize, color, item.bold, item.alignment);
+            return placed;
+        placed.entry = texts_.Get(item.text, pixelSize, color, item.bold, item.alignment);
     } else {
         const TextLayout& layout = LayoutOf(item);
         int pixelSize = static_cast<int>(std::lround(layout.pixelSize * item.textScale * placement.scale));
         if (pixelSize < 1)
-            return;
-        entry = texts_.Get(layout.Joined(), pixelSize, color, item.bold, item.alignment);
+            return placed;
+        placed.entry = texts_.Get(layout.Joined(), pixelSize, color, item.bold, item.alignment);
     }
+    const TextCache::Entry* entry = placed.entry;
 
     float width = std::abs(item.size.x);
     // Fields keep their text off the frame's edge.
@@ -345,22 +408,30 @@ void Renderer::DrawText(const DrawItem& item, const ScreenPlacement& placement)
         return 0.0f;
     };
     if (entry) {
-        DrawItem placed = item;
-        placed.centre = item.centre + RotateBy({offsetFor(textWidth), 0}, item.rotation);
-        placed.size = {textWidth, textHeight};
-        placed.color = {1, 1, 1, item.color.a};
-        DrawPicture(entry->texture, entry->width, entry->height, placed, placement);
+        placed.text = item;
+        placed.text.centre = item.centre + RotateBy({offsetFor(textWidth), 0}, item.rotation);
+        placed.text.size = {textWidth, textHeight};
+        placed.text.color = {1, 1, 1, item.color.a};
     }
     if (item.caret) {
         float shown = item.placeholder ? 0 : textWidth;
         float caretX = offsetFor(shown) + shown / 2 + 0.05f * fontSize;
-        DrawItem caret;
+        DrawItem& caret = placed.caret;
         caret.centre = item.centre + RotateBy({caretX, 0}, item.rotation);
         caret.size = {std::max(3.0f, 0.06f * fontSize), fontSize * 1.1f * std::abs(item.stretch.y)};
         caret.rotation = item.rotation;
         caret.color = {item.color.r, item.color.g, item.color.b, std::min(1.0f, item.color.a * (item.placeholder ? 2 : 1))};
-        DrawPicture(white_, 1, 1, caret, placement);
     }
+    return placed;
+}
+
+void Renderer::DrawText(const DrawItem& item, const ScreenPlacement& placement)
+{
+    PlacedText placed = PlaceText(item, placement);
+    if (placed.entry)
+        DrawPicture(placed.entry->texture, placed.entry->width, placed.entry->height, placed.text, placement);
+    if (item.caret)
+        DrawPicture(white_, 1, 1, placed.caret, placement);
 }
 
 void Renderer::DrawBottomBand(const ScreenPlacement& placement, float logicalHeight, Color color)

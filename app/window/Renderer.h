@@ -38,6 +38,10 @@ public:
     void Draw(World& world, const ScreenPlacement& placement);
     // Draws a list (CollectDrawItems) clipped to the screen's rectangle.
     void Execute(const std::vector<DrawItem>& items, const ScreenPlacement& placement);
+    // Draws the list again inside the area only, leaving the target's other pixels as they are.
+    void ExecuteIn(const std::vector<DrawItem>& items, const ScreenPlacement& placement, SDL_Rect area);
+    // The target pixels an item covers when drawn, its text as laid out.
+    SDL_Rect Bounds(const DrawItem& item, const ScreenPlacement& placement);
     // A strip across the bottom of the screen, for the banner.
     void DrawBottomBand(const ScreenPlacement& placement, float logicalHeight, Color color);
     // Clip sets of a world's resources, kept while the resources stay the same.
@@ -59,7 +63,14 @@ private:
     PictureTextureView PictureTexture(const PictureData& picture, int drawnWidth, int drawnHeight);
     void DrawPicture(SDL_Texture* texture, int width, int height, const DrawItem& item, const ScreenPlacement& placement);
     void DrawPie(SDL_Texture* texture, const DrawItem& item, const ScreenPlacement& placement);
+    struct PlacedText {
+        const TextCache::Entry* entry = nullptr;
+        DrawItem text;   // the entry's texture as a picture item
+        DrawItem caret;  // a focused field's caret
+    };
+    PlacedText PlaceText(const DrawItem& item, const ScreenPlacement& placement);
     void DrawText(const DrawItem& item, const ScreenPlacement& placement);
+    void ExecuteWithin(const std::vector<DrawItem>& items, const ScreenPlacement& placement, SDL_Rect clip, bool cull);
 
     SDL_Renderer* target_;
     TextCache texts_;

@@ -1,6 +1,7 @@
 #include "app/window/WindowCore.h"
 
 #include <cmath>
+#include <string_view>
 
 WindowCore::~WindowCore()
 {
@@ -46,6 +47,19 @@ void WindowCore::DrawScreen(const std::vector<DrawItem>& items, const ScreenPlac
     SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(target_);
     renderer_->Execute(items, placement);
+}
+
+bool WindowCore::KeepsPixels() const
+{
+    SDL_RendererInfo info;
+    return target_ && pixelRatio_ == 1 && SDL_GetRendererInfo(target_, &info) == 0 && std::string_view(info.name) == "software";
+}
+
+void WindowCore::DrawAndPresentPart(const std::vector<DrawItem>& items, const ScreenPlacement& placement, SDL_Rect area)
+{
+    renderer_->ExecuteIn(items, placement, area);
+    SDL_RenderFlush(target_);
+    SDL_UpdateWindowSurfaceRects(window_, &area, 1);
 }
 
 bool WindowCore::ProbeAudioOnce(bool mute)

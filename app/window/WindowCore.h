@@ -44,6 +44,12 @@ public:
     // The whole output cleared to the background, and the list drawn where the placement says.
     void DrawScreen(const std::vector<DrawItem>& items, const ScreenPlacement& placement, SDL_Color background);
     void Present() { SDL_RenderPresent(target_); }
+    // Whether the window keeps what was drawn between presents: the software
+    // renderer draws straight into the window's own surface.
+    bool KeepsPixels() const;
+    // Draws the area of the screen again over what the window shows and
+    // sends only that area to the display (KeepsPixels windows only).
+    void DrawAndPresentPart(const std::vector<DrawItem>& items, const ScreenPlacement& placement, SDL_Rect area);
 
     AudioOutput& Audio() { return audio_; }
     MicrophoneCapture& Microphone() { return microphone_; }
