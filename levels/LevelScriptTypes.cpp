@@ -17,6 +17,7 @@
 #include "levels/Level209.h"
 #include "levels/Level214.h"
 #include "levels/Level241.h"
+#include "levels/Level430.h"
 #include "levels/Level59.h"
 #include "levels/Level81.h"
 #include "levels/Level97.h"
@@ -156,6 +157,17 @@ void RegisterAnimatedSceneScripts(ComponentTypes& types)
 
 void RegisterSceneScripts(ComponentTypes& types)
 {
+    types.Add<Level430>("Level430")
+        .Setting("pourTowards", &Level430::pourTowards)
+        .Setting("pourAngle", &Level430::pourAngle)
+        .Setting("pourSeconds", &Level430::pourSeconds)
+        .Setting("stream", &Level430::stream)
+        .Setting("level", &Level430::level)
+        .Requires("stream")
+        .Requires("level")
+        .Event("pouringStarted", &Level430::pouringStarted)
+        .Event("pouringStopped", &Level430::pouringStopped)
+        .Event("glassFull", &Level430::glassFull);
     types.Add<Level59>("Level59")
         .Setting("leftBigSnowBall", &Level59::leftBigSnowBall)
         .Setting("middleBigSnowBall", &Level59::middleBigSnowBall)

@@ -23,13 +23,7 @@ using Animation::RotateAnimation;
 namespace {
 struct AnimatedScriptTest : ::testing::Test {
     ~AnimatedScriptTest() override { test.world.Clear(); }
-    bool LoggedError(const std::string& fragment) const
-    {
-        for (auto& record : test.world.TraceLog().Records())
-            if (record.kind == "error" && record.text.find(fragment) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool LoggedError(const std::string& fragment) const { return test.LoggedError(fragment); }
     TestWorld test;
 };
 

@@ -80,13 +80,7 @@ struct LevelScriptTest : ::testing::Test {
     LevelScriptTest() { RegisterAllComponents(types); }
     ~LevelScriptTest() override { test.world.Clear(); }
     ScriptUnderTest Script(const std::string& name) { return ScriptUnderTest(test, types, name); }
-    bool LoggedError(const std::string& fragment) const
-    {
-        for (auto& record : test.world.TraceLog().Records())
-            if (record.kind == "error" && record.text.find(fragment) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool LoggedError(const std::string& fragment) const { return test.LoggedError(fragment); }
 
     ComponentTypes types;
     TestWorld test;

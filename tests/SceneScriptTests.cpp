@@ -27,13 +27,7 @@ struct SceneScriptTest : ::testing::Test {
         object.SetActive(active);
         return object;
     }
-    bool LoggedError(const std::string& fragment) const
-    {
-        for (auto& record : test.world.TraceLog().Records())
-            if (record.kind == "error" && record.text.find(fragment) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool LoggedError(const std::string& fragment) const { return test.LoggedError(fragment); }
     TestWorld test;
 };
 

@@ -46,6 +46,15 @@ public:
         return object;
     }
 
+    // Some error record so far holds this text.
+    bool LoggedError(const std::string& fragment) const
+    {
+        for (auto& record : world.TraceLog().Records())
+            if (record.kind == "error" && record.text.find(fragment) != std::string::npos)
+                return true;
+        return false;
+    }
+
     MemorySettings settings;
     ResourceStore resources;
     World world;

@@ -67,6 +67,7 @@ GENERATORS = [
     "art_levels_60_61",
     "art_levels_62_63",
     "art_levels_64_65",
+    "art_levels_66_67",
 ]
 
 
