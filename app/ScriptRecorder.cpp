@@ -299,7 +299,23 @@ std::string ScriptRecorder::ScriptText() const
     // Where each finger is as the replay has put it, for a release "where the finger is".
     std::map<int, Vector2> placed;
 
-    auto writeRaw = [&](const Finger& finger, long frame, bool nextIsSameFingerMove) {
+    // Whether the finger that goes down at moves_[index] moves past the drag threshold before it is up.
+    auto strays = [&](std::size_t index) {
+        const PointerAction& press = moves_[index].finger.action;
+        for (std::size_t i = index + 1; i < moves_.size(); ++i) {
+            const PointerAction& action = moves_[i].finger.action;
+            if (!moves_[i].isFinger || action.finger != press.finger)
+                continue;
+            if ((action.position - press.position).Length() >= dragThreshold)
+                return true;
+            if (action.kind != PointerAction::Kind::Move)
+                return false;
+        }
+        return false;
+    };
+    // A finger that moves on from its press is pressed where it was, not at the middle of what it
+    // reached: the moves that follow are points, and a jump between them would be a stroke of its own.
+    auto writeRaw = [&](const Finger& finger, long frame, bool nextIsSameFingerMove, bool aimByName) {
         const PointerAction& action = finger.action;
         if (action.kind == PointerAction::Kind::Cancel) {
             placed.erase(action.finger);
@@ -310,7 +326,7 @@ std::string ScriptRecorder::ScriptText() const
             return;
         writer.ReachFrame(frame);
         if (action.kind == PointerAction::Kind::Press) {
-            writer.Add({{"press", FingerTarget(action.position, action.finger, finger.named)}}, 1);
+            writer.Add({{"press", FingerTarget(action.position, action.finger, aimByName ? finger.named : std::string())}}, 1);
             placed[action.finger] = action.position;
         } else if (action.kind == PointerAction::Kind::Move) {
             writer.Add({{"move", FingerTarget(action.position, action.finger)}}, 1);
@@ -453,11 +469,12 @@ std::string ScriptRecorder::ScriptText() const
             continue;
         }
         // Anything else, one raw step a finger's action, with the other moves where they fell.
-        writeRaw(move.finger, move.frame,
-            i + 1 < moves_.size() && moves_[i + 1].isFinger && moves_[i + 1].frame == move.frame
-                && moves_[i + 1].finger.action.kind == PointerAction::Kind::Move
-                && moves_[i + 1].finger.action.finger == move.finger.action.finger
-                && move.finger.action.kind == PointerAction::Kind::Move);
+        bool nextIsSameFingerMove = i + 1 < moves_.size() && moves_[i + 1].isFinger && moves_[i + 1].frame == move.frame
+            && moves_[i + 1].finger.action.kind == PointerAction::Kind::Move
+            && moves_[i + 1].finger.action.finger == move.finger.action.finger
+            && move.finger.action.kind == PointerAction::Kind::Move;
+        writeRaw(
+            move.finger, move.frame, nextIsSameFingerMove, move.finger.action.kind == PointerAction::Kind::Press && !strays(i));
         ++i;
     }
     long ended = moves_.empty() ? 0 : moves_.back().frame;

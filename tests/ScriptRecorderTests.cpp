@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Recorder, RecorderChoosesTheStep, ::testing::Values(
             feed.MoveTo({700, 700}, 20, [](Vector2 at, float done) { return at + Vector2{0, 300 * done * (1 - done)}; });
             feed.Release();
         },
-        {R"({"press": "CanvasLevel/Puzzle/Scarf"})", R"({"move": [)", R"({"release": true})"}, {"drag"}}),
+        {R"({"press": [250, 380]})", R"({"move": [)", R"({"release": true})"}, {"drag", R"("press": "CanvasLevel)"}}),
     CaseName());
 // clang-format on
 
