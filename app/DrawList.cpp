@@ -14,18 +14,58 @@
 #include "platform/PanelGroup.h"
 #include "platform/SceneObject.h"
 
+Vector2 ScreenPlacement::BoxSize() const
+{
+    Vector2 upright = logicalSize * scale;
+    return Turns() % 2 ? Vector2{upright.y, upright.x} : upright;
+}
+
+namespace {
+// A point of the upright picture (target pixels from its top-left corner, y
+// down) turned counter-clockwise as seen, into the box; and back.
+Vector2 TurnIntoBox(Vector2 upright, Vector2 uprightSize, int turns)
+{
+    switch (turns) {
+    case 1:
+        return {upright.y, uprightSize.x - upright.x};
+    case 2:
+        return {uprightSize.x - upright.x, uprightSize.y - upright.y};
+    case 3:
+        return {uprightSize.y - upright.y, upright.x};
+    default:
+        return upright;
+    }
+}
+
+Vector2 TurnOutOfBox(Vector2 inBox, Vector2 uprightSize, int turns)
+{
+    switch (turns) {
+    case 1:
+        return {uprightSize.x - inBox.y, inBox.x};
+    case 2:
+        return {uprightSize.x - inBox.x, uprightSize.y - inBox.y};
+    case 3:
+        return {inBox.y, uprightSize.y - inBox.x};
+    default:
+        return inBox;
+    }
+}
+}
+
 Vector2 LogicalToTarget(const ScreenPlacement& placement, Vector2 logical)
 {
-    return {
-        placement.left + logical.x * placement.scale, placement.top + (placement.logicalSize.y - logical.y) * placement.scale};
+    Vector2 upright{logical.x * placement.scale, (placement.logicalSize.y - logical.y) * placement.scale};
+    Vector2 inBox = TurnIntoBox(upright, placement.logicalSize * placement.scale, placement.Turns());
+    return {placement.left + inBox.x, placement.top + inBox.y};
 }
 
 Vector2 TargetToLogical(const ScreenPlacement& placement, Vector2 target)
 {
     if (placement.scale <= 0)
         return {};
-    return {
-        (target.x - placement.left) / placement.scale, placement.logicalSize.y - (target.y - placement.top) / placement.scale};
+    Vector2 upright = TurnOutOfBox(
+        {target.x - placement.left, target.y - placement.top}, placement.logicalSize * placement.scale, placement.Turns());
+    return {upright.x / placement.scale, placement.logicalSize.y - upright.y / placement.scale};
 }
 
 namespace {

@@ -16,12 +16,20 @@ class World;
 struct PictureData;
 
 // Where the logical screen (y up) lands on a target (y down): the target
-// pixel of its top-left corner and the target pixels per logical pixel.
+// pixel of the top-left corner of the box it fills, the target pixels per
+// logical pixel, and how many quarter turns counter-clockwise the picture is
+// turned in that box (a phone held upside down or on its side is drawn so).
 struct ScreenPlacement {
     float left = 0;
     float top = 0;
     float scale = 1;
     Vector2 logicalSize{1080, 1920};
+    int quarterTurns = 0;
+
+    // The box's width and height in target pixels: on its side, the screen is wider than high.
+    Vector2 BoxSize() const;
+    // The quarter turns as 0 to 3.
+    int Turns() const { return ((quarterTurns % 4) + 4) % 4; }
 };
 
 Vector2 LogicalToTarget(const ScreenPlacement& placement, Vector2 logical);

@@ -21,7 +21,10 @@ struct WindowLayout {
     PixelRect phone;
     PixelRect panel;
 };
-WindowLayout LayOutWindow(int windowWidth, int windowHeight, Vector2 logicalSize = {1080, 1920}, int panelWidth = 0);
+// quarterTurns turns the phone picture counter-clockwise: on its side it
+// fits the area as a landscape screen.
+WindowLayout LayOutWindow(
+    int windowWidth, int windowHeight, Vector2 logicalSize = {1080, 1920}, int panelWidth = 0, int quarterTurns = 0);
 
 // Target pixels (y down) to logical screen pixels (y up), and back.
 Vector2 WindowToLogical(const WindowLayout& layout, Vector2 window);

@@ -17,6 +17,7 @@
 #include "app/window/TextCache.h"
 #include "app/window/MicrophoneCapture.h"
 #include "engine/DeviceState.h"
+#include "core/AudioManager.h"
 #include "engine/LocalSteps.h"
 #include "engine/MicrophoneSystem.h"
 #include "platform/Application.h"
@@ -67,6 +68,60 @@ TEST_F(DevicePanelTest, EachOrientationTurnsThePhoneAndItsGravity)
         EXPECT_EQ(Input().Orientation(), c.orientation);
         EXPECT_EQ(Input().Acceleration(), c.gravity) << static_cast<int>(c.orientation);
     }
+}
+
+// The window's phone picture turns as the phone is held, so the levels about
+// turning the phone look right: upside down, or lying on either side.
+TEST(DevicePanelTurn, EachOrientationTurnsThePictureAsThePhoneLies)
+{
+    struct Case {
+        DeviceOrientation orientation;
+        int quarterTurns;  // counter-clockwise
+    };
+    const Case cases[] = {
+        {DeviceOrientation::Portrait, 0},
+        {DeviceOrientation::PortraitUpsideDown, 2},
+        {DeviceOrientation::LandscapeLeft, 1},  // its left edge down, as the panel's gravity has it
+        {DeviceOrientation::LandscapeRight, 3},
+        {DeviceOrientation::FaceUp, 0},
+        {DeviceOrientation::FaceDown, 0},
+        {DeviceOrientation::Unknown, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuarterTurnsOf(c.orientation), c.quarterTurns) << static_cast<int>(c.orientation);
+}
+
+// The panel's sound line says what the player hears: the game's own sound
+// and music settings as the options switch them, or that there is no device.
+TEST_F(DevicePanelTest, TheSoundLineFollowsTheGamesSoundSetting)
+{
+    auto& holder = test.world.CreateObject("Holder");
+    for (const char* name : {"MusicBackground", "SoundClick", "SoundWin", "SoundLose", "SoundPopupOpen", "SoundPopupClose",
+             "SoundClaim", "SoundPickUp", "SoundDrop"})
+        test.world.CreateObject(name, &holder).AddComponent<AudioPlayer>();
+    auto& audio = holder.AddComponent<AudioManager>();
+    struct Case {
+        bool device;
+        bool sound;
+        bool music;
+        const char* line;
+    };
+    const Case cases[] = {
+        {true, true, true, "Sound: on, music on"},
+        {true, false, true, "Sound: off, music on"},
+        {true, true, false, "Sound: on, music off"},
+        {false, true, true, "Sound: no device"},
+    };
+    for (const Case& c : cases) {
+        audio.SoundOn(c.sound);
+        audio.MusicOn(c.music);
+        PanelStatus status;
+        status.soundDevice = c.device;
+        auto lines = PanelStatusLines(panel, test.world, status);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const PanelLine& line) { return line.text == c.line; }))
+            << c.line;
+    }
+    test.world.Clear();
 }
 
 TEST_F(DevicePanelTest, ShakeSpikesForAFewFramesThenRests)

@@ -419,6 +419,53 @@ TEST_F(GalleryTest, ClipsMoveTheDrawingButNotTheObject)
     EXPECT_EQ(CollectDrawItems(GetWorld(), clips), resting) << "a state without a clip changes nothing";
 }
 
+// The desktop's phone picture held upside down or on its side: a point of
+// the red square (not under the green one) lands where the turned phone puts
+// it, at half size.
+TEST_F(GalleryTest, ATurnedPhoneIsDrawnTurned)
+{
+    struct TurnCase {
+        int quarterTurns;
+        Vector2 boxSize;
+        Vector2 redAt;  // target pixels, y down
+    };
+    const TurnCase cases[] = {
+        {0, {540, 960}, {100, 160}},
+        {1, {960, 540}, {160, 440}},  // counter-clockwise: the top-left corner goes to the bottom-left
+        {2, {540, 960}, {440, 800}},
+        {3, {960, 540}, {800, 100}},
+    };
+    for (const TurnCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.quarterTurns) + " quarter turns");
+        ScreenPlacement placement{0, 0, 0.5f, {1080, 1920}, c.quarterTurns};
+        EXPECT_EQ(placement.BoxSize(), c.boxSize);
+        Vector2 mapped = LogicalToTarget(placement, {200, 1600});
+        EXPECT_NEAR(mapped.x, c.redAt.x, 0.01);
+        EXPECT_NEAR(mapped.y, c.redAt.y, 0.01);
+        Vector2 back = TargetToLogical(placement, mapped);
+        EXPECT_NEAR(back.x, 200, 0.01);
+        EXPECT_NEAR(back.y, 1600, 0.01);
+
+        SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(c.boxSize.x), static_cast<int>(c.boxSize.y), 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface.get());
+        ASSERT_NE(target, nullptr) << SDL_GetError();
+        {
+            Renderer window(target);
+            window.Draw(GetWorld(), placement);
+        }
+        SDL_DestroyRenderer(target);
+        Rgb pixel = PixelAt(surface.get(), {c.redAt.x, c.boxSize.y - c.redAt.y});
+        EXPECT_TRUE(Near(pixel, red)) << Describe(pixel);
+        // The bar turned 45 degrees (400 x 100 at 800,1450) turns on with the
+        // phone: along its length it is blue, across it the background.
+        Vector2 along = LogicalToTarget(placement, {906, 1556});
+        Vector2 across = LogicalToTarget(placement, {906, 1344});
+        EXPECT_TRUE(Near(PixelAt(surface.get(), {along.x, c.boxSize.y - along.y}), blue));
+        EXPECT_TRUE(Near(PixelAt(surface.get(), {across.x, c.boxSize.y - across.y}), background));
+    }
+}
+
 TEST_F(GalleryTest, WinAnimationPopsThePanelInAndSettles)
 {
     SceneObject& popup = Object("Popup");

@@ -3,6 +3,8 @@
 // and the pinch's second finger mirrors the first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/WindowLayout.h"
 #include "app/desktop/DesktopGame.h"
 
@@ -42,6 +44,38 @@ TEST(WindowMapping, ScreenFitsBesideThePanel)
         EXPECT_LE(layout.phone.x + layout.phone.w, layout.panel.x) << "the screen never runs under the panel";
         EXPECT_LE(layout.phone.y + layout.phone.h, c.height);
     }
+}
+
+// On its side the phone picture fits the area as a landscape screen, and a
+// window point maps back onto the same spot of the turned screen.
+TEST(WindowMapping, ATurnedScreenFitsOnItsSideAndMapsBothWays)
+{
+    const int areaWidth = 1600 - devicePanelWidth;
+    for (int turns : {0, 1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(turns) + " quarter turns");
+        WindowLayout layout = LayOutWindow(1600, 1000, {1080, 1920}, devicePanelWidth, turns);
+        bool onItsSide = turns % 2 == 1;
+        float scale = onItsSide ? std::min(areaWidth / 1920.0f, 1000 / 1080.0f) : 1000 / 1920.0f;
+        EXPECT_NEAR(layout.screen.scale, scale, 1e-6);
+        EXPECT_NEAR(layout.phone.w, (onItsSide ? 1920 : 1080) * scale, 1);
+        EXPECT_NEAR(layout.phone.h, (onItsSide ? 1080 : 1920) * scale, 1);
+        EXPECT_LE(layout.phone.x + layout.phone.w, layout.panel.x);
+        for (Vector2 logical : {Vector2{0, 0}, Vector2{1080, 1920}, Vector2{100, 1700}, Vector2{540, 960}}) {
+            Vector2 window = LogicalToWindow(layout, logical);
+            EXPECT_GE(window.x, layout.phone.x - 1);
+            EXPECT_LE(window.x, layout.phone.x + layout.phone.w + 1);
+            EXPECT_GE(window.y, layout.phone.y - 1);
+            EXPECT_LE(window.y, layout.phone.y + layout.phone.h + 1);
+            Vector2 back = WindowToLogical(layout, window);
+            EXPECT_NEAR(back.x, logical.x, 0.01);
+            EXPECT_NEAR(back.y, logical.y, 0.01);
+        }
+    }
+    // Upside down, the screen's top-left corner is at the window's bottom right.
+    WindowLayout upsideDown = LayOutWindow(1080 + devicePanelWidth, 1920, {1080, 1920}, devicePanelWidth, 2);
+    Vector2 corner = LogicalToWindow(upsideDown, {0, 1920});
+    EXPECT_NEAR(corner.x, 1080, 0.01);
+    EXPECT_NEAR(corner.y, 1920, 0.01);
 }
 
 TEST(WindowMapping, WithoutAPanelTheScreenIsLetterboxedInTheWholeCanvas)

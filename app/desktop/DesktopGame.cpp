@@ -126,6 +126,8 @@ private:
     double recordingNoteUntil_ = -1;
     WindowCore window_;
     DevicePanel panel_;
+    // The quarter turns the phone picture is laid out with, as the phone is held (the panel, a script).
+    int layoutTurns_ = 0;
 
     std::string shownSaveProblem_;
     int shownChecks_ = 0;
@@ -170,7 +172,8 @@ bool DesktopGame::OpenWindow()
 
 void DesktopGame::Relayout()
 {
-    window_.Relayout(GetWorld().Configuration().screenSize, devicePanelWidth);
+    layoutTurns_ = QuarterTurnsOf(GetWorld().Input().Orientation());
+    window_.Relayout(GetWorld().Configuration().screenSize, devicePanelWidth, layoutTurns_);
     core_->Drawing().Invalidate();
 }
 
@@ -585,6 +588,8 @@ int DesktopGame::Run()
         double seconds = core_->Clock().Next(now);
 
         panel_.Update(world, seconds);
+        if (QuarterTurnsOf(world.Input().Orientation()) != layoutTurns_)
+            Relayout();
         window_.Microphone().Update(world);
         bool editing = world.Pointers().FocusedField() != nullptr;
         if (editing != (SDL_IsTextInputActive() == SDL_TRUE)) {

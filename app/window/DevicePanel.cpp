@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/window/TextCache.h"
+#include "core/AudioManager.h"
 #include "engine/LocalSteps.h"
 #include "engine/MicrophoneSystem.h"
 #include "engine/World.h"
@@ -309,6 +310,18 @@ std::optional<DevicePanel::Action> PanelActionAt(const SDL_Rect& area, int x, in
 }
 
 namespace {
+// What the player hears: the game's own sound and music settings as its
+// options set them, and whether the machine has a sound device at all.
+std::string SoundLine(const PanelStatus& status)
+{
+    if (!status.soundDevice)
+        return "Sound: no device";
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio)
+        return "Sound: on";
+    return std::string("Sound: ") + (audio->isSoundOn ? "on" : "off") + ", music " + (audio->isMusicOn ? "on" : "off");
+}
+
 PanelLine MicrophoneLine(const DevicePanel& panel, const DeviceState& device, const PanelStatus& status)
 {
     const char* permission = Microphone::recordAudioPermission;
@@ -332,7 +345,7 @@ std::vector<PanelLine> PanelStatusLines(const DevicePanel& panel, World& world, 
         {ClockOffsetText(device.clockOffsetSeconds)},
         {"Orientation: " + OrientationName(panel.Orientation()) + (panel.IsTilted() ? ", tilted" : "")},
         MicrophoneLine(panel, device, status),
-        {std::string("Sound: ") + (status.soundDevice ? "on" : "none") + (panel.IsAway() ? "   App: away" : "")},
+        {SoundLine(status) + (panel.IsAway() ? "   App: away" : "")},
         // The game's vibrations shake the screen too; this says so in words.
         {std::string("Vibration: ") + (status.vibrating ? "buzzing!" : "still") + "   (" + std::to_string(status.vibrations)
                 + " so far)",
@@ -400,4 +413,22 @@ void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& 
         Write(target, texts, line.text, area.x + margin, y, 13, line.lit ? colors.text : colors.faint);
         y += statusLineHeight;
     }
+}
+
+int QuarterTurnsOf(DeviceOrientation orientation)
+{
+    switch (orientation) {
+    case DeviceOrientation::PortraitUpsideDown:
+        return 2;
+    case DeviceOrientation::LandscapeLeft:
+        return 1;
+    case DeviceOrientation::LandscapeRight:
+        return 3;
+    case DeviceOrientation::Portrait:
+    case DeviceOrientation::FaceUp:
+    case DeviceOrientation::FaceDown:
+    case DeviceOrientation::Unknown:
+        break;
+    }
+    return 0;
 }

@@ -112,6 +112,11 @@ struct PanelLine {
     bool lit = false;  // drawn highlighted: something happens now
     friend bool operator==(const PanelLine&, const PanelLine&) = default;
 };
+// How the phone picture turns for an orientation, in quarter turns
+// counter-clockwise: held upside down it is upside down, on its left side it
+// lies turned left; face up or down it is seen upright.
+int QuarterTurnsOf(DeviceOrientation orientation);
+
 std::vector<PanelLine> PanelStatusLines(const DevicePanel& panel, World& world, const PanelStatus& status);
 void DrawDevicePanel(SDL_Renderer* target, TextCache& texts, const DevicePanel& panel, World& world, const SDL_Rect& area,
     const PanelStatus& status);

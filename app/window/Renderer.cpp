@@ -29,8 +29,8 @@ SDL_Rect ScreenRect(const ScreenPlacement& placement)
 {
     int left = static_cast<int>(std::floor(placement.left));
     int top = static_cast<int>(std::floor(placement.top));
-    int right = static_cast<int>(std::ceil(placement.left + placement.logicalSize.x * placement.scale));
-    int bottom = static_cast<int>(std::ceil(placement.top + placement.logicalSize.y * placement.scale));
+    int right = static_cast<int>(std::ceil(placement.left + placement.BoxSize().x));
+    int bottom = static_cast<int>(std::ceil(placement.top + placement.BoxSize().y));
     return {left, top, right - left, bottom - top};
 }
 }
@@ -310,8 +310,9 @@ void Renderer::DrawPicture(SDL_Texture* texture, int width, int height, const Dr
     int flip = (item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
     SDL_SetTextureAlphaMod(texture, Byte(item.color.a));
-    // SDL turns clockwise on a y-down target; the scene turns counter-clockwise with y up.
-    SDL_RenderCopyExF(target_, texture, &source, &destination, -item.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // SDL turns clockwise on a y-down target; the scene and the phone turn counter-clockwise.
+    double turned = -item.rotation - 90.0 * placement.Turns();
+    SDL_RenderCopyExF(target_, texture, &source, &destination, turned, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::DrawPie(SDL_Texture* texture, const DrawItem& item, const ScreenPlacement& placement)
@@ -438,8 +439,10 @@ void Renderer::DrawBottomBand(const ScreenPlacement& placement, float logicalHei
 {
     if (logicalHeight <= 0)
         return;
-    Vector2 topLeft = LogicalToTarget(placement, {0, logicalHeight});
-    SDL_FRect band{topLeft.x, topLeft.y, placement.logicalSize.x * placement.scale, logicalHeight * placement.scale};
+    // Its corners as turned with the phone.
+    Vector2 a = LogicalToTarget(placement, {0, logicalHeight});
+    Vector2 b = LogicalToTarget(placement, {placement.logicalSize.x, 0});
+    SDL_FRect band{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     SDL_RenderFillRectF(target_, &band);

@@ -27,13 +27,14 @@ bool WindowCore::Open(SDL_Window* window, Uint32 rendererFlags, const std::files
     return true;
 }
 
-void WindowCore::Relayout(Vector2 logicalSize, int panelWidth)
+void WindowCore::Relayout(Vector2 logicalSize, int panelWidth, int quarterTurns)
 {
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     SDL_GetRendererOutputSize(target_, &outputWidth, &outputHeight);
     pixelRatio_ = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1;
-    layout_ = LayOutWindow(outputWidth, outputHeight, logicalSize, static_cast<int>(std::lround(panelWidth * pixelRatio_)));
+    layout_ = LayOutWindow(
+        outputWidth, outputHeight, logicalSize, static_cast<int>(std::lround(panelWidth * pixelRatio_)), quarterTurns);
 }
 
 Vector2 WindowCore::ToLogical(Vector2 window) const

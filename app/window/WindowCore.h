@@ -30,9 +30,10 @@ public:
     SDL_Renderer* Target() const { return target_; }
     Renderer& Draw() { return *renderer_; }
 
-    // Lays the screen out for the window's present size; a panel keeps its
-    // width in window pixels whatever the pixel density.
-    void Relayout(Vector2 logicalSize, int panelWidth = 0);
+    // Lays the screen out for the window's present size, turned as the
+    // phone is held; a panel keeps its width in window pixels whatever the
+    // pixel density.
+    void Relayout(Vector2 logicalSize, int panelWidth = 0, int quarterTurns = 0);
     const WindowLayout& Layout() const { return layout_; }
     // Output pixels per window pixel (high-density screens).
     float PixelRatio() const { return pixelRatio_; }
