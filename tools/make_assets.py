@@ -68,6 +68,7 @@ GENERATORS = [
     "art_levels_62_63",
     "art_levels_64_65",
     "art_levels_66_67",
+    "art_levels_68_69",
 ]
 
 
