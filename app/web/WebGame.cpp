@@ -23,6 +23,7 @@
 #include "app/ScriptExpectations.h"
 #include "app/SessionScript.h"
 #include "app/window/DevicePanel.h"
+#include "app/window/ScreenChange.h"
 #include "app/window/WindowCore.h"
 #include "script/Script.h"
 #include "script/ScriptPlayer.h"
@@ -349,7 +350,11 @@ void WebGame::Step()
     core_->Step(seconds, [this](const DeviceRequest& request) { CarryOut(request); });
     window_.Audio().Update(world);
     FollowGame();
-    bool draw = !hidden_ && core_->Drawing().NeedsDrawing();
+    // A change under a pixel waits until it adds up to one: the menu's slow
+    // bob then draws a frame in two or three, not every one.
+    ScreenDrawing& drawing = core_->Drawing();
+    bool draw = !hidden_ && drawing.NeedsDrawing()
+        && (drawing.Invalidated() || SeenChange(drawing.ShownItems(), drawing.Items(), window_.Layout().screen));
     if (draw)
         Present();
     outwit_page_frame_done(emscripten_get_now() - started, draw);

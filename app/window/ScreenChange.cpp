@@ -62,19 +62,29 @@ bool LooksTheSame(const DrawItem& a, const DrawItem& b, const ScreenPlacement& p
 }
 }
 
+bool SeenChange(const std::vector<DrawItem>& shown, const std::vector<DrawItem>& next, const ScreenPlacement& placement)
+{
+    if (shown.size() != next.size())
+        return true;
+    for (std::size_t i = 0; i < next.size(); ++i)
+        if (!(shown[i] == next[i]) && !LooksTheSame(shown[i], next[i], placement))
+            return true;
+    return false;
+}
+
 ScreenChange ChangeBetween(
     Renderer& renderer, const std::vector<DrawItem>& shown, const std::vector<DrawItem>& next, const ScreenPlacement& placement)
 {
     if (shown.size() != next.size())
         return {ScreenChange::Extent::Whole, {}};
-    // Every item that differs at all is drawn again once any is seen to
-    // change, so no small change is left behind to add up.
+    if (!SeenChange(shown, next, placement))
+        return {};
+    // Every item that differs at all is drawn again, the unseen changes too,
+    // so no small change is left behind to add up.
     ScreenChange change;
-    bool seen = false;
     for (std::size_t i = 0; i < next.size(); ++i) {
         if (shown[i] == next[i])
             continue;
-        seen = seen || !LooksTheSame(shown[i], next[i], placement);
         for (const DrawItem* item : {&shown[i], &next[i]}) {
             SDL_Rect bounds = renderer.Bounds(*item, placement);
             if (change.extent == ScreenChange::Extent::None)
@@ -84,8 +94,6 @@ ScreenChange ChangeBetween(
             change.extent = ScreenChange::Extent::Part;
         }
     }
-    if (!seen)
-        return {};
     // SDL samples a scaled picture cut by the clip a shade differently from
     // the whole one (its slice may sit a pixel off): on a grid the cuts stay
     // where they were from frame to frame, so a slice never flickers.

@@ -18,6 +18,11 @@ struct ScreenChange {
     SDL_Rect area{};  // target pixels, for a part
 };
 
+// Whether anything between the lists shows: an item added or taken away,
+// another picture, text or kind, or a move by a pixel or a colour's step;
+// a smaller change may wait to add up.
+bool SeenChange(const std::vector<DrawItem>& shown, const std::vector<DrawItem>& next, const ScreenPlacement& placement);
+
 // Items compared by their place in the lists: the changed items' old and
 // new bounds make the part; nothing has changed while every change is too
 // small to see (under half a pixel, under one step of a colour), so that

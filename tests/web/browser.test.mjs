@@ -18,7 +18,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { PNG } from 'pngjs';
 import {
-  asked, check, closeDailyHints, exactPhone, gameTime, levelsDir, levelsTimeout, load, nativeGame, openPhone, pageTimeout,
+  asked, check, closeDailyHints, describeFrameWork, exactPhone, gameTime, levelsDir, levelsTimeout, load, nativeGame, openPhone, pageTimeout,
   playScript, playSteps, repo, scene, setHidden, startBrowser, stopBrowser, waitForProfileStored, waitFrames, waitGameSeconds,
   webDir,
 } from './harness.mjs';
@@ -261,15 +261,8 @@ test('levels of every kind of input are solved by touches, and progress survives
   const stored = await check(page, { expect: { setting: 'LastLevelUnclocked', equals: unlocked } });
   assert.equal(stored, '', stored);
 
-  const describe = (frames) => {
-    const sorted = [...frames].sort((a, b) => a - b);
-    const at = (share) => sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))].toFixed(2);
-    const mean = sorted.reduce((sum, ms) => sum + ms, 0) / sorted.length;
-    return `${at(0.5)} ms median, ${at(0.99)} ms 99th percentile, ${mean.toFixed(2)} ms mean, ` +
-      `${sorted.at(-1).toFixed(1)} ms worst over ${sorted.length} frames`;
-  };
-  console.log(`budget: a level's frame works ${describe(frameWork.playing)} while played`);
-  console.log(`budget: a level's first half second: ${describe(frameWork.starting)} (its pictures drawn for the first time)`);
+  console.log(`budget: a level's frame works ${describeFrameWork(frameWork.playing)} while played`);
+  console.log(`budget: a level's first half second: ${describeFrameWork(frameWork.starting)} (its pictures drawn for the first time)`);
   assert.deepEqual(errors, []);
   await context.close();
 });

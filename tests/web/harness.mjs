@@ -302,6 +302,20 @@ export async function playSteps(page, touch, steps, name) {
 
 
 // A wait that never ends (a clock that stands still) fails the test instead of CI.
+// Milliseconds of work per frame (Module.outwitDevice.frameWork), in a line.
+export function frameWorkShares(frames) {
+  const sorted = [...frames].sort((a, b) => a - b);
+  const at = (share) => sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))];
+  const mean = sorted.reduce((sum, ms) => sum + ms, 0) / sorted.length;
+  return { median: at(0.5), p99: at(0.99), mean, worst: sorted.at(-1), count: sorted.length };
+}
+
+export function describeFrameWork(frames) {
+  const { median, p99, mean, worst, count } = frameWorkShares(frames);
+  return `${median.toFixed(2)} ms median, ${p99.toFixed(2)} ms 99th percentile, ${mean.toFixed(2)} ms mean, ` +
+    `${worst.toFixed(1)} ms worst over ${count} frames`;
+}
+
 export const pageTimeout = 120000;
 export const levelsTimeout = 900000;
 

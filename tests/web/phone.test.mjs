@@ -17,8 +17,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { PNG } from 'pngjs';
 import {
-  check, closeDailyHints, keepShot, load, locate, openPhone, pageTimeout, playSteps, sendTouches, session, startBrowser,
-  startServer, stopBrowser, waitFrames, waitForProfileStored, waitGameSeconds, webDir,
+  check, closeDailyHints, describeFrameWork, frameWorkShares, keepShot, load, locate, openPhone, pageTimeout, playSteps,
+  sendTouches, session, startBrowser, startServer, stopBrowser, waitFrames, waitForProfileStored, waitGameSeconds, webDir,
 } from './harness.mjs';
 
 before(startBrowser);
@@ -181,6 +181,26 @@ test('on a phone the game fills the screen inside its safe area, after a downloa
   await waitGameSeconds(page, 2);
   await keepShot(page, 'phone-menu.png');
   await playSteps(page, null, [{ expect: { scene: 'Main' } }], 'menu');
+
+  // The menu left alone, at the phone's full 3x: its logo bobs slowly, a
+  // frame draws only once the bob has moved a pixel, and then pictures
+  // already rasterised, so the work stays small; then again on a phone four
+  // times slower.
+  const takeFrameWork = () => page.evaluate(() => Module.outwitDevice.frameWork.splice(0));
+  for (const slower of [1, 4]) {
+    if (slower > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: slower });
+    await waitGameSeconds(page, 1);
+    await takeFrameWork();
+    await waitGameSeconds(page, 3);
+    const frames = await takeFrameWork();
+    console.log(`budget: the idle menu's frame at 390 x 844 x 3${slower > 1 ? `, CPU ${slower} times slower` : ''}: ` +
+      describeFrameWork(frames));
+    // Twice the 4 ms (16 ms four times slower) a phone must keep: CI's
+    // machine draws WebGL in software, under load.
+    assert.ok(frameWorkShares(frames).median <= 8 * slower,
+      `the idle menu's frames work ${describeFrameWork(frames)}${slower > 1 ? ` at ${slower} times slower` : ''}`);
+  }
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   assert.deepEqual(errors, []);
   await context.close();
 });
