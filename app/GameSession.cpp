@@ -29,7 +29,14 @@ GameSession::GameSession(SessionOptions options)
     world_.UseServices(services_->For(*settings_, resources_));
     world_.SetSceneBuilder([this](World& world, const std::string& name) -> Result<std::vector<std::unique_ptr<SceneObject>>> {
         SceneLoader loader(world, resources_, types_);
+        if (keepSources_)
+            loader.KeepSources();
         auto loaded = loader.LoadScene(name);
+        if (keepSources_ && loaded.errors.empty()) {
+            std::erase_if(sources_, [&world](const auto& entry) { return !world.FindComponent(entry.first); });
+            for (auto& source : loaded.sources)
+                sources_[source.component->Id()] = std::move(source);
+        }
         for (auto& warning : loaded.warnings)
             Log::Error(warning);
         if (!loaded.errors.empty()) {
@@ -42,6 +49,12 @@ GameSession::GameSession(SessionOptions options)
     world_.SetSaveHook([this] { SaveChanges(); });
     for (auto& problem : settingsProblems_)
         Log::Error(problem);
+}
+
+const ComponentSource* GameSession::SourceOf(const Component& component) const
+{
+    auto found = sources_.find(component.Id());
+    return found == sources_.end() ? nullptr : &found->second;
 }
 
 void GameSession::SaveChanges()

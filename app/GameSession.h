@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "app/SessionServices.h"
 #include "engine/ResourceStore.h"
+#include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "platform/ComponentTypes.h"
 #include "platform/StoredSettings.h"
@@ -69,6 +71,10 @@ public:
     int FailedSaves() const { return failedSaves_; }
     // Writes what changed now (the world does this at each frame's end, on pause and on quit).
     void SaveChanges();
+    // From now on each scene built keeps where its components come from
+    // (`outwit --edit`'s inspector); nullptr for one built before or by code.
+    void KeepSceneSources() { keepSources_ = true; }
+    const ComponentSource* SourceOf(const Component& component) const;
 
 private:
     SessionOptions options_;
@@ -79,6 +85,9 @@ private:
     DataErrors settingsProblems_;
     std::string saveProblem_;
     int failedSaves_ = 0;
+    bool keepSources_ = false;
+    // By component id; those of scenes gone are dropped when the next is built.
+    std::unordered_map<std::uint64_t, ComponentSource> sources_;
     World world_;
     std::unique_ptr<SessionServices> services_;
 };

@@ -19,6 +19,8 @@ LiveReload::LiveReload(GameSession& session, Check check, Watch watch, AssetWatc
     : session_(session)
     , check_(std::move(check))
 {
+    // The inspector shows the components' settings as their files write them.
+    session_.KeepSceneSources();
     if (watch == Watch::Folder) {
         watcher_ = std::make_unique<AssetWatcher>(session_.Options().assets, method);
         Log::Info(std::string("Edit mode: watching ") + session_.Options().assets.string()

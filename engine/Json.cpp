@@ -170,6 +170,8 @@ std::vector<std::string> JsonView::MemberNames() const
     return names;
 }
 
+std::string JsonView::Text() const { return Node(node_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
 std::string JsonView::KindName() const
 {
     const JsonNode& node = Node(node_);

@@ -557,6 +557,14 @@ SceneLoadResult SceneLoader::LoadFile(const std::string& resourceName, Whole who
         return result;
     }
     builder.BuildList(*objects, nullptr, document);
+    if (keepSources_)
+        for (auto& item : builder.pending) {
+            ComponentSource source{item.component, item.document->FileName(), item.spec.Pointer(), item.type->name, {}};
+            for (auto& name : item.spec.MemberNames())
+                if (name != "type")
+                    source.settings.push_back("\"" + name + "\": " + item.spec.Member(name)->Text());
+            result.sources.push_back(std::move(source));
+        }
     // The file a pending component came from names its errors; group by it.
     std::map<std::string, std::vector<PendingComponent>> byFile;
     for (auto& item : builder.pending)

@@ -19,6 +19,17 @@ class World;
 class ResourceStore;
 class ComponentTypes;
 
+// Where a component of a built scene comes from, for a level maker's
+// inspector: its file, its JSON pointer there, its type and its settings as
+// the file writes them ("name": value, one each).
+struct ComponentSource {
+    const Component* component = nullptr;
+    std::string file;
+    std::string pointer;
+    std::string type;
+    std::vector<std::string> settings;
+};
+
 struct SceneLoadResult {
     std::vector<std::unique_ptr<SceneObject>> roots;
     // Anything wrong with the data; the scene is not used when there is one.
@@ -27,6 +38,8 @@ struct SceneLoadResult {
     // at a fixed place that is not there: the scene still loads, with
     // placeholders and without those references.
     DataErrors warnings;
+    // Only when asked for (SceneLoader::KeepSources).
+    std::vector<ComponentSource> sources;
 };
 
 class SceneLoader {
@@ -44,8 +57,11 @@ public:
     // components find from the scene root is judged where it is included.
     enum class Whole { Scene, IncludedPart };
     SceneLoadResult LoadFile(const std::string& resourceName, Whole whole = Whole::Scene);
+    // Lists where each component comes from in SceneLoadResult::sources.
+    void KeepSources() { keepSources_ = true; }
 
 private:
+    bool keepSources_ = false;
     World& world_;
     ResourceStore& resources_;
     const ComponentTypes& types_;

@@ -45,6 +45,8 @@ public:
     std::vector<std::string> MemberNames() const;
     // "a string", "an array", ... for messages.
     std::string KindName() const;
+    // The value as compact JSON text, as a person reads it back.
+    std::string Text() const;
 
     const std::string& Pointer() const { return pointer_; }
     const void* RawNode() const { return node_; }

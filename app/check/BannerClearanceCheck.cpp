@@ -14,25 +14,6 @@
 #include "platform/SceneObject.h"
 
 namespace {
-bool TakesPointer(const Component& component)
-{
-    return dynamic_cast<const PointerPressHandler*>(&component) || dynamic_cast<const PointerReleaseHandler*>(&component)
-        || dynamic_cast<const PointerClickHandler*>(&component) || dynamic_cast<const DragBeginHandler*>(&component)
-        || dynamic_cast<const DragHandler*>(&component) || dynamic_cast<const DragEndHandler*>(&component)
-        || dynamic_cast<const DropHandler*>(&component);
-}
-
-float BottomEdge(const SceneObject& object)
-{
-    Vector2 size = object.Size();
-    Vector2 low{-object.Pivot().x * size.x, -object.Pivot().y * size.y};
-    Vector2 high{low.x + size.x, low.y + size.y};
-    float bottom = INFINITY;
-    for (Vector2 corner : {low, high, Vector2{low.x, high.y}, Vector2{high.x, low.y}})
-        bottom = std::min(bottom, object.LocalToScreen(corner).y);
-    return bottom;
-}
-
 // Why each object must be touchable, the first reason found; objects in tree order.
 void Collect(const SceneObject& object, const ComponentTypes& types, std::map<const SceneObject*, std::string>& reasons,
     std::vector<const SceneObject*>& order)
@@ -62,6 +43,25 @@ void Collect(const SceneObject& object, const ComponentTypes& types, std::map<co
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         Collect(*object.Child(i), types, reasons, order);
 }
+}
+
+bool TakesPointer(const Component& component)
+{
+    return dynamic_cast<const PointerPressHandler*>(&component) || dynamic_cast<const PointerReleaseHandler*>(&component)
+        || dynamic_cast<const PointerClickHandler*>(&component) || dynamic_cast<const DragBeginHandler*>(&component)
+        || dynamic_cast<const DragHandler*>(&component) || dynamic_cast<const DragEndHandler*>(&component)
+        || dynamic_cast<const DropHandler*>(&component);
+}
+
+float BottomEdge(const SceneObject& object)
+{
+    Vector2 size = object.Size();
+    Vector2 low{-object.Pivot().x * size.x, -object.Pivot().y * size.y};
+    Vector2 high{low.x + size.x, low.y + size.y};
+    float bottom = INFINITY;
+    for (Vector2 corner : {low, high, Vector2{low.x, high.y}, Vector2{high.x, low.y}})
+        bottom = std::min(bottom, object.LocalToScreen(corner).y);
+    return bottom;
 }
 
 float BannerTopEdge() { return BannerHeightPixels(Application::Dpi(), Application::ScreenSize()); }

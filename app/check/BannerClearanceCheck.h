@@ -13,8 +13,14 @@
 class ComponentTypes;
 class SceneObject;
 
+class Component;
+
 // The banner's top edge on the current world's screen, in pixels from the bottom.
 float BannerTopEdge();
+// Whether a component takes pointer presses, releases, clicks, drags or drops.
+bool TakesPointer(const Component& component);
+// The lowest point of the object's rectangle on screen.
+float BottomEdge(const SceneObject& object);
 
 // One error per object that takes a touch (a button, an input field, a
 // pointer trigger, a pointer-driven detector or an object such a detector

@@ -21,6 +21,7 @@
 #include "app/check/EditCheck.h"
 #include "app/desktop/EditOverlay.h"
 #include "app/Recording.h"
+#include "app/desktop/Inspector.h"
 #include "app/desktop/RendererChoice.h"
 #include "app/window/FontMetrics.h"
 #include "app/window/DevicePanel.h"
@@ -46,6 +47,7 @@ std::string DesktopKeysHelp()
           "  F12                 screenshot (outwit-<time>.png in the pictures folder or here)\n"
           "  F9                  start recording the moves into a script (the scene starts over; the run saves\n"
           "                      nothing more), F9 again writes it (--record FILE, else <scene>-<time>.json here)\n"
+          "  F2                  with --edit: the inspector (what a tap under the mouse reaches; a click copies its path)\n"
           "Device panel (keys work while no text field is being edited):\n";
     for (auto& info : DevicePanel::Actions()) {
         std::string key = info.keyName;
@@ -131,6 +133,11 @@ private:
 
     std::string shownSaveProblem_;
     int shownChecks_ = 0;
+    // The inspector (--edit, F2): the mouse's point and what was last drawn for it.
+    bool inspecting_ = false;
+    Vector2 inspectPoint_{-1, -1};
+    std::optional<Inspection> inspected_;
+    std::string shownInspection_;
     int seenReloads_ = 0;
     // The frame at whose end the latest reload builds the scene, until it is on screen.
     long reloadFrame_ = -1;
@@ -214,6 +221,16 @@ void DesktopGame::PressMouse(int x, int y)
     if (!layout.phone.Contains(output.x, output.y))
         return;
     Vector2 logical = MouseToLogical(x, y);
+    // While inspecting, a click names what it would have touched instead of touching it.
+    if (inspecting_) {
+        if (auto inspection = InspectAt(Session(), logical)) {
+            SDL_SetClipboardText(inspection->path.c_str());
+            std::printf("%s\n", inspection->path.c_str());
+            std::fflush(stdout);
+            Log::Info("Inspector: copied \"" + inspection->path + "\"");
+        }
+        return;
+    }
     mouseDown_ = true;
     lastFinger_ = logical;
     world.Input().Press(0, logical);
@@ -279,6 +296,12 @@ void DesktopGame::HandleKey(const SDL_KeyboardEvent& key, bool down)
             StartRecording(Recording::Start::Scene);
         return;
     }
+    if (code == SDLK_F2 && edit_ && !key.repeat) {
+        inspecting_ = !inspecting_;
+        Log::Info(inspecting_ ? "Inspector on: a click copies the path of what a tap would reach" : "Inspector off");
+        core_->Drawing().Invalidate();
+        return;
+    }
     if (editing) {
         if (code == SDLK_RETURN || code == SDLK_KP_ENTER)
             input.PressEnter();
@@ -333,6 +356,8 @@ void DesktopGame::HandleEvent(const SDL_Event& event)
             PressMouse(event.button.x, event.button.y);
         break;
     case SDL_MOUSEMOTION:
+        if (inspecting_)
+            inspectPoint_ = MouseToLogical(event.motion.x, event.motion.y);
         MoveMouse(event.motion.x, event.motion.y);
         break;
     case SDL_MOUSEBUTTONUP:
@@ -475,6 +500,9 @@ void DesktopGame::Present(double now)
         }
     }
     shownSaveProblem_ = Session().SaveProblem();
+    if (inspecting_)
+        DrawInspection(target, texts, *editMetrics_, window_.Layout(), inspected_,
+            inspectPoint_.y > window_.Layout().screen.logicalSize.y / 2);
     if (edit_) {
         DrawReloadErrors(target, texts, *editMetrics_, phone, edit_->Errors(), options_.assets);
         shownChecks_ = edit_->Checks();
@@ -618,6 +646,19 @@ int DesktopGame::Run()
             reloadFrame_ = world.FrameCount();
         }
         bool editChanged = edit_ && (edit_->Checks() != shownChecks_ || reloadFrame_ >= 0);
+        if (inspecting_) {
+            // What is under the mouse may move by itself: it is looked up every frame, drawn when it changed.
+            inspected_ = InspectAt(Session(), inspectPoint_);
+            std::string drawn = inspected_ ? inspected_->path : std::string();
+            if (inspected_)
+                for (Vector2 corner : inspected_->corners)
+                    drawn += " " + std::to_string(corner.x) + "," + std::to_string(corner.y);
+            editChanged = editChanged || drawn != shownInspection_;
+            shownInspection_ = std::move(drawn);
+        } else if (!shownInspection_.empty()) {
+            shownInspection_.clear();
+            editChanged = true;
+        }
         if (anyEvent || shownSaveProblem_ != Session().SaveProblem() || busy != panelBusy_ || busy || vibrationStart_ >= 0
             || editChanged || PanelStatusLines(panel_, world, CurrentPanelStatus()) != shownPanelLines_)
             Present(now);
