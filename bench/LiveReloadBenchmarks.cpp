@@ -13,6 +13,8 @@ namespace {
 void EditCheckOfALevel(benchmark::State& state)
 {
     EditCheck check;
+    // A session in edit mode checks once at its start; a change is checked after that.
+    (void)check.Check(OUTWIT_SOURCE_ASSETS, "Level1");
     for (auto _ : state)
         benchmark::DoNotOptimize(check.Check(OUTWIT_SOURCE_ASSETS, "Level1"));
 }
@@ -30,6 +32,8 @@ void ReloadOfALevel(benchmark::State& state)
         return;
     }
     LiveReload edit(session, EditCheck::For({}), LiveReload::Watch::Nothing);
+    edit.Reload();
+    session.Frames(2);
     for (auto _ : state) {
         edit.Reload();
         session.Frames(2);

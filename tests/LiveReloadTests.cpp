@@ -259,6 +259,38 @@ TEST_F(Editing, TheWatcherReloadsASavedFile)
     EXPECT_FLOAT_EQ(h.At(plane).LocalPosition().x, 222);
 }
 
+TEST_F(Editing, AnUnchangedFolderIsCheckedOnceAndNeverReloaded)
+{
+    // The window redraws when a check or a reload was made: an idle level must make neither.
+    Harness& h = *harness_;
+    ASSERT_TRUE(h.Frames(1));
+    int checks = h.Edit()->Checks();
+    EXPECT_EQ(checks, 1);
+    ASSERT_TRUE(h.Wait(1));
+    EXPECT_EQ(h.Edit()->Checks(), checks);
+    EXPECT_EQ(h.Edit()->Reloads(), 0);
+}
+
+TEST_F(Editing, APictureBrokenEarlierStaysNamedUntilItIsFixed)
+{
+    Harness& h = *harness_;
+    const fs::path picture = File("Pictures/Levels/Level1/plane_pilot.svg");
+    const std::string good = ReadAll(picture);
+    WriteAll(picture, R"(<svg xmlns="http://www.w3.org/2000/svg" width="9000" height="10"></svg>)");
+    ASSERT_TRUE(Reload());
+    ASSERT_EQ(h.Edit()->Errors().size(), 1u);
+    EXPECT_EQ(fs::path(h.Edit()->Errors().front().file), picture);
+    // Another file changes: the picture, unchanged, is still wrong.
+    EditJson(File("Scenes/Level1.json"), [](json& scene) { ObjectIn(scene["objects"], plane)["position"] = {300, 900}; });
+    ASSERT_TRUE(Reload());
+    ASSERT_EQ(h.Edit()->Errors().size(), 1u);
+    EXPECT_EQ(fs::path(h.Edit()->Errors().front().file), picture);
+    WriteAll(picture, good);
+    ASSERT_TRUE(Reload());
+    EXPECT_TRUE(h.Edit()->Errors().empty());
+    EXPECT_FLOAT_EQ(h.At(plane).LocalPosition().x, 300);
+}
+
 // Descriptors of this process that are inotify instances.
 int InotifyInstances()
 {

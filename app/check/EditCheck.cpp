@@ -61,9 +61,19 @@ DataErrors EditCheck::Check(const fs::path& assets, const std::string& scene)
         if (Read(assets, path, file, errors))
             for (auto& found : CheckTextFile(file))
                 errors.push_back(found);
-    for (auto& path : FilesUnder(assets / "Pictures", {".svg", ".png"}))
-        for (auto& found : CheckPictureFile(path))
-            errors.push_back(found);
+    std::map<fs::path, CheckedPicture> pictures;
+    for (auto& path : FilesUnder(assets / "Pictures", {".svg", ".png"})) {
+        std::error_code error;
+        CheckedPicture now{fs::last_write_time(path, error), fs::file_size(path, error), {}};
+        auto before = pictures_.find(path);
+        if (!error && before != pictures_.end() && before->second.time == now.time && before->second.size == now.size)
+            now.errors = before->second.errors;
+        else
+            now.errors = CheckPictureFile(path);
+        errors.insert(errors.end(), now.errors.begin(), now.errors.end());
+        pictures.emplace(path, std::move(now));
+    }
+    pictures_ = std::move(pictures);
     // An included file that is wrong twice over is said once.
     std::set<std::tuple<std::string, std::string, std::string>> seen;
     std::erase_if(errors, [&](const DataError& error) {

@@ -5,7 +5,9 @@
 // every picture.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,4 +30,12 @@ private:
     std::unique_ptr<ComponentTypes> types_;
     // Kept from check to check: opening the fonts at every size is most of a first check.
     std::unique_ptr<TextFitCheck> texts_;
+    // What each picture gave, by its file's time and size when it was checked:
+    // only a changed picture is read again.
+    struct CheckedPicture {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        DataErrors errors;
+    };
+    std::map<std::filesystem::path, CheckedPicture> pictures_;
 };
