@@ -69,6 +69,7 @@ GENERATORS = [
     "art_levels_64_65",
     "art_levels_66_67",
     "art_levels_68_69",
+    "art_levels_70_73",
 ]
 
 
