@@ -536,8 +536,9 @@ PanelStatus DesktopGame::CurrentPanelStatus()
 void DesktopGame::PresentChange(double now)
 {
     ScreenDrawing& drawing = core_->Drawing();
-    // The edit mode's overlays lie over the game's picture: it is drawn whole.
-    if (drawing.Invalidated() || !window_.KeepsPixels() || edit_) {
+    // The edit mode's overlays, while one shows, lie over the game's picture: it is drawn whole.
+    bool overlaid = edit_ && (inspecting_ || !edit_->Errors().empty());
+    if (drawing.Invalidated() || !window_.KeepsPixels() || overlaid) {
         Present(now);
         return;
     }
