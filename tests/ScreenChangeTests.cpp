@@ -18,13 +18,14 @@ struct SoftwareScreen {
     ~SoftwareScreen() { SDL_DestroyRenderer(target); }
 };
 
-// Pixels of one screen found nowhere within a pixel of their place on the other.
-int FurtherThanAPixel(SDL_Surface* a, SDL_Surface* b)
+// Pixels of one screen (in an area of it) found nowhere within a pixel of
+// their place on the other.
+int FurtherThanAPixel(SDL_Surface* a, SDL_Surface* b, SDL_Rect area = {0, 0, 1 << 20, 1 << 20})
 {
     auto at = [](SDL_Surface* s, int x, int y) { return static_cast<const unsigned char*>(s->pixels) + y * s->pitch + x * 4; };
     int far = 0;
-    for (int y = 1; y + 1 < a->h; ++y)
-        for (int x = 1; x + 1 < a->w; ++x) {
+    for (int y = std::max(1, area.y); y + 1 < std::min(a->h, area.y + area.h); ++y)
+        for (int x = std::max(1, area.x); x + 1 < std::min(a->w, area.x + area.w); ++x) {
             const unsigned char* pa = at(a, x, y);
             bool near = false;
             for (int dy = -1; dy <= 1 && !near; ++dy)
@@ -85,6 +86,46 @@ TEST(ScreenChange, TheMenusBobbingLogoIsDrawnAloneAsTheWholeScreenWouldBe)
     EXPECT_GT(parts, 10);
     EXPECT_GT(unseen, 10) << "moves under a pixel wait for the next visible one";
     EXPECT_LT(largestArea, 540L * 960 / 4) << "the logo and its title, not the menu";
+}
+
+// From the start to the menu: the splash, the start advert over everything,
+// the day's hints popping up behind it. A full-screen plain overlay once
+// vanished from the parts drawn alone.
+TEST(ScreenChange, PartsDrawnAloneFromTheStartToTheMenuShowWhatTheWholeScreenShows)
+{
+    Harness harness;
+    ASSERT_TRUE(harness.Start()) << harness.StartFailure();
+    SoftwareScreen kept, fresh;
+    ASSERT_TRUE(kept.target && fresh.target) << SDL_GetError();
+    const ScreenPlacement placement{0, 0, 0.5f};
+    Renderer keptRenderer(kept.target, {}, Renderer::TextureSharing::Private);
+    Renderer freshRenderer(fresh.target, {}, Renderer::TextureSharing::Private);
+    AnimationClips& clips = keptRenderer.ClipsFor(harness.GetWorld());
+    std::vector<DrawItem> shown = CollectDrawItems(harness.GetWorld(), clips);
+    keptRenderer.Execute(shown, placement);
+    int parts = 0;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        ASSERT_TRUE(harness.Frames(1));
+        std::vector<DrawItem> next = CollectDrawItems(harness.GetWorld(), clips);
+        ScreenChange change = ChangeBetween(keptRenderer, shown, next, placement);
+        if (change.extent == ScreenChange::Extent::None)
+            continue;
+        shown = next;
+        if (change.extent == ScreenChange::Extent::Whole) {
+            keptRenderer.Execute(next, placement);
+            continue;
+        }
+        ++parts;
+        keptRenderer.ExecuteIn(next, placement, change.area);
+        SDL_RenderFlush(kept.target);
+        freshRenderer.Execute(next, placement);
+        SDL_RenderFlush(fresh.target);
+        ASSERT_LT(FurtherThanAPixel(kept.surface.get(), fresh.surface.get(), change.area), change.area.w * change.area.h / 50)
+            << "frame " << frame << ", the part at " << change.area.x << "," << change.area.y << " " << change.area.w << "x"
+            << change.area.h;
+    }
+    EXPECT_GT(parts, 20);
+    EXPECT_EQ(harness.GetWorld().ActiveSceneName(), "Main");
 }
 
 TEST(ScreenChange, ListsCompareByWhatCanBeSeen)

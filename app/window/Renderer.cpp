@@ -236,6 +236,8 @@ void Renderer::ExecuteWithin(const std::vector<DrawItem>& items, const ScreenPla
         case DrawItem::Kind::Plain:
             if (item.radial)
                 DrawPie(white_, item, placement);
+            else if (std::fmod(item.rotation, 360.0f) == 0)
+                FillRectangle(item, placement);
             else
                 DrawPicture(white_, 1, 1, item, placement);
             break;
@@ -313,6 +315,21 @@ void Renderer::DrawPicture(SDL_Texture* texture, int width, int height, const Dr
     // SDL turns clockwise on a y-down target; the scene and the phone turn counter-clockwise.
     double turned = -item.rotation - 90.0 * placement.Turns();
     SDL_RenderCopyExF(target_, texture, &source, &destination, turned, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+// A plain upright rectangle is a fill: SDL scales its one-texel texture
+// across a clip by rounding the texel away, so a part drawn alone lost it.
+void Renderer::FillRectangle(const DrawItem& item, const ScreenPlacement& placement)
+{
+    Vector2 centre = LogicalToTarget(placement, item.centre);
+    float w = std::abs(item.size.x) * placement.scale;
+    float h = std::abs(item.size.y) * placement.scale;
+    if (w <= 0 || h <= 0)
+        return;
+    SDL_FRect rectangle{centre.x - w / 2, centre.y - h / 2, w, h};
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target_, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a));
+    SDL_RenderFillRectF(target_, &rectangle);
 }
 
 void Renderer::DrawPie(SDL_Texture* texture, const DrawItem& item, const ScreenPlacement& placement)

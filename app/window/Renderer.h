@@ -63,6 +63,7 @@ private:
     PictureTextureView PictureTexture(const PictureData& picture, int drawnWidth, int drawnHeight);
     void DrawPicture(SDL_Texture* texture, int width, int height, const DrawItem& item, const ScreenPlacement& placement);
     void DrawPie(SDL_Texture* texture, const DrawItem& item, const ScreenPlacement& placement);
+    void FillRectangle(const DrawItem& item, const ScreenPlacement& placement);
     struct PlacedText {
         const TextCache::Entry* entry = nullptr;
         DrawItem text;   // the entry's texture as a picture item
