@@ -70,6 +70,7 @@ GENERATORS = [
     "art_levels_66_67",
     "art_levels_68_69",
     "art_levels_70_73",
+    "art_levels_74_74",
 ]
 
 
