@@ -450,19 +450,23 @@ test('after a skip or both hints, "Show me" plays the solution with a ghost fing
   await waitForProfileStored(page, syncs);
   await load(page, '?scene=Level11');
   await waitGameSeconds(page, 0.5);
-  await playSteps(page, touch, [{ tap: 'CanvasMenu/HeaderMenu/SkipButton' }, { tap: 'CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes' },
-    { wait: 3 }, { expect: { shown: 'CanvasMenu/LevelSkipped' } }], 'skip');
+  // On a loaded machine the page runs few frames: each popup is waited for, not timed.
+  const holds = (expect) => page.waitForFunction((e) => Module.ccall('outwit_check', 'string', ['string'],
+    [JSON.stringify({ expect: e })]) === '', expect, { timeout: 15000, polling: 'raf' });
+  const appears = (path) => holds({ active: path });
+  await playSteps(page, touch, [{ tap: 'CanvasMenu/HeaderMenu/SkipButton' }], 'skip');
+  await holds({ shown: 'CanvasMenu/SkipQuestionPopUp' });
+  await playSteps(page, touch, [{ tap: 'CanvasMenu/SkipQuestionPopUp/PopUp/ButtonYes' }], 'skip');
+  await holds({ shown: 'CanvasMenu/LevelSkipped' });
+  await appears('CanvasMenu/LevelSkipped/PopUp/ShowMeButton');
   await keepShot(page, 'showme-skipped.png');
-  const appears = (path) => page.waitForFunction((p) => Module.ccall('outwit_check', 'string', ['string'],
-    [JSON.stringify({ expect: { active: p } })]) === '', path, { timeout: 15000, polling: 'raf' });
 
   await playSteps(page, touch, [{ tap: 'CanvasMenu/LevelSkipped/PopUp/ShowMeButton' }], 'show me');
   await appears('CanvasMenu/ShowMeOverlay/Finger');
   await keepShot(page, 'showme-drag.png');
   await appears('CanvasLevel/Puzzle/ScarfWorn');
   // The end: the level as it first loaded, for the player.
-  await page.waitForFunction(() => Module.ccall('outwit_check', 'string', ['string'],
-    [JSON.stringify({ expect: { active: 'CanvasMenu/ShowMeOverlay', is: false } })]) === '', null, { timeout: 15000 });
+  await holds({ active: 'CanvasMenu/ShowMeOverlay', is: false });
   await waitFrames(page, 2);
   await playSteps(page, touch, [{ expect: { scene: 'Level11' } }, { expect: { active: 'CanvasLevel/Puzzle/Scarf', is: true } },
     { expect: { active: 'CanvasLevel/Puzzle/ScarfWorn', is: false } }, { expect: { setting: 'LastLevelUnclocked', equals: 12 } },
@@ -470,8 +474,14 @@ test('after a skip or both hints, "Show me" plays the solution with a ghost fing
 
   // The hint panel's button, once both hints are open, plays it too; the
   // player's touch stops it mid-way.
-  await playSteps(page, touch, [{ tap: 'CanvasMenu/HeaderMenu/HintHolder' }, { tap: 'CanvasMenu/HintPanel/PopUp/CloseButton' },
-    { tap: 'CanvasMenu/HeaderMenu/HintHolder' }, { wait: 0.6 }, { tap: 'CanvasMenu/HintPanel/PopUp/ShowMeButton' }], 'hints');
+  await playSteps(page, touch, [{ tap: 'CanvasMenu/HeaderMenu/HintHolder' }], 'hints');
+  await holds({ shown: 'CanvasMenu/HintPanel' });
+  await playSteps(page, touch, [{ tap: 'CanvasMenu/HintPanel/PopUp/CloseButton' }], 'hints');
+  await holds({ shown: 'CanvasMenu/HintPanel', is: false });
+  await playSteps(page, touch, [{ tap: 'CanvasMenu/HeaderMenu/HintHolder' }], 'hints');
+  await holds({ shown: 'CanvasMenu/HintPanel' });
+  await appears('CanvasMenu/HintPanel/PopUp/ShowMeButton');
+  await playSteps(page, touch, [{ tap: 'CanvasMenu/HintPanel/PopUp/ShowMeButton' }], 'hints');
   await appears('CanvasMenu/ShowMeOverlay/Finger');
   await sendTouches(touch, 'touchStart', new Map([[0, { x: 30, y: 700 }]]));
   await waitFrames(page, 2);
