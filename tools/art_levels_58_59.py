@@ -1,4 +1,4 @@
-"""Pictures of levels 58 and 57 (the spider in the bath and the freshly painted
+"""Pictures of levels 58 and 59 (the spider in the bath and the freshly painted
 bench).
 
 A generator for make_assets.py (make() -> list[Path]); runs on its own too:

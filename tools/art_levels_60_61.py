@@ -1,4 +1,4 @@
-"""Pictures of levels 60 and 57 (the kids who stare at the player's screen, and the
+"""Pictures of levels 60 and 61 (the kids who stare at the player's screen, and the
 spy's note pinned upside down behind a painting).
 
 A generator for make_assets.py (make() -> list[Path]); runs on its own too:

@@ -1,4 +1,4 @@
-"""Pictures of levels 62 and 61 (the stuck jam jar and the kite on a still day).
+"""Pictures of levels 62 and 63 (the stuck jam jar and the kite on a still day).
 
 A generator for make_assets.py (make() -> list[Path]); runs on its own too:
 

@@ -1,4 +1,4 @@
-"""Pictures of levels 64 and 63 (the treasure buried under the palm tree and the egg
+"""Pictures of levels 64 and 65 (the treasure buried under the palm tree and the egg
 that sits behind the question).
 
 A generator for make_assets.py (make() -> list[Path]); runs on its own too:

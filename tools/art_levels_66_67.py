@@ -1,4 +1,4 @@
-"""Pictures of levels 66 and 63 (the lemonade jug that pours when the phone is
+"""Pictures of levels 66 and 67 (the lemonade jug that pours when the phone is
 tipped, and the kitten up a tree that comes down when called).
 
 A generator for make_assets.py (make() -> list[Path]); runs on its own too:

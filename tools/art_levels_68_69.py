@@ -1,4 +1,4 @@
-"""Pictures of levels 68 and 65 (the bike tube with a hidden leak and the hungry bookworm).
+"""Pictures of levels 68 and 69 (the bike tube with a hidden leak and the hungry bookworm).
 
 A generator for make_assets.py (make() -> list[Path]); runs on its own too:
 

@@ -1,4 +1,4 @@
-"""Pictures of levels 70 to 69 (the sleeping dragon whose sneeze lights the candles, the
+"""Pictures of levels 70 to 73 (the sleeping dragon whose sneeze lights the candles, the
 fairy lights that keep the puppy awake, unplugged, the grumpy cat stroked the way its fur lies
 and the giraffe that fits the photo once the camera zooms out).
 
