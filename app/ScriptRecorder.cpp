@@ -4,6 +4,7 @@
 #include "app/ScriptRecorder.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@
 #include "platform/ObjectPath.h"
 #include "platform/PanelGroup.h"
 #include "platform/Scenes.h"
+#include "platform/SolutionReplay.h"
 #include "script/ScriptPlayer.h"
 
 using Json = nlohmann::ordered_json;
@@ -162,6 +164,14 @@ void ScriptRecorder::Add(long frame, std::string step, int frames)
 void ScriptRecorder::Watch()
 {
     World& world = world_;
+    // "Show me" plays a solution into the same input, and none of it is the player's; once it
+    // is over the level starts afresh, and the recording with it.
+    if (SolutionReplay* replay = Replay(); replay && replay->Showing()) {
+        replaying_ = true;
+        return;
+    }
+    if (std::exchange(replaying_, false))
+        StartOver();
     // The clock a script's waits count: game time, and the wall clock's seconds in the background.
     double clock = world.GameTime() + world.BackgroundSeconds();
     if (!started_) {
@@ -244,6 +254,28 @@ void ScriptRecorder::Watch()
         }
         moves_.push_back(std::move(move));
     }
+}
+
+void ScriptRecorder::StartOver()
+{
+    moves_.clear();
+    started_ = false;
+    endState_.clear();
+    endStateSince_ = 0;
+    LevelMenu* menu = Menu();
+    playedBefore_ = menu && menu->winPanelAnimation ? menu->winPanelAnimation->PlayedStates().size() : 0;
+}
+
+SolutionReplay* ScriptRecorder::Replay() const
+{
+    if (SceneObject* object = world_.FindObject(replayObject_))
+        for (auto& component : object->Components())
+            if (auto* replay = dynamic_cast<SolutionReplay*>(component.get()))
+                return replay;
+    SolutionReplay* replay = Replays::Find();
+    auto* component = dynamic_cast<Component*>(replay);
+    replayObject_ = component ? component->Object().Id() : 0;
+    return replay;
 }
 
 LevelMenu* ScriptRecorder::Menu() const

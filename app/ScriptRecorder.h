@@ -21,6 +21,7 @@
 #include "platform/Math.h"
 
 class LevelMenu;
+class SolutionReplay;
 class World;
 
 class ScriptRecorder {
@@ -60,6 +61,10 @@ private:
     void Add(long frame, std::string step, int frames);
     // The level screen shown, if any, found once a scene.
     LevelMenu* Menu() const;
+    // The game's "Show me", if any, found once.
+    SolutionReplay* Replay() const;
+    // Drops what was recorded: the recording goes on from this frame as its first.
+    void StartOver();
     // The expectations that say what the play has reached: the scene, and
     // on a level the win or lose animation played and the popup shown.
     std::vector<std::string> EndState() const;
@@ -82,6 +87,8 @@ private:
     // Played states of the level's win panel when the recording began.
     std::size_t playedBefore_ = 0;
     mutable std::uint64_t menuObject_ = 0;
+    mutable std::uint64_t replayObject_ = 0;
+    bool replaying_ = false;
     std::vector<std::string> endState_;
     long endStateSince_ = 0;
 };

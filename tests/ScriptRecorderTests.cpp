@@ -19,6 +19,7 @@
 #include "app/window/DevicePanel.h"
 #include "engine/MemorySettings.h"
 #include "engine/World.h"
+#include "platform/SolutionReplay.h"
 #include "script/ScriptPlayer.h"
 
 namespace fs = std::filesystem;
@@ -463,4 +464,35 @@ TEST(Recorder, ALiveReloadStartsTheRecordingOver)
     auto played = replay.Play(Script::FromFile(file));
     EXPECT_TRUE(played) << played.Message() << "\n" << script;
     EXPECT_TRUE(replay.Shown("CanvasMenu/LevelComplete"));
+}
+
+// "Show me" plays the solution into the game's input and starts the level over: the script
+// holds what the player played after it, not the replay.
+TEST(Recorder, AShownSolutionIsNotRecorded)
+{
+    Harness window;
+    ASSERT_TRUE(window.Start("Level11")) << window.StartFailure();
+    ScriptRecorder recorder(window.GetWorld());
+    WindowFeed feed(window);
+    feed.Wait(0.2);
+    SolutionReplay* replay = Replays::Find();
+    ASSERT_TRUE(replay);
+    ASSERT_TRUE(replay->Show(11));
+    for (int frame = 0; frame < 1200 && replay->Showing(); ++frame)
+        feed.Frame();
+    ASSERT_FALSE(replay->Showing());
+    feed.Wait(0.3);
+    feed.Press(MiddleOf(window, "CanvasLevel/Puzzle/HairDryer"));
+    feed.MoveTo({540, 800}, 20);
+    feed.Release();
+    feed.Wait(1);
+    std::string script = recorder.ScriptText();
+    EXPECT_EQ(script.find("Scarf"), std::string::npos) << script;
+    EXPECT_EQ(script.find("WinAnimation"), std::string::npos) << script;
+    EXPECT_NE(script.find(R"({"drag": {"from": "CanvasLevel/Puzzle/HairDryer")"), std::string::npos) << script;
+
+    Harness again;
+    ASSERT_TRUE(again.Start("Level11")) << again.StartFailure();
+    auto played = again.Play(Script::FromText(script, "recorded.json"));
+    EXPECT_TRUE(played) << played.Message() << "\n" << script;
 }
