@@ -169,3 +169,38 @@ TEST(ScreenChange, ListsCompareByWhatCanBeSeen)
         EXPECT_TRUE(SDL_RectEquals(&inside, part));
     }
 }
+
+// The phone held on its side turns the picture a quarter: a plain box is a
+// fill as wide as the box is high, and a part drawn alone covers it so.
+TEST(ScreenChange, APartDrawnAloneOnAPhoneOnItsSideCoversTheTurnedItems)
+{
+    SurfacePointer keptSurface(SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePointer freshSurface(SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Renderer* keptTarget = SDL_CreateSoftwareRenderer(keptSurface.get());
+    SDL_Renderer* freshTarget = SDL_CreateSoftwareRenderer(freshSurface.get());
+    ASSERT_TRUE(keptTarget && freshTarget) << SDL_GetError();
+    {
+        Renderer kept(keptTarget, {}, Renderer::TextureSharing::Private);
+        Renderer fresh(freshTarget, {}, Renderer::TextureSharing::Private);
+        ScreenPlacement placement{0, 0, 0.5f};
+        placement.quarterTurns = 1;
+        DrawItem backdrop = Box({540, 960}, {0.2f, 0.6f, 0.3f, 1});
+        backdrop.size = {1080, 1920};
+        std::vector<DrawItem> before{backdrop, Box({300, 600}), Box({800, 1400}, {0, 0, 1, 1}, 30)};
+        std::vector<DrawItem> after{backdrop, Box({340, 700}), Box({760, 1300}, {0, 0, 1, 1}, 35)};
+        kept.Execute(before, placement);
+        ScreenChange change = ChangeBetween(kept, before, after, placement);
+        ASSERT_EQ(change.extent, ScreenChange::Extent::Part);
+        kept.ExecuteIn(after, placement, change.area);
+        fresh.Execute(after, placement);
+        SDL_RenderFlush(keptTarget);
+        SDL_RenderFlush(freshTarget);
+        EXPECT_EQ(FurtherThanAPixel(keptSurface.get(), freshSurface.get()), 0);
+        // The box stands on its end: 50 target pixels wide, 100 high.
+        SDL_Rect bounds = fresh.Bounds(after[1], placement);
+        EXPECT_NEAR(bounds.w, 50 + 4, 2);
+        EXPECT_NEAR(bounds.h, 100 + 4, 2);
+    }
+    SDL_DestroyRenderer(keptTarget);
+    SDL_DestroyRenderer(freshTarget);
+}

@@ -259,7 +259,8 @@ SDL_Rect TurnedBounds(const DrawItem& item, const ScreenPlacement& placement)
     Vector2 centre = LogicalToTarget(placement, item.centre);
     float halfWidth = std::abs(item.size.x) * placement.scale / 2;
     float halfHeight = std::abs(item.size.y) * placement.scale / 2;
-    float radians = item.rotation * std::numbers::pi_v<float> / 180;
+    // The phone held on its side turns every picture a quarter with it.
+    float radians = (item.rotation + 90.0f * placement.Turns()) * std::numbers::pi_v<float> / 180;
     float c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
     float extentX = c * halfWidth + s * halfHeight, extentY = s * halfWidth + c * halfHeight;
     int left = static_cast<int>(std::floor(centre.x - extentX)) - 1;
@@ -326,6 +327,8 @@ void Renderer::FillRectangle(const DrawItem& item, const ScreenPlacement& placem
     float h = std::abs(item.size.y) * placement.scale;
     if (w <= 0 || h <= 0)
         return;
+    if (placement.Turns() % 2)
+        std::swap(w, h);  // on its side with the phone
     SDL_FRect rectangle{centre.x - w / 2, centre.y - h / 2, w, h};
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target_, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a));
