@@ -18,6 +18,7 @@
 #include "app/check/EditCheck.h"
 #include "core/GlobalVariables.h"
 #include "core/LocalizationManager.h"
+#include "platform/AudioPlayer.h"
 #include "platform/Image.h"
 #include "tests/CaseName.h"
 
@@ -108,6 +109,8 @@ TEST_P(AReloadShows, TheChangedFileInTheSameLevelAndLanguage)
     // The player has moved on in the level: a reload puts it back at its start.
     ASSERT_TRUE(h.Tap(diver));
     std::uint64_t before = PlaneId();
+    // Drawn once, as the window does: the picture's size is known from the old file.
+    ASSERT_EQ(h.On<Image>(diver).picture.Width(), 320);
 
     GetParam().change(assets_.Path());
     auto reloaded = Reload();
@@ -289,6 +292,41 @@ TEST_F(Editing, APictureBrokenEarlierStaysNamedUntilItIsFixed)
     ASSERT_TRUE(Reload());
     EXPECT_TRUE(h.Edit()->Errors().empty());
     EXPECT_FLOAT_EQ(h.At(plane).LocalPosition().x, 300);
+}
+
+// A mono 16-bit WAV of silence, the given seconds long at 8000 samples a second.
+std::string SilentWav(double seconds)
+{
+    auto word = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i)
+            out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const std::uint32_t rate = 8000, samples = static_cast<std::uint32_t>(seconds * rate), data = samples * 2;
+    return "RIFF" + word(36 + data, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) + word(rate, 4) + word(rate * 2, 4)
+        + word(2, 2) + word(16, 2) + "data" + word(data, 4) + std::string(data, '\0');
+}
+
+TEST(LiveReload, AChangedSoundIsHeardAsItIsNow)
+{
+    TemporaryFolder assets("outwit-edit-assets");
+    fs::copy(OUTWIT_SOURCE_ASSETS, assets.Path(), fs::copy_options::recursive);
+    HarnessOptions options;
+    options.assets = assets.Path();
+    options.edit = EditCheck::For({});
+    options.watch = LiveReload::Watch::Nothing;
+    Harness h(options);
+    ASSERT_TRUE(h.Start("Level25")) << h.StartFailure();
+    const std::string ringing = "CanvasLevel/Puzzle/Ringing";
+    double before = h.On<AudioPlayer>(ringing).clip.Duration();
+    ASSERT_GT(std::abs(before - 0.5), 0.1);
+
+    WriteAll(assets.Path() / "Sounds/alarm_ring.wav", SilentWav(0.5));
+    auto reloaded = h.Do(R"({"reload": true})");
+    ASSERT_TRUE(reloaded) << reloaded.Message();
+    ASSERT_TRUE(h.Edit()->Errors().empty()) << h.Edit()->Errors().front().Describe();
+    EXPECT_NEAR(h.On<AudioPlayer>(ringing).clip.Duration(), 0.5, 0.01);
 }
 
 // Descriptors of this process that are inotify instances.
