@@ -71,6 +71,7 @@ GENERATORS = [
     "art_levels_68_69",
     "art_levels_70_73",
     "art_levels_74_74",
+    "art_levels_75_77",
 ]
 
 
