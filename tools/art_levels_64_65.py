@@ -11,6 +11,7 @@ art_svg.py. Deterministic: running it again rewrites the same files.
 
 from __future__ import annotations
 
+import math
 from pathlib import Path
 
 import art_svg
@@ -32,6 +33,18 @@ def palm(x: float, y: float, scale: float) -> str:
             '<path d="M0 0 Q6 -50 -4 -100" stroke-width="8"/>'
             '<path d="M-4 -100 q-30 -10 -50 10 M-4 -100 q30 -14 52 6 M-4 -100 q-20 -30 -44 -26 M-4 -100 q22 -30 46 -22" stroke-width="6"/>'
             '</g>')
+
+
+def frond(cx: float, cy: float, tx: float, ty: float, bulge: float, droop: float) -> str:
+    """A palm frond from the crown (cx, cy) to its tip, arching by droop, bulge wide each side."""
+    mx, my = (cx + tx) / 2, (cy + ty) / 2 + droop
+    length = math.hypot(tx - cx, ty - cy)
+    nx, ny = -(ty - cy) / length, (tx - cx) / length
+    leaf = (f'<path d="M{cx} {cy} Q{mx + nx * bulge:.0f} {my + ny * bulge:.0f} {tx} {ty} '
+            f'Q{mx - nx * bulge:.0f} {my - ny * bulge:.0f} {cx} {cy} Z" fill="#3f9a4a" stroke="{OUT}" '
+            f'stroke-width="6" stroke-linejoin="round"/>')
+    rib = f'<path d="M{cx} {cy} Q{mx:.0f} {my:.0f} {tx} {ty}" fill="none" stroke="#7bc950" stroke-width="5" stroke-linecap="round"/>'
+    return leaf + rib
 
 
 def level64() -> None:
@@ -61,14 +74,9 @@ def level64() -> None:
 <ellipse cx="190" cy="612" rx="150" ry="22" fill="#000000" opacity="0.15"/>
 <path d="M170 610 Q150 420 200 200 L236 206 Q200 420 226 610 Z" fill="{WOOD}" stroke="{OUT}" stroke-width="6" stroke-linejoin="round"/>
 <path d="M176 560 h46 M172 500 h44 M172 440 h42 M176 380 h40 M184 320 h38 M194 260 h34" stroke="{WOOD_DARK}" stroke-width="5" stroke-linecap="round"/>
-<g fill="#3f9a4a" stroke="{OUT}" stroke-width="6" stroke-linejoin="round">
-<path d="M216 200 Q120 90 10 150 Q110 130 200 216 Z"/>
-<path d="M216 200 Q320 90 372 170 Q290 140 226 222 Z"/>
-<path d="M216 196 Q170 40 60 30 Q160 80 204 200 Z"/>
-<path d="M218 196 Q270 30 350 50 Q270 90 228 204 Z"/>
-<path d="M218 206 Q200 300 120 330 Q190 250 206 200 Z"/>
-<path d="M220 206 Q280 290 330 300 Q250 240 232 202 Z"/>
-</g>
+{"".join(frond(218, 204, tx, ty, bulge, droop) for tx, ty, bulge, droop in (
+    (60, 40, 44, -10), (352, 52, 44, -10), (214, 12, 32, 0), (8, 160, 50, -30), (374, 176, 50, -30),
+    (104, 334, 44, -20), (336, 312, 44, -20)))}
 <g fill="#8a5a3b" stroke="{OUT}" stroke-width="4"><circle cx="204" cy="214" r="18"/><circle cx="232" cy="218" r="18"/><circle cx="218" cy="236" r="16"/></g>
 <path d="M90 612 q40 -30 90 -10 q60 -24 110 10 Z" fill="{SAND_DARK}" stroke="{OUT}" stroke-width="4"/>
 """)
