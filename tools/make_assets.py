@@ -72,6 +72,7 @@ GENERATORS = [
     "art_levels_70_73",
     "art_levels_74_74",
     "art_levels_75_77",
+    "art_levels_78_79",
 ]
 
 
