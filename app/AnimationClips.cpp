@@ -125,6 +125,11 @@ Result<AnimationClipSet> ParseClipSet(std::string_view text, std::string_view fi
 
 const AnimationClipSet* AnimationClips::Set(std::string_view requested)
 {
+    // The files changed under a live reload (`outwit --edit`): every set is read again.
+    if (generation_ != resources_.Generation()) {
+        sets_.clear();
+        generation_ = resources_.Generation();
+    }
     auto found = sets_.find(requested);
     if (found == sets_.end()) {
         std::string name(requested);

@@ -83,5 +83,6 @@ public:
 
 private:
     ResourceStore& resources_;
+    std::uint64_t generation_ = 0;  // of the resources when the sets were read
     std::map<std::string, std::optional<AnimationClipSet>, std::less<>> sets_;
 };

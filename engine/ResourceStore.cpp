@@ -169,6 +169,7 @@ void ResourceStore::Forget()
     pictures_.clear();
     sounds_.clear();
     missing_.clear();
+    ++generation_;
 }
 
 std::size_t ResourceStore::PicturesInUse() const

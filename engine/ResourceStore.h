@@ -89,6 +89,9 @@ public:
     // since are read anew (`outwit --edit`). What an object holds stays as it
     // is until the object goes: a scene built again gets the new files.
     void Forget();
+    // How many times it forgot: what is derived from its files (the clip
+    // sets) is read again when this moves.
+    std::uint64_t Generation() const { return generation_; }
 
 private:
     // The assets folder's files, listed once at the first lookup, so that a
@@ -110,6 +113,7 @@ private:
     std::map<std::string, std::weak_ptr<PictureData>, std::less<>> pictures_;
     std::map<std::string, std::shared_ptr<SoundData>, std::less<>> sounds_;
     std::set<std::string> missing_;
+    std::uint64_t generation_ = 0;
 };
 
 // A resource name is a relative path of plain segments: no absolute path, no

@@ -12,11 +12,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/AnimationClips.h"
 #include "app/AssetWatcher.h"
 #include "app/Harness.h"
 #include "app/LiveReload.h"
 #include "app/check/EditCheck.h"
 #include "core/GlobalVariables.h"
+#include "engine/ResourceStore.h"
 #include "core/LocalizationManager.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Image.h"
@@ -327,6 +329,27 @@ TEST(LiveReload, AChangedSoundIsHeardAsItIsNow)
     ASSERT_TRUE(reloaded) << reloaded.Message();
     ASSERT_TRUE(h.Edit()->Errors().empty()) << h.Edit()->Errors().front().Describe();
     EXPECT_NEAR(h.On<AudioPlayer>(ringing).clip.Duration(), 0.5, 0.01);
+}
+
+TEST(LiveReload, ClipSetsAreReadAgainOnceTheResourcesForgetTheirFiles)
+{
+    TemporaryFolder assets("outwit-edit-clips");
+    fs::create_directories(assets.Path() / "Animations");
+    auto write = [&](const std::string& idle) {
+        WriteAll(assets.Path() / "Animations/Wobble.json",
+            R"({"idle": ")" + idle + R"(", "clips": [{"state": ")" + idle + R"(", "scale": [{"time": 0, "value": [1, 1]}]}]})");
+    };
+    write("Still");
+    ResourceStore resources(assets.Path());
+    AnimationClips clips(resources);
+    ASSERT_NE(clips.Set("Animations/Wobble"), nullptr);
+    EXPECT_EQ(clips.Set("Animations/Wobble")->idle, "Still");
+    write("Shaking");
+    // Until a reload says the files changed, the set read stays.
+    EXPECT_EQ(clips.Set("Animations/Wobble")->idle, "Still");
+    resources.Forget();
+    ASSERT_NE(clips.Set("Animations/Wobble"), nullptr);
+    EXPECT_EQ(clips.Set("Animations/Wobble")->idle, "Shaking");
 }
 
 // Descriptors of this process that are inotify instances.
