@@ -1,4 +1,4 @@
-"""Pictures of levels 75 to 72 (the crab that walks sideways, the kitten up the tree and the
+"""Pictures of levels 75 to 77 (the crab that walks sideways, the kitten up the tree and the
 needle in the haystack).
 
 A generator for make_assets.py (make() -> list[Path]); runs on its own too:
