@@ -73,6 +73,7 @@ GENERATORS = [
     "art_levels_74_74",
     "art_levels_75_77",
     "art_levels_78_79",
+    "art_levels_80_81",
 ]
 
 
