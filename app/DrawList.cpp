@@ -86,14 +86,6 @@ struct DrawFrame {
 
 constexpr float disabledButtonAlpha = 0.45f;
 
-// An item the finger carries is drawn a little larger over its own shadow,
-// and the drop area that would take it glows behind (platform/HeldItem.h).
-constexpr float liftedScale = 1.08f;
-constexpr Vector2 liftedShadowOffset{10, -16};
-constexpr float liftedShadowAlpha = 0.3f;
-constexpr float glowScale = 1.35f;
-constexpr const char* glowPicture = "Pictures/Ui/drop_glow";
-
 // A popup eases in and out on the picture only: its group is open or closed
 // at once for the game and for touches. What it holds that is smaller than
 // the screen (the panel, not the dim behind it) grows from a little smaller.
@@ -177,9 +169,6 @@ public:
         bool pressed = button && button->interactable && button->IsPressed() && button->IsInteractable();
 
         float ease = group && group->IsEnabled() ? PopupEase(*group, world_.GameTime()) : 1;
-        const HeldItems& carried = world_.Carried();
-        bool lifted = !carried.Empty() && carried.IsLifted(object.Id());
-        bool lit = !carried.Empty() && carried.IsLit(object.Id());
         bool popupCoversTheScreen = group && CoversTheScreen(object);
 
         Vector2 local = object.LocalPosition().XY() + offset.position;
@@ -190,8 +179,6 @@ public:
             localScale = localScale * PopupScale(ease);
         if (pressed)
             localScale = localScale * pressedButtonScale;
-        if (lifted)
-            localScale = localScale * liftedScale;
         float localRotation = object.LocalRotation() + offset.rotation;
         DrawFrame frame;
         if (parent) {
@@ -217,17 +204,12 @@ public:
 
         if (field && !field->IsEnabled())
             field = nullptr;
-        if (lit)
-            AddGlow(object, frame);
         for (auto& component : object.Components()) {
             if (component->IsDestroyed() || !component->IsEnabled())
                 continue;
-            if (auto* image = KindCast<const Image>(component.get())) {
-                std::size_t before = items_.size();
+            if (auto* image = KindCast<const Image>(component.get()))
                 AddImage(object, *image, frame, pressed ? pressedButtonTint : 1.0f);
-                if (lifted && items_.size() > before)
-                    AddShadowUnder(items_.size() - 1);
-            } else if (auto* label = KindCast<const TextLabel>(component.get()); label && !field)
+            else if (auto* label = KindCast<const TextLabel>(component.get()); label && !field)
                 AddLabel(object, *label, frame);
             else if (component.get() == field)
                 AddField(object, *field, frame);
@@ -247,34 +229,6 @@ public:
     }
 
 private:
-    // A copy of the item, dark and a little down and to the right, drawn before it.
-    void AddShadowUnder(std::size_t index)
-    {
-        DrawItem shadow = items_[index];
-        shadow.color = {0, 0, 0, shadow.color.a * liftedShadowAlpha};
-        shadow.centre = shadow.centre + liftedShadowOffset;
-        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(shadow));
-    }
-
-    void AddGlow(const SceneObject& object, const DrawFrame& frame)
-    {
-        Picture glow = world_.Resources().LoadPicture(glowPicture);
-        if (!glow.IsSet())
-            return;
-        ResourceStore::Decode(*glow.Data());
-        // A light is no checker: without its picture an area just does not glow.
-        if (glow.Data()->missing)
-            return;
-        DrawItem& item = items_.emplace_back();
-        item.kind = DrawItem::Kind::Picture;
-        item.picture = glow.Shared();
-        item.color = {1, 1, 1, frame.alpha};
-        Vector2 size = object.Size();
-        Vector2 low{-object.Pivot().x * size.x, -object.Pivot().y * size.y};
-        Vector2 grown = size * glowScale;
-        Place(item, frame, low - (grown - size) * 0.5f, grown);
-    }
-
     bool CoversTheScreen(const SceneObject& object) const
     {
         const Vector2 screen = world_.Configuration().screenSize;

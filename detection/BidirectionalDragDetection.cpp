@@ -14,16 +14,13 @@ void BidirectionalDragDetection::HoldObject()
 
 void BidirectionalDragDetection::DragObject(const PointerEvent& data)
 {
+    dragFeel_.Moved(data.position);
     DragMoves::MoveTo(Object(), data.position);
-    // Only the answer is taken by an area; any other item goes back from it.
-    SceneObject* area = isAnswer ? GetObjectUnderMouse(1) : nullptr;
-    bool taken = area && std::find(dropAreas.begin(), dropAreas.end(), area) != dropAreas.end();
-    dragFeel_.Moved(Object(), data.position, taken ? area : nullptr);
 }
 
 void BidirectionalDragDetection::ReleaseObject()
 {
-    dragFeel_.LetGo(Object(), Input::PointerCancelled());
+    dragFeel_.LetGo(Input::PointerCancelled());
     // Cancelled by the system: no drop, and nothing left out of place.
     if (Input::PointerCancelled()) {
         PutBack(Object());

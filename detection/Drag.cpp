@@ -11,6 +11,6 @@ void Drag::DragEnded(const PointerEvent& event)
     // A drag the system cancelled was never finished: the object goes home.
     if (event.cancelled)
         DragMoves::MoveTo(Object(), originalPosition);
-    dragFeel_.LetGo(Object(), event.cancelled);
+    dragFeel_.LetGo(event.cancelled);
     ReleaseObject();
 }

@@ -18,8 +18,6 @@ public:
     void ReleaseObject();
 
     void DragEnded(const PointerEvent& event) override;
-    // No area takes it: it stays where it is let go.
-    const SceneObject* AcceptingAreaUnderFinger() const { return nullptr; }
 
 private:
     friend class DragHandlers<Drag>;

@@ -6,12 +6,6 @@ void DragAndDrop::HoldObject() { Remember(Object()); }
 
 void DragAndDrop::DragObject(const PointerEvent& data) { DragMoves::MoveTo(Object(), data.position); }
 
-const SceneObject* DragAndDrop::AcceptingAreaUnderFinger()
-{
-    SceneObject* area = GetObjectUnderMouse(1);
-    return area && std::find(dropAreas.begin(), dropAreas.end(), area) != dropAreas.end() ? area : nullptr;
-}
-
 void DragAndDrop::ReleaseObject()
 {
     SceneObject* target = GetObjectUnderMouse(1);
@@ -25,7 +19,7 @@ void DragAndDrop::ReleaseObject()
 
 void DragAndDrop::DragEnded(const PointerEvent& event)
 {
-    dragFeel_.LetGo(Object(), event.cancelled);
+    dragFeel_.LetGo(event.cancelled);
     // Cancelled by the system: no drop at all, so nothing to report.
     if (event.cancelled)
         PutBack(Object());

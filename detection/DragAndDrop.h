@@ -25,8 +25,6 @@ public:
     void ReleaseObject();
 
     void DragEnded(const PointerEvent& event) override;
-    // The drop area under the item now, if it is one of its areas.
-    const SceneObject* AcceptingAreaUnderFinger();
 
 private:
     friend class DragHandlers<DragAndDrop>;

@@ -29,15 +29,12 @@ void DragDetection::Update()
         }
     }
     if (dragging && objectToDrag) {
+        dragFeel_.Moved(Input::PointerPosition());
         DragMoves::MoveTo(*objectToDrag, Input::PointerPosition());
-        // The place takes the object only where dropping it there is the answer.
-        SceneObject* under = GetDraggableTransformUnderMouse(0);
-        bool taken = isAnswer && moveType == MoveType::MoveToPlace && under && under == placeToDrop;
-        dragFeel_.Moved(*objectToDrag, Input::PointerPosition(), taken ? under : nullptr);
     }
     if (Input::PointerWentUp()) {
         if (objectToDrag) {
-            dragFeel_.LetGo(*objectToDrag, Input::PointerCancelled());
+            dragFeel_.LetGo(Input::PointerCancelled());
             if (Input::PointerCancelled())
                 DragMoves::MoveTo(*objectToDrag, originalPosition);
             else

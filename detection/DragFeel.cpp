@@ -1,7 +1,6 @@
 #include "detection/DragFeel.h"
 
 #include "core/AudioManager.h"
-#include "platform/HeldItem.h"
 
 void DragFeel::Held(Vector2 pointer)
 {
@@ -10,30 +9,27 @@ void DragFeel::Held(Vector2 pointer)
     lifted_ = false;
 }
 
-void DragFeel::Moved(const SceneObject& item, Vector2 pointer, const SceneObject* acceptingArea)
+void DragFeel::Moved(Vector2 pointer)
 {
-    if (!lifted_) {
-        // A drag entry may come without its press (scene data binds them one
-        // by one): the first move is then where it was held.
-        if (!held_)
-            Held(pointer);
-        Vector2 away = pointer - heldAt_;
-        if (away.x * away.x + away.y * away.y < liftDistance * liftDistance)
-            return;
-        lifted_ = true;
-        HeldItem::Lift(item);
-        if (AudioManager* audio = AudioManager::Instance())
-            audio->PlayPickUpSound();
-    }
-    HeldItem::Hover(item, acceptingArea);
+    if (lifted_)
+        return;
+    // A drag entry may come without its press (scene data binds them one by
+    // one): the first move is then where it was held.
+    if (!held_)
+        Held(pointer);
+    Vector2 away = pointer - heldAt_;
+    if (away.x * away.x + away.y * away.y < liftDistance * liftDistance)
+        return;
+    lifted_ = true;
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayPickUpSound();
 }
 
-void DragFeel::LetGo(const SceneObject& item, bool cancelled)
+void DragFeel::LetGo(bool cancelled)
 {
     bool wasLifted = lifted_;
     held_ = false;
     lifted_ = false;
-    HeldItem::SetDown(item);
     if (AudioManager* audio = AudioManager::Instance(); audio && wasLifted && !cancelled)
         audio->PlayDropSound();
 }

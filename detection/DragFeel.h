@@ -1,14 +1,10 @@
-// What a player sees and hears of an item being dragged, the same for every
-// drag detector: the item is picked up once the finger has carried it out of
-// its place (a sound; drawn lifted, with a shadow), a drop area that would
-// take it lights up while it hovers there, and it is set down when the
-// finger lets go of a picked-up item, wherever it then goes (onto an area,
-// or back home).
+// What a player hears of an item being dragged, the same for every drag
+// detector: the item is picked up once the finger has carried it out of its
+// place, and set down when the finger lets go of a picked-up item, wherever it
+// then goes (onto an area, or back home).
 #pragma once
 
 #include "platform/Math.h"
-
-class SceneObject;
 
 class DragFeel {
 public:
@@ -18,10 +14,10 @@ public:
 
     // The finger went down on the item, here.
     void Held(Vector2 pointer);
-    // The finger carries the item here, over this area that would take it (or none).
-    void Moved(const SceneObject& item, Vector2 pointer, const SceneObject* acceptingArea = nullptr);
+    // The finger is here now.
+    void Moved(Vector2 pointer);
     // The finger let go; a drag the system cancelled sets nothing down aloud.
-    void LetGo(const SceneObject& item, bool cancelled = false);
+    void LetGo(bool cancelled = false);
     bool Lifted() const { return lifted_; }
 
 private:

@@ -32,8 +32,8 @@ public:
     }
     void Dragged(const PointerEvent& event) override
     {
+        Self().dragFeel_.Moved(event.position);
         Self().DragObject(event);
-        Self().dragFeel_.Moved(Self().Object(), event.position, Self().AcceptingAreaUnderFinger());
     }
 
 private:

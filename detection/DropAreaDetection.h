@@ -19,8 +19,6 @@ public:
     int numberOfItemsAlreadyDropped = 0;
 
     void NewItemDroppedOver(SceneObject* droppedItem);
-    // Whether a drop of this item now would be taken.
-    bool WouldAccept(const SceneObject* item) const;
 
 private:
     void Refuse(SceneObject& droppedItem);

@@ -1,7 +1,6 @@
 #include "detection/DropAreaItemDetection.h"
 
 #include "detection/DragMoves.h"
-#include "detection/DropAreaDetection.h"
 #include "platform/Input.h"
 
 void DropAreaItemDetection::ItemPointerDown()
@@ -14,17 +13,15 @@ void DropAreaItemDetection::ItemPointerDown()
 
 void DropAreaItemDetection::ItemDragged(const PointerEvent& data)
 {
+    dragFeel_.Moved(data.position);
     DragMoves::MoveTo(Object(), data.position);
-    SceneObject* area = dropArea && GetObjectUnderMouse(1) == dropArea ? dropArea : nullptr;
-    const DropAreaDetection* taker = area ? area->GetComponent<DropAreaDetection>() : nullptr;
-    dragFeel_.Moved(Object(), data.position, taker && taker->WouldAccept(&Object()) ? area : nullptr);
 }
 
 void DropAreaItemDetection::ItemStoppedToDrag()
 {
     // Cancelled by the system: no drop; the item goes back where and at the
     // depth it was, and the area hears nothing.
-    dragFeel_.LetGo(Object(), Input::PointerCancelled());
+    dragFeel_.LetGo(Input::PointerCancelled());
     if (Input::PointerCancelled()) {
         DragMoves::MoveTo(Object(), startingItemPosition);
         Object().SetSiblingIndex(siblingIndex_);

@@ -13,7 +13,6 @@
 #include "engine/World.h"
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
-#include "platform/HeldItem.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Microphone.h"
@@ -250,10 +249,3 @@ void Query(Vector2 screenPoint, std::vector<UiHit>& hits) { Current().Pointers()
 const Touched& LastTouch() { return Current().Pointers().LastTouch(); }
 SceneObject* TouchedObject(const Touched& touch) { return touch.object ? Current().FindObject(touch.object) : nullptr; }
 }
-
-void HeldItem::Lift(const SceneObject& item) { Current().Carried().Lift(item.Id()); }
-void HeldItem::Hover(const SceneObject& item, const SceneObject* acceptingArea)
-{
-    Current().Carried().Hover(item.Id(), acceptingArea ? acceptingArea->Id() : 0);
-}
-void HeldItem::SetDown(const SceneObject& item) { Current().Carried().SetDown(item.Id()); }

@@ -679,7 +679,6 @@ bool World::LoadSceneNow(const std::string& name)
     // Objects of the old scene waiting for the end of the frame go with it now.
     std::erase_if(pendingDestroy_, [](SceneObject* object) { return !object->IsPersistent(); });
     auto old = std::exchange(sceneRoots_, {});
-    heldItems_.Clear();
     for (auto& root : old)
         TearDown(*root);
     for (auto& root : old)

@@ -14,7 +14,6 @@
 
 #include "engine/DeviceState.h"
 #include "engine/FrameHook.h"
-#include "engine/HeldItems.h"
 #include "engine/InputState.h"
 #include "engine/Scheduler.h"
 #include "engine/Trace.h"
@@ -126,9 +125,6 @@ public:
 
     // --- parts -----------------------------------------------------------
     InputState& Input() { return input_; }
-    // What the fingers carry, to be drawn lifted (platform/HeldItem.h).
-    HeldItems& Carried() { return heldItems_; }
-    const HeldItems& Carried() const { return heldItems_; }
     const InputState& Input() const { return input_; }
     DeviceState& Device() { return device_; }
     const DeviceState& Device() const { return device_; }
@@ -271,7 +267,6 @@ private:
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
 
-    HeldItems heldItems_;
     InputState input_;
     DeviceState device_;
     Scheduler scheduler_;

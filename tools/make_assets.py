@@ -950,12 +950,6 @@ def make_ui():
     d.add(ellipse(32, 26, 12, 6, WHITE, stroke=None, opacity=0.45, transform="rotate(-25 32 26)"))
     save("Ui/badge", d)
 
-    # the light behind a drop area that would take the item a finger carries
-    d = Doc(200, 200)
-    glow = d.radial("glow", [(0, "#FFF6B0", 0.95), (0.55, "#FFD84A", 0.7), (1, "#FFC21A", 0)])
-    d.add(circle(100, 100, 100, glow, stroke=None))
-    save("Ui/drop_glow", d)
-
     d = ui_doc()
     g = d.linear("star", [(0, "#FFE98A"), (1, "#FFB800")])
     d.add(polygon(star_points(60, 64, 54, 25), g))
